@@ -1,0 +1,48 @@
+// What a backend (Qt or headless) provides; the application sees only this interface.
+#pragma once
+
+#include "platform/cursor.h"
+
+#include <memory>
+#include <string>
+
+namespace finvista::platform {
+
+class Clipboard;
+class Dialog;
+class DialogPeer;
+class FramePeer;
+class FrameWindow;
+class HelpService;
+class PrintDevice;
+class Window;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual std::unique_ptr<DialogPeer> CreateDialogPeer(Dialog& dialog) = 0;
+    virtual std::unique_ptr<FramePeer> CreateFramePeer(FrameWindow& frame) = 0;
+
+    // owner may be nullptr (a box without owner). system: the system's own message box rather
+    // than the dialog library's. Returns IdOk, IdYes, IdNo …
+    virtual int ShowMessageBox(Window* owner, const std::string& text, const std::string& caption,
+                               int style, bool system) = 0;
+
+    // A new connection to the default printer for one print job.
+    virtual std::unique_ptr<PrintDevice> CreatePrintDevice(Window* parent) = 0;
+
+    virtual HelpService& Help() = 0;
+    virtual Clipboard& GetClipboard() = 0;
+    virtual void SetCursor(CursorShape shape) = 0;
+    // The system's default beep; control is the number of the field that refused a keystroke.
+    virtual void Beep(int control) = 0;
+    // Whether another copy of the program is running (checked once at start).
+    virtual bool AnotherCopyRunning() = 0;
+
+    // Runs the message loop until Quit; returns the exit code.
+    virtual int Run(FrameWindow& mainWindow) = 0;
+    virtual void Quit(int exitCode) = 0;
+};
+
+} // namespace finvista::platform

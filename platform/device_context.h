@@ -1,0 +1,28 @@
+// A printer's device context: text metrics, text output and straight lines in device units.
+#pragma once
+
+#include <string>
+
+namespace finvista::platform {
+
+enum class TextAlign { LeftTop, RightTop };
+
+struct TextMetrics {
+    int height = 0;          // character height of the default font
+    int externalLeading = 0; // extra space the font asks for between lines
+};
+
+// Origin at the top left of the printable area, x to the right, y downwards.
+class DeviceContext {
+public:
+    virtual ~DeviceContext() = default;
+    virtual TextMetrics GetTextMetrics() const = 0;
+    virtual void SetTextAlign(TextAlign align) = 0;
+    // Draws text in the default font; with LeftTop, (x, y) is its top left corner, with RightTop
+    // its top right corner.
+    virtual void TextOut(int x, int y, const std::string& text) = 0;
+    // A straight line; x = 32767 ends at the right edge of the page.
+    virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
+};
+
+} // namespace finvista::platform

@@ -1,0 +1,23 @@
+// Requests to the help viewer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace finvista::platform {
+
+class Window;
+
+constexpr int HelpContext = 1; // show the topic with the context number data
+constexpr int HelpQuit = 2;    // close the help viewer
+constexpr int HelpIndex = 3;   // show the index
+
+class HelpService {
+public:
+    virtual ~HelpService() = default;
+    // owner may be nullptr. The program uses no result.
+    virtual void WinHelp(Window* owner, const std::string& file, int command,
+                         std::uint32_t data) = 0;
+};
+
+} // namespace finvista::platform

@@ -1,0 +1,37 @@
+// Menus and accelerator tables as data.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace finvista::platform {
+
+struct MenuItem {
+    int id = 0;            // command number; 0 for a separator
+    std::string text;      // "&" marks the mnemonic, a tab separates the shown shortcut
+    bool separator = false;
+};
+
+struct MenuPopup {
+    std::string text;
+    bool rightAligned = false; // stands at the right end of the menu bar
+    std::vector<MenuItem> items;
+};
+
+struct Menu {
+    int id = 0;
+    std::vector<MenuPopup> popups;
+};
+
+// One key binding. key is one of "F1" … "F12" or "Alt+X".
+struct Accelerator {
+    std::string key;
+    int command = 0;
+};
+
+struct AcceleratorTable {
+    std::string name;
+    std::vector<Accelerator> entries;
+};
+
+} // namespace finvista::platform

@@ -1,0 +1,32 @@
+// The backend's connection to the default printer, used by Printer's print loop.
+#pragma once
+
+#include <string>
+
+namespace finvista::platform {
+
+class DeviceContext;
+
+// The reasons the old platform's printer reported (texts in printer.h).
+enum class PrintError { None, OutOfMemory, OutOfDisk, Cancelled, AbortedInManager, General };
+
+class PrintDevice {
+public:
+    virtual ~PrintDevice() = default;
+    // nullptr when no device context for the default printer can be had.
+    virtual DeviceContext* Context() = 0;
+    virtual int PageWidth() const = 0;  // printable width in device units
+    virtual int PageHeight() const = 0; // printable height in device units
+    // Shows the abort dialog (with the title) and starts the document.
+    virtual PrintError StartDocument(const std::string& title) = 0;
+    virtual PrintError StartPage() = 0;
+    virtual PrintError EndPage() = 0;
+    // Whether the user pressed "Cancel" in the abort dialog (lets the dialog see its events).
+    virtual bool CancelRequested() = 0;
+    // Ends the document and removes the abort dialog.
+    virtual PrintError EndDocument() = 0;
+    // Abandons the document after an error or a cancel and removes the abort dialog.
+    virtual void AbortDocument(PrintError reason) = 0;
+};
+
+} // namespace finvista::platform

@@ -1,0 +1,32 @@
+// The printer object: prints a Printout on the default printer and reports its own errors.
+#pragma once
+
+#include "platform/print_device.h"
+
+#include <string>
+
+namespace finvista::platform {
+
+class Backend;
+class Printout;
+class Window;
+
+class Printer {
+public:
+    explicit Printer(Backend& backend) : backend(backend) {}
+
+    // Runs the print loop: device context, print parameters, dialog-info query, abort dialog
+    // and document, pages while HasPage agrees (at most up to page 32767) and the user has not
+    // cancelled, end of document. A failure is reported in the "Print Error" box owned by
+    // parent. Returns true when every page was printed.
+    bool Print(Window* parent, Printout& printout);
+
+private:
+    Backend& backend;
+};
+
+// "'<title>' not printed. <reason>." as the old platform's string table words it.
+std::string PrintErrorText(const std::string& title, PrintError error);
+inline constexpr const char* PrintErrorCaption = "Print Error";
+
+} // namespace finvista::platform
