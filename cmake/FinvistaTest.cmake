@@ -13,3 +13,20 @@ function(finvista_add_test name)
         DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
 endfunction()
+
+# finvista_add_test_files(LIBS <targets...> [QT])
+# One test program per *_test.cpp file of the current folder, named after the file, so a new
+# test file needs no edit of the folder's CMakeLists.txt.
+function(finvista_add_test_files)
+    cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+    file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    foreach(file ${files})
+        get_filename_component(stem ${file} NAME_WE)
+        set(qt)
+        if(ARG_QT)
+            set(qt QT)
+        endif()
+        finvista_add_test(${folder}_${stem} SOURCES ${file} LIBS ${ARG_LIBS} ${qt})
+    endforeach()
+endfunction()
