@@ -1,0 +1,323 @@
+#include "core/texts.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace finvista {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t SkipBlanks(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+std::string PadLeft(std::string text, int width) {
+    if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    }
+    return text;
+}
+
+// The significant decimal digits of a positive finite value: digit[0] stands at the position
+// 10^exponent, digit[k] at 10^(exponent - k).
+struct DecimalDigits {
+    static constexpr int Significant = 12;
+    std::array<int, Significant> digit{};
+    int count = 0;
+    int exponent = 0;
+
+    int At(int position) const {
+        const int index = exponent - position;
+        return index >= 0 && index < count ? digit[static_cast<std::size_t>(index)] : 0;
+    }
+
+    // Adds one unit at the last kept digit; a carry out of the first digit makes the value
+    // a 1 one position higher.
+    void RoundUp() {
+        for (int k = count - 1; k >= 0; --k) {
+            auto& d = digit[static_cast<std::size_t>(k)];
+            if (d < 9) {
+                ++d;
+                return;
+            }
+            d = 0;
+        }
+        digit.fill(0);
+        digit[0] = 1;
+        ++exponent;
+    }
+
+    bool IsZero() const {
+        for (int k = 0; k < count; ++k) {
+            if (digit[static_cast<std::size_t>(k)] != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// Twelve significant digits of `magnitude`, rounded half away from zero from its 17-digit
+// decimal expansion (enough to tell every double apart).
+DecimalDigits TwelveDigits(Real magnitude) {
+    DecimalDigits result;
+    if (magnitude == 0) {
+        return result;
+    }
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific, 16);
+    // The text is d.dddddddddddddddde±xx.
+    std::array<int, 17> expansion{};
+    expansion[0] = buffer[0] - '0';
+    for (std::size_t k = 1; k < expansion.size(); ++k) {
+        expansion[k] = buffer[k + 1] - '0';
+    }
+    const char* exponentText = buffer.data() + 19;
+    if (*exponentText == '+') {
+        ++exponentText;
+    }
+    std::from_chars(exponentText, written.ptr, result.exponent);
+
+    result.count = DecimalDigits::Significant;
+    for (std::size_t k = 0; k < result.digit.size(); ++k) {
+        result.digit[k] = expansion[k];
+    }
+    if (expansion[DecimalDigits::Significant] >= 5) {
+        result.RoundUp();
+    }
+    return result;
+}
+
+} // namespace
+
+bool ParseReal(std::string_view text, Real& value) {
+    value = 0;
+    std::size_t i = SkipBlanks(text);
+    if (i == text.size()) {
+        return false;
+    }
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t integerStart = i;
+    i = SkipDigits(text, i);
+    const std::string_view integerDigits = text.substr(integerStart, i - integerStart);
+    bool point = false;
+    std::string_view fractionDigits;
+    if (i < text.size() && text[i] == '.') {
+        point = true;
+        const std::size_t fractionStart = ++i;
+        i = SkipDigits(text, i);
+        fractionDigits = text.substr(fractionStart, i - fractionStart);
+    }
+    if (integerDigits.empty() && !point) {
+        return false;
+    }
+    std::string_view exponentSign;
+    std::string_view exponentDigits;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            exponentSign = text.substr(i, 1);
+            ++i;
+        }
+        const std::size_t exponentStart = i;
+        i = SkipDigits(text, i);
+        exponentDigits = text.substr(exponentStart, i - exponentStart);
+        if (exponentDigits.empty()) {
+            return false;
+        }
+    }
+    if (i != text.size()) {
+        return false;
+    }
+
+    // from_chars reads the C form only; a lone point or an empty group becomes "0".
+    std::string normal;
+    normal.reserve(text.size() + 4);
+    normal += integerDigits.empty() ? std::string_view("0") : integerDigits;
+    normal += '.';
+    normal += fractionDigits.empty() ? std::string_view("0") : fractionDigits;
+    if (!exponentDigits.empty()) {
+        normal += 'e';
+        normal += exponentSign;
+        normal += exponentDigits;
+    }
+    Real parsed = 0;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), parsed);
+    if (error != std::errc() || end != normal.data() + normal.size() || !std::isfinite(parsed)) {
+        return false;
+    }
+    value = parsed == 0 ? 0.0 : (negative ? -parsed : parsed);
+    return true;
+}
+
+bool ParseInteger(std::string_view text, std::int16_t& value) {
+    value = 0;
+    std::size_t i = SkipBlanks(text);
+    if (i == text.size()) {
+        return false;
+    }
+    bool negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t digitsStart = i;
+    i = SkipDigits(text, i);
+    if (i == digitsStart || i != text.size()) {
+        return false;
+    }
+    long magnitude = 0;
+    for (std::size_t k = digitsStart; k < i; ++k) {
+        magnitude = magnitude * 10 + (text[k] - '0');
+        if (magnitude > 32768) {
+            return false;
+        }
+    }
+    const long signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > std::numeric_limits<std::int16_t>::max()) {
+        return false;
+    }
+    value = static_cast<std::int16_t>(signedValue);
+    return true;
+}
+
+std::string FormatReal(Real value, int width, int decimals) {
+    if (!std::isfinite(value)) {
+        return PadLeft("?", width);
+    }
+    if (decimals < 0) {
+        decimals = 0;
+    }
+    DecimalDigits digits = TwelveDigits(std::fabs(value));
+
+    // Keep the digits down to the last shown decimal and round on the next one.
+    const int lastShown = -decimals;
+    const int kept = digits.exponent - lastShown + 1;
+    if (digits.count > 0) {
+        if (kept <= 0) {
+            const bool roundsUp = kept == 0 && digits.digit[0] >= 5;
+            digits.digit.fill(0);
+            digits.count = 0;
+            if (roundsUp) {
+                digits.digit[0] = 1;
+                digits.count = 1;
+                digits.exponent = lastShown;
+            }
+        } else if (kept < digits.count) {
+            const bool roundsUp = digits.digit[static_cast<std::size_t>(kept)] >= 5;
+            for (int k = kept; k < digits.count; ++k) {
+                digits.digit[static_cast<std::size_t>(k)] = 0;
+            }
+            digits.count = kept;
+            if (roundsUp) {
+                digits.RoundUp();
+            }
+        }
+    }
+
+    std::string text;
+    if (value < 0 && !digits.IsZero()) {
+        text += '-';
+    }
+    const int highest = digits.count > 0 && digits.exponent > 0 ? digits.exponent : 0;
+    for (int position = highest; position >= 0; --position) {
+        text += static_cast<char>('0' + digits.At(position));
+    }
+    if (decimals > 0) {
+        text += '.';
+        for (int position = -1; position >= lastShown; --position) {
+            text += static_cast<char>('0' + digits.At(position));
+        }
+    }
+    return PadLeft(std::move(text), width);
+}
+
+std::string FormatInteger(int value, int width) {
+    std::array<char, 16> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return PadLeft(std::string(buffer.data(), written.ptr), width);
+}
+
+std::string DurationText(int months) {
+    const int years = months / 12;
+    const int rest = months % 12;
+    std::string text = "Laufzeit: ";
+    if (years > 0) {
+        text += FormatInteger(years, 3);
+        text += " Jahr(e) ";
+    }
+    if (rest > 0) {
+        if (years > 0) {
+            text += "und ";
+        }
+        text += FormatInteger(rest, 3);
+        text += " Monat(e) ";
+    }
+    return text;
+}
+
+namespace {
+
+std::string PeriodText(PeriodMonths period, const char* monthly, const char* quarterly,
+                       const char* halfYearly, const char* yearly) {
+    switch (period) {
+    case PeriodMonths::Monthly:
+        return monthly;
+    case PeriodMonths::Quarterly:
+        return quarterly;
+    case PeriodMonths::HalfYearly:
+        return halfYearly;
+    default:
+        return yearly;
+    }
+}
+
+} // namespace
+
+std::string InterestDueShortText(PeriodMonths period) {
+    return PeriodText(period, " monatl. fällig ", " viertelj. fällig ", " halbj. fällig ",
+                      " jährl. fällig ");
+}
+
+std::string InstalmentPayableText(PeriodMonths period) {
+    return PeriodText(period, " monatl. zahlbar ", " viertelj. zahlbar ", " halbj. zahlbar ",
+                      " jährl. zahlbar ");
+}
+
+std::string InterestDueLongText(PeriodMonths period) {
+    return PeriodText(period, "monatlich fällig ", "vierteljährl. fällig ",
+                      "halbjährlich fällig ", "jährlich fällig ");
+}
+
+std::string PlanInstalmentText(PeriodMonths period) {
+    return PeriodText(period, " , monatlich ", " , vierteljährlich ", " , halbjährlich ",
+                      " jährlich ");
+}
+
+std::string PlanInterestText(PeriodMonths period) {
+    return PeriodText(period, " monatlich ", " vierteljährlich ", " halbjährlich ", " jährlich ");
+}
+
+} // namespace finvista
