@@ -1,0 +1,107 @@
+#include "resources/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace finvista::resources {
+namespace {
+
+using platform::MenuItem;
+
+struct ExpectedPopup {
+    std::string text;
+    bool rightAligned;
+    std::vector<std::pair<int, std::string>> items; // id 0: separator
+};
+
+TEST(MainMenu, PopupsItemsAndSeparatorsAreExactlyThoseOfMenu100) {
+    const std::vector<ExpectedPopup> expected = {
+        {"&Darlehen",
+         false,
+         {{101, "&Effektivzins Darl.\tF2"},
+          {102, "&Tilgungsplan\tF3"},
+          {105, "&Bauspardarlehen\tF4"},
+          {0, ""},
+          {106, "&Ratenkredite"},
+          {107, "&Zinsrückvgt. Ratenkr."},
+          {0, ""},
+          {108, "&Programmende\tAlt-X"}}},
+        {"&Geldanlage",
+         false,
+         {{201, "&Einmalzahlung\tF5"},
+          {202, "&Zinswechsel\tF6"},
+          {203, "&Ratensparen\tF7"},
+          {204, "&Sondersparen"},
+          {205, "Spar&plan\tF8"},
+          {0, ""},
+          {206, "&Wertpapierrendite\tF9"}}},
+        {"&Editor / Briefkopf",
+         false,
+         {{301, "Zum &Anfang"},
+          {302, "Zum &Ende"},
+          {303, "Alles Aus&schneiden"},
+          {304, "Alles L&öschen"},
+          {306, "Ein&fügen"},
+          {307, "&Drucken"},
+          {0, ""},
+          {305, "&Briefkopf"}}},
+        {"&Hilfe und Info", true, {{401, "Hilfe&index"}, {402, "&Programminfo"}}},
+    };
+    const platform::Menu &menu = MainMenu();
+    EXPECT_EQ(menu.id, 100);
+    ASSERT_EQ(menu.popups.size(), expected.size());
+    for (std::size_t p = 0; p < expected.size(); ++p) {
+        const auto &popup = menu.popups[p];
+        SCOPED_TRACE(expected[p].text);
+        EXPECT_EQ(popup.text, expected[p].text);
+        EXPECT_EQ(popup.rightAligned, expected[p].rightAligned);
+        ASSERT_EQ(popup.items.size(), expected[p].items.size());
+        for (std::size_t i = 0; i < popup.items.size(); ++i) {
+            const MenuItem &item = popup.items[i];
+            const auto &[id, text] = expected[p].items[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(item.separator, id == 0);
+            EXPECT_EQ(item.id, id);
+            EXPECT_EQ(item.text, text);
+        }
+    }
+}
+
+TEST(Accelerators, TastenBindsTheFunctionKeysAndAltXAndNothingElse) {
+    const platform::AcceleratorTable &table = Accelerators();
+    EXPECT_EQ(table.name, "Tasten");
+    std::vector<std::pair<std::string, int>> entries;
+    for (const auto &entry : table.entries)
+        entries.emplace_back(entry.key, entry.command);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"F2", 101}, {"F3", 102}, {"F4", 105}, {"F5", 201},    {"F6", 202},
+        {"F7", 203}, {"F8", 205}, {"F9", 206}, {"Alt+X", 108},
+    };
+    EXPECT_EQ(entries, expected);
+}
+
+// The shortcut a menu item shows after its tab is the key that runs the same command, so the
+// menu never promises a key that does nothing.
+TEST(Accelerators, EveryShownShortcutRunsItsMenuCommand) {
+    std::map<std::string, int> shown;
+    for (const auto &popup : MainMenu().popups)
+        for (const MenuItem &item : popup.items) {
+            const auto tab = item.text.find('\t');
+            if (tab == std::string::npos)
+                continue;
+            std::string key = item.text.substr(tab + 1);
+            if (key == "Alt-X")
+                key = "Alt+X";
+            shown[key] = item.id;
+        }
+    std::map<std::string, int> bound;
+    for (const auto &entry : Accelerators().entries)
+        bound[entry.key] = entry.command;
+    EXPECT_EQ(shown, bound);
+}
+
+} // namespace
+} // namespace finvista::resources
