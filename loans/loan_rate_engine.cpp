@@ -1,0 +1,114 @@
+#include "loans/loan_rate_engine.h"
+
+#include <cmath>
+#include <limits>
+
+namespace finvista {
+namespace {
+
+// Month iterates at or beyond this bound are evaluated at a term of 100 years.
+constexpr Real TermIterateLimit = 32000;
+constexpr std::int16_t FarTermMonths = 1200;
+
+} // namespace
+
+void LoanRateEngine::Reset() {
+    InstalmentEngine::Reset();
+    payout = 0;
+    repaymentAmount = 0;
+    nominalRate = 0;
+    repaymentPercent = 0;
+    interestPeriod = PeriodMonths::Yearly;
+    paymentPeriod = PeriodMonths::Monthly;
+    termMonths = 0;
+    payment = 0;
+    remainingDebt = 0;
+    effectiveRate = 0;
+    failure = LoanRateFailure::None;
+}
+
+bool LoanRateEngine::Compute(Real payoutIn, Real repaymentAmountIn, Real nominalRateIn,
+                             Real repaymentPercentIn, PeriodMonths interestPeriodIn,
+                             PeriodMonths paymentPeriodIn, std::int16_t termMonthsIn) {
+    Reset();
+    payout = payoutIn;
+    repaymentAmount = repaymentAmountIn;
+    nominalRate = nominalRateIn;
+    repaymentPercent = repaymentPercentIn;
+    interestPeriod = interestPeriodIn;
+    paymentPeriod = paymentPeriodIn;
+    termMonths = termMonthsIn;
+
+    payment = ((repaymentPercent + nominalRate) * repaymentAmount) * Months(paymentPeriod) / 1200;
+    if (termMonths < 1 && !SolveTerm()) {
+        // A loan that is never repaid has no term; the debt and rate below are those of term 0.
+        termMonths = 0;
+        failure = LoanRateFailure::NoTerm;
+    }
+    Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
+    remainingDebt = DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
+    if (!IsFigure(remainingDebt)) {
+        remainingDebt = 0;
+        if (failure == LoanRateFailure::None) {
+            failure = LoanRateFailure::NoTerm;
+        }
+    }
+    if (!SolveEffectiveRate() && failure == LoanRateFailure::None) {
+        failure = LoanRateFailure::NoEffectiveRate;
+    }
+    return failure == LoanRateFailure::None;
+}
+
+Real LoanRateEngine::DebtAfter(Real principal, Real rate, PeriodMonths period,
+                               PeriodMonths paymentMonths) const {
+    return principal * GrowthFactor(rate, termMonths, period) -
+           payment * InstalmentEndFactor(rate, paymentMonths, period, true);
+}
+
+bool LoanRateEngine::SolveTerm() {
+    termMonths = 5;
+    Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
+    Real f0 = DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
+    Real x0 = 5.0;
+    Real x = 10.0;
+    int counter = 0;
+    Real step = 0;
+    do {
+        ++counter;
+        if (!(x >= std::numeric_limits<std::int16_t>::min())) {
+            return false;
+        }
+        termMonths = x < TermIterateLimit ? static_cast<std::int16_t>(std::trunc(x)) : FarTermMonths;
+        Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
+        const Real f = DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
+        if (!IsFigure(f) || !IsFigure(f0)) {
+            return false;
+        }
+        // A debt that does not fall between the start months is never repaid by this search.
+        if (counter == 1 && !(f < f0)) {
+            return false;
+        }
+        step = SecantStep(f - f0, x - x0, f);
+        x0 = x;
+        f0 = f;
+        x = x - step;
+        if (!IsFigure(x)) {
+            return false;
+        }
+    } while (counter <= 10 && std::fabs(step / 100) > Tolerance);
+    if (!(x >= 1 && x < TermIterateLimit)) {
+        return false;
+    }
+    termMonths = static_cast<std::int16_t>(std::trunc(x));
+    return true;
+}
+
+bool LoanRateEngine::SolveEffectiveRate() {
+    Split(termMonths, 12, wholePeriods, restMonths);
+    const auto g = [this](Real rate) {
+        return DebtAfter(payout, rate, PeriodMonths::Yearly, paymentPeriod) - remainingDebt;
+    };
+    return SecantSearch(5.0, 10.0, g, effectiveRate);
+}
+
+} // namespace finvista
