@@ -1,0 +1,92 @@
+// Savings or withdrawal plan computed month by month and read one table row at a time.
+#pragma once
+
+#include "core/numbers.h"
+
+#include <cstdint>
+
+namespace finvista {
+
+// A capital that starts with a one-off amount, receives (positive rate) or pays out (negative
+// rate) a fixed amount in the months where a rate period begins, earns simple monthly interest
+// that is credited in the months where an interest period ends, and reports one row in every
+// month where a plan period ends. Periods are month counts 1, 3, 6 or 12 anchored to the calendar
+// year; years have two digits and wrap from 99 to 0.
+//
+// A table writer calls Init once, then for every row NextPeriod and the row accessors, until
+// Finished is true after a row. It must check Valid after every NextPeriod: when Valid is false
+// the plan has stopped and its figures must not be shown.
+class SavingsPlan {
+public:
+    // Why a plan has no usable figures.
+    enum class Fault : std::uint8_t {
+        None,
+        InvalidInput, // a period code other than 1, 3, 6, 12, a month outside 1..12 or an
+                      // amount that is not finite
+        NotFinite,    // a figure left the range of Real while the months were processed
+    };
+
+    SavingsPlan() { ResetFields(); }
+    virtual ~SavingsPlan() = default;
+
+    virtual void Reset() { ResetFields(); }
+
+    // rate > 0 makes a savings plan, rate < 0 a withdrawal plan. Returns false, with the plan
+    // finished at once, when an input is unusable (see Fault::InvalidInput).
+    bool Init(Real oneOff, Real interestRate, Real rate, std::int16_t interestPeriod,
+              std::int16_t ratePeriod, std::int16_t startYear, std::int16_t startMonth,
+              std::int16_t termMonths, std::int16_t planPeriod);
+
+    // Processes the months up to and including the next month that ends a plan period, or up to
+    // the end of the plan. Does nothing once the plan is finished.
+    void NextPeriod();
+
+    // The sums since the previous row; reading one sets it to 0.
+    Real PeriodInterest();
+    Real PeriodPayments();
+
+    Real Balance() const { return balance; }
+    Real TotalInterest() const { return totalInterest; }
+    Real TotalPayments() const { return totalPayments; }
+    bool Finished() const { return finished; }
+    std::int16_t Year() const { return year; }
+    std::int16_t Month() const { return month; }
+    bool Saving() const { return saving; }
+
+    bool Valid() const { return fault == Fault::None; }
+    Fault Failure() const { return fault; }
+
+    // Whether month (1..12) is a month where a period of the given length begins (atEnd false)
+    // or ends (atEnd true), counted from January.
+    static bool IsDue(std::int16_t month, std::int16_t period, bool atEnd);
+
+private:
+    void ResetFields();
+    void AdvanceMonth();
+    void CreditInterest();
+
+    Real oneOff;
+    Real interestRate;
+    Real rate;
+    std::int16_t interestPeriod;
+    std::int16_t ratePeriod;
+    std::int16_t planPeriod;
+    std::int16_t startYear;
+    std::int16_t startMonth;
+    std::int16_t termMonths;
+    Real payment;
+    Real balance;
+    Real accruedInterest;
+    Real periodInterest;
+    Real periodPayments;
+    std::int16_t year;
+    std::int16_t month;
+    std::int16_t monthCount;
+    Real totalInterest;
+    Real totalPayments;
+    bool saving;
+    bool finished;
+    Fault fault;
+};
+
+} // namespace finvista

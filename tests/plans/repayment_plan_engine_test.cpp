@@ -1,0 +1,269 @@
+#include "plans/repayment_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace finvista {
+namespace {
+
+struct Row {
+    int year;
+    int month;
+    Real interest;
+    Real repayments;
+    Real balance;
+};
+
+// Reads the plan as the editor table does: repayment months until one ends a plan period or the
+// plan is finished, then one row.
+std::vector<Row> ReadRows(RepaymentPlan& plan, std::int16_t planPeriod) {
+    std::vector<Row> rows;
+    while (!plan.Finished() && rows.size() < 400) {
+        do {
+            plan.NextRepayment();
+        } while (!RepaymentPlan::IsDue(plan.Month(), planPeriod) && !plan.Finished());
+        rows.push_back({plan.Year(), plan.Month(), plan.PeriodInterest(), plan.PeriodRepayments(),
+                        plan.Balance()});
+    }
+    return rows;
+}
+
+void ExpectRows(const std::vector<Row>& got, const std::vector<Row>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << want[i].year << "/" << want[i].month);
+        EXPECT_EQ(got[i].year, want[i].year);
+        EXPECT_EQ(got[i].month, want[i].month);
+        EXPECT_NEAR(got[i].interest, want[i].interest, 1e-6);
+        EXPECT_NEAR(got[i].repayments, want[i].repayments, 1e-6);
+        EXPECT_NEAR(got[i].balance, want[i].balance, 1e-6);
+    }
+}
+
+void ExpectDefaults(const RepaymentPlan& plan) {
+    EXPECT_EQ(plan.Instalment(), 0);
+    EXPECT_EQ(plan.Balance(), 0);
+    EXPECT_EQ(plan.TotalInterest(), 0);
+    EXPECT_EQ(plan.TotalRepayments(), 0);
+    EXPECT_EQ(plan.Year(), 1994);
+    EXPECT_EQ(plan.Month(), 3);
+    EXPECT_FALSE(plan.Finished());
+    EXPECT_TRUE(plan.Valid());
+}
+
+// 100000 paid out in January 1994 at 8.5 % with quarterly interest, 2 % repayment.
+bool InitStandardLoan(RepaymentPlan& plan, Real rateAmount = 0) {
+    return plan.Init(100000, 8.5, 2, rateAmount, 3, 1, 94, 1, true, 36);
+}
+
+TEST(RepaymentPlanEngine, NewAndResetPlansHaveTheirDefaults) {
+    RepaymentPlan fresh;
+    ExpectDefaults(fresh);
+
+    RepaymentPlan used;
+    ASSERT_TRUE(InitStandardLoan(used));
+    used.AddSpecialRepayment(1, 94, 2, 5000);
+    used.NextRepayment();
+    used.Reset();
+    ExpectDefaults(used);
+    EXPECT_EQ(used.PeriodInterest(), 0);
+    EXPECT_EQ(used.PeriodRepayments(), 0);
+    // The cleared special repayment no longer applies after a new Init.
+    ASSERT_TRUE(InitStandardLoan(used));
+    used.NextRepayment();
+    EXPECT_NEAR(used.PeriodRepayments(), 875.00, 1e-9);
+}
+
+TEST(RepaymentPlanEngine, ScheduleWithHalfYearlyRows) {
+    RepaymentPlan plan;
+    ASSERT_TRUE(InitStandardLoan(plan));
+    EXPECT_NEAR(plan.Instalment(), 875.00, 1e-9);
+    ExpectRows(ReadRows(plan, 6), {
+                                      {94, 6, 3509.65, 4375.00, 99134.65},
+                                      {94, 12, 4164.61, 5250.00, 98049.26},
+                                      {95, 6, 4118.00, 5250.00, 96917.26},
+                                      {95, 12, 4069.37, 5250.00, 95736.63},
+                                      {96, 6, 4018.66, 5250.00, 94505.29},
+                                      {96, 12, 3965.78, 5250.00, 93221.07},
+                                      {97, 1, 660.31, 875.00, 93006.38},
+                                  });
+    EXPECT_TRUE(plan.Valid());
+    EXPECT_NEAR(plan.TotalInterest(), 24506.38, 1e-6);
+    EXPECT_NEAR(plan.TotalRepayments(), 31500.00, 1e-6);
+    EXPECT_NEAR(plan.Balance(), 93006.38, 1e-6);
+}
+
+TEST(RepaymentPlanEngine, SpecialRepaymentInItsMonth) {
+    RepaymentPlan plan;
+    ASSERT_TRUE(InitStandardLoan(plan));
+    plan.AddSpecialRepayment(1, 95, 6, 5000);
+    ExpectRows(ReadRows(plan, 12), {
+                                       {94, 12, 7674.26, 9625.00, 98049.26},
+                                       {95, 12, 7972.61, 15500.00, 90521.87},
+                                       {96, 12, 7526.86, 10500.00, 87548.73},
+                                       {97, 1, 620.13, 875.00, 87293.86},
+                                   });
+}
+
+TEST(RepaymentPlanEngine, SpecialRepaymentsOutsideThePlanAreIgnored) {
+    RepaymentPlan plain;
+    ASSERT_TRUE(InitStandardLoan(plain));
+    const std::vector<Row> want = ReadRows(plain, 12);
+
+    RepaymentPlan plan;
+    ASSERT_TRUE(InitStandardLoan(plan));
+    plan.AddSpecialRepayment(2, 94, 1, 5000);  // the payout month bears nothing
+    plan.AddSpecialRepayment(3, 97, 2, 5000);  // after the last month
+    plan.AddSpecialRepayment(0, 95, 6, 5000);  // no such number
+    plan.AddSpecialRepayment(4, 95, 6, 5000);  // no such number
+    plan.AddSpecialRepayment(1, 95, 6, 0.0009); // too small
+    ExpectRows(ReadRows(plan, 12), want);
+}
+
+TEST(RepaymentPlanEngine, RepaidLoanAcrossTheYearWrap) {
+    RepaymentPlan plan;
+    ASSERT_TRUE(plan.Init(10000, 6, 10, 0, 3, 3, 94, 1, true, 0));
+    EXPECT_NEAR(plan.Instalment(), 400.00, 1e-9);
+    const std::vector<Row> rows = ReadRows(plan, 3);
+    ASSERT_FALSE(rows.empty());
+    // Two months of interest before the first instalment.
+    EXPECT_EQ(rows.front().year, 94);
+    EXPECT_EQ(rows.front().month, 3);
+    EXPECT_NEAR(rows.front().interest, 100.00, 1e-9);
+    EXPECT_NEAR(rows.front().balance, 9700.00, 1e-9);
+
+    std::vector<int> years;
+    for (const Row& row : rows) {
+        if (years.empty() || years.back() != row.year) {
+            years.push_back(row.year);
+        }
+    }
+    EXPECT_EQ(years, (std::vector<int>{94, 95, 96, 97, 98, 99, 0, 1}));
+
+    EXPECT_EQ(rows.back().year, 1);
+    EXPECT_EQ(rows.back().month, 12);
+    EXPECT_NEAR(rows.back().interest, 2.19, 1e-6);
+    EXPECT_NEAR(rows.back().repayments, 148.44, 1e-6);
+    EXPECT_EQ(rows.back().balance, 0);
+    EXPECT_NEAR(plan.TotalInterest(), 2548.44, 1e-6);
+    EXPECT_NEAR(plan.TotalRepayments(), 12548.44, 1e-6);
+    EXPECT_EQ(plan.Balance(), 0);
+}
+
+TEST(RepaymentPlanEngine, TermEndingBetweenRepaymentsRunsOnToTheNextOne) {
+    RepaymentPlan plan;
+    ASSERT_TRUE(plan.Init(100000, 8.5, 2, 0, 12, 3, 94, 2, true, 36));
+    EXPECT_NEAR(plan.Instalment(), 2625.00, 1e-9);
+    const std::vector<Row> rows = ReadRows(plan, 12);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().year, 97);
+    EXPECT_EQ(rows.back().month, 3);
+    EXPECT_NEAR(rows.back().interest, 1936.81, 1e-6);
+    EXPECT_NEAR(rows.back().repayments, 2625.00, 1e-6);
+    EXPECT_NEAR(rows.back().balance, 90027.78, 1e-6);
+}
+
+TEST(RepaymentPlanEngine, InstalmentInDmCountsOnlyWhenGreater) {
+    const struct {
+        Real rateAmount;
+        Real instalment;
+    } cases[] = {{0, 875.00}, {800, 875.00}, {900, 900.00}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rateAmount);
+        RepaymentPlan plan;
+        ASSERT_TRUE(InitStandardLoan(plan, c.rateAmount));
+        EXPECT_NEAR(plan.Instalment(), c.instalment, 1e-9);
+        plan.NextRepayment();
+        EXPECT_NEAR(plan.PeriodRepayments(), c.instalment, 1e-9);
+    }
+}
+
+TEST(RepaymentPlanEngine, PeriodSumsResetWhenRead) {
+    RepaymentPlan plan;
+    ASSERT_TRUE(InitStandardLoan(plan));
+    plan.NextRepayment(); // 94/2
+    plan.NextRepayment(); // 94/3: interest of three months charged
+    EXPECT_EQ(plan.Month(), 3);
+    EXPECT_NEAR(plan.PeriodRepayments(), 1750.00, 1e-9);
+    EXPECT_EQ(plan.PeriodRepayments(), 0);
+    const Real interest = plan.PeriodInterest();
+    EXPECT_GT(interest, 0);
+    EXPECT_EQ(plan.PeriodInterest(), 0);
+    EXPECT_NEAR(plan.TotalInterest(), interest, 1e-9);
+    EXPECT_NEAR(plan.TotalRepayments(), 1750.00, 1e-9);
+}
+
+TEST(RepaymentPlanEngine, IsDueEndsPeriodsOnCalendarMonths) {
+    const struct {
+        std::int16_t period;
+        std::vector<int> months;
+    } cases[] = {
+        {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {3, {3, 6, 9, 12}},
+        {6, {6, 12}},
+        {12, {12}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> months;
+        for (std::int16_t m = 1; m <= 12; ++m) {
+            if (RepaymentPlan::IsDue(m, c.period)) {
+                months.push_back(m);
+            }
+        }
+        EXPECT_EQ(months, c.months) << "period " << c.period;
+    }
+}
+
+TEST(RepaymentPlanEngine, UnusableInputsFinishThePlanAtOnce) {
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const struct {
+        const char* name;
+        Real loan;
+        Real repaymentPercent;
+        std::int16_t interestPeriod;
+        std::int16_t repaymentPeriod;
+        std::int16_t month;
+        RepaymentPlan::Fault fault;
+    } cases[] = {
+        {"InterestPeriodZero", 100000, 2, 0, 1, 1, RepaymentPlan::Fault::InvalidInput},
+        {"RepaymentPeriodFive", 100000, 2, 12, 5, 1, RepaymentPlan::Fault::InvalidInput},
+        {"MonthZero", 100000, 2, 3, 1, 0, RepaymentPlan::Fault::InvalidInput},
+        {"MonthThirteen", 100000, 2, 3, 1, 13, RepaymentPlan::Fault::InvalidInput},
+        {"LoanNotANumber", nan, 2, 3, 1, 1, RepaymentPlan::Fault::InvalidInput},
+        {"InstalmentBeyondRange", 1e307, 1e6, 3, 12, 1, RepaymentPlan::Fault::NotFinite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RepaymentPlan plan;
+        EXPECT_FALSE(plan.Init(c.loan, 8.5, c.repaymentPercent, 0, c.interestPeriod,
+                               c.repaymentPeriod, 94, c.month, true, 36));
+        EXPECT_TRUE(plan.Finished());
+        EXPECT_FALSE(plan.Valid());
+        EXPECT_EQ(plan.Failure(), c.fault);
+        plan.NextRepayment();
+        EXPECT_EQ(plan.PeriodRepayments(), 0);
+    }
+}
+
+TEST(RepaymentPlanEngine, DebtBeyondTheRealRangeStopsThePlan) {
+    // Monthly interest at 9999 % against one instalment a year makes the debt grow by a factor
+    // of about 4e11 a year.
+    RepaymentPlan plan;
+    ASSERT_TRUE(plan.Init(1e20, 9999, 0, 0, 1, 12, 94, 1, true, 360));
+    int years = 0;
+    while (!plan.Finished() && years < 40) {
+        plan.NextRepayment();
+        ++years;
+    }
+    EXPECT_FALSE(plan.Valid());
+    EXPECT_EQ(plan.Failure(), RepaymentPlan::Fault::NotFinite);
+    EXPECT_TRUE(plan.Finished());
+    EXPECT_GT(years, 20);
+    EXPECT_LT(years, 30);
+}
+
+} // namespace
+} // namespace finvista

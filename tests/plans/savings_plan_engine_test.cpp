@@ -1,0 +1,260 @@
+#include "plans/savings_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace finvista {
+namespace {
+
+struct Row {
+    int year;
+    int month;
+    Real interest;
+    Real payments;
+    Real balance;
+};
+
+// Reads the plan as the editor table does: one row per NextPeriod until Finished.
+std::vector<Row> ReadRows(SavingsPlan& plan) {
+    std::vector<Row> rows;
+    while (!plan.Finished() && rows.size() < 400) {
+        plan.NextPeriod();
+        rows.push_back(
+            {plan.Year(), plan.Month(), plan.PeriodInterest(), plan.PeriodPayments(), plan.Balance()});
+    }
+    return rows;
+}
+
+void ExpectRow(const Row& got, const Row& want) {
+    SCOPED_TRACE(testing::Message() << "row " << want.year << "/" << want.month);
+    EXPECT_EQ(got.year, want.year);
+    EXPECT_EQ(got.month, want.month);
+    EXPECT_NEAR(got.interest, want.interest, 1e-6);
+    EXPECT_NEAR(got.payments, want.payments, 1e-6);
+    EXPECT_NEAR(got.balance, want.balance, 1e-6);
+}
+
+void ExpectDefaults(const SavingsPlan& plan) {
+    EXPECT_EQ(plan.Balance(), 0);
+    EXPECT_EQ(plan.TotalInterest(), 0);
+    EXPECT_EQ(plan.TotalPayments(), 0);
+    EXPECT_EQ(plan.Year(), 1993);
+    EXPECT_EQ(plan.Month(), 11);
+    EXPECT_TRUE(plan.Saving());
+    EXPECT_FALSE(plan.Finished());
+    EXPECT_TRUE(plan.Valid());
+}
+
+TEST(SavingsPlanEngine, NewAndResetPlansHaveTheirDefaults) {
+    SavingsPlan fresh;
+    ExpectDefaults(fresh);
+
+    SavingsPlan used;
+    ASSERT_TRUE(used.Init(10000, 4, -500, 1, 1, 93, 12, 360, 1));
+    used.NextPeriod();
+    used.Reset();
+    ExpectDefaults(used);
+    EXPECT_EQ(used.PeriodInterest(), 0);
+    EXPECT_EQ(used.PeriodPayments(), 0);
+}
+
+TEST(SavingsPlanEngine, SavingsPlanWithHalfYearlyRows) {
+    SavingsPlan plan;
+    ASSERT_TRUE(plan.Init(0, 5, 100, 12, 1, 93, 12, 36, 6));
+    EXPECT_TRUE(plan.Saving());
+    const std::vector<Row> rows = ReadRows(plan);
+    const std::vector<Row> want = {
+        {93, 12, 0.41, 100.00, 100.41},   {94, 6, 0.00, 600.00, 700.41},
+        {94, 12, 37.52, 600.00, 1337.93}, {95, 6, 0.00, 600.00, 1937.93},
+        {95, 12, 99.39, 600.00, 2637.32}, {96, 6, 0.00, 600.00, 3237.32},
+        {96, 11, 148.37, 500.00, 3885.69},
+    };
+    ASSERT_EQ(rows.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        ExpectRow(rows[i], want[i]);
+    }
+    EXPECT_TRUE(plan.Valid());
+    EXPECT_NEAR(plan.TotalInterest(), 285.69, 1e-6);
+    EXPECT_NEAR(plan.TotalPayments(), 3600.00, 1e-6);
+    EXPECT_NEAR(plan.Balance(), 3885.69, 1e-6);
+}
+
+TEST(SavingsPlanEngine, WithdrawalPlanEndsWhenTheCapitalIsUsedUp) {
+    SavingsPlan plan;
+    ASSERT_TRUE(plan.Init(10000, 4, -500, 1, 1, 93, 12, 360, 1));
+    EXPECT_FALSE(plan.Saving());
+    const std::vector<Row> rows = ReadRows(plan);
+    ASSERT_EQ(rows.size(), 21u);
+    ExpectRow(rows.front(), {93, 12, 31.66, -500.00, 9531.66});
+    for (std::size_t i = 0; i < 20; ++i) {
+        EXPECT_NEAR(rows[i].payments, -500.00, 1e-6) << "row " << i;
+    }
+    ExpectRow(rows[19], {95, 7, 1.09, -500.00, 330.59});
+    ExpectRow(rows[20], {95, 8, 0.00, -330.59, 0.00});
+    EXPECT_NEAR(plan.TotalInterest(), 330.59, 1e-6);
+    EXPECT_NEAR(plan.TotalPayments(), -10330.59, 1e-6);
+    EXPECT_NEAR(plan.Balance(), 0.00, 1e-6);
+}
+
+TEST(SavingsPlanEngine, PeriodsAreAnchoredToTheCalendarYear) {
+    struct Case {
+        int period;
+        std::vector<int> beginning;
+        std::vector<int> end;
+    };
+    const Case cases[] = {
+        {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {3, {1, 4, 7, 10}, {3, 6, 9, 12}},
+        {6, {1, 7}, {6, 12}},
+        {12, {1}, {12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        std::vector<int> beginning;
+        std::vector<int> end;
+        for (std::int16_t m = 1; m <= 12; ++m) {
+            if (SavingsPlan::IsDue(m, static_cast<std::int16_t>(c.period), false)) {
+                beginning.push_back(m);
+            }
+            if (SavingsPlan::IsDue(m, static_cast<std::int16_t>(c.period), true)) {
+                end.push_back(m);
+            }
+        }
+        EXPECT_EQ(beginning, c.beginning);
+        EXPECT_EQ(end, c.end);
+    }
+}
+
+TEST(SavingsPlanEngine, QuarterlyRatesStartingInNovemberFallDueFirstInJanuary) {
+    SavingsPlan plan;
+    ASSERT_TRUE(plan.Init(1000, 6, 100, 12, 3, 93, 11, 5, 1));
+    const std::vector<Row> rows = ReadRows(plan);
+    ASSERT_EQ(rows.size(), 5u);
+    const Real payments[] = {0, 0, 100, 0, 0};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NEAR(rows[i].payments, payments[i], 1e-12) << "row " << i;
+    }
+    // Yearly interest is credited in December: two months on 1000.
+    ExpectRow(rows[1], {93, 12, 10.00, 0, 1010.00});
+    EXPECT_NEAR(rows[2].balance, 1110.00, 1e-9);
+}
+
+TEST(SavingsPlanEngine, CalendarWrapsFromYear99ToYear0) {
+    SavingsPlan plan;
+    ASSERT_TRUE(plan.Init(0, 6, 100, 1, 1, 99, 11, 4, 1));
+    const std::vector<Row> rows = ReadRows(plan);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].year, 99);
+    EXPECT_EQ(rows[0].month, 11);
+    EXPECT_EQ(rows[1].year, 99);
+    EXPECT_EQ(rows[1].month, 12);
+    EXPECT_EQ(rows[2].year, 0);
+    EXPECT_EQ(rows[2].month, 1);
+    EXPECT_EQ(rows[3].year, 0);
+    EXPECT_EQ(rows[3].month, 2);
+}
+
+TEST(SavingsPlanEngine, PeriodSumsResetWhenReadAndCarryOverWhenNot) {
+    SavingsPlan plan;
+    ASSERT_TRUE(plan.Init(0, 5, 100, 12, 1, 93, 12, 36, 6));
+    plan.NextPeriod(); // 93/12: interest 0.41, rates 100.00
+    EXPECT_NEAR(plan.PeriodInterest(), 0.41, 1e-9);
+    EXPECT_EQ(plan.PeriodInterest(), 0);
+    plan.NextPeriod(); // 94/6, rates 600.00, left unread
+    plan.NextPeriod(); // 94/12: interest 37.52, rates 600.00
+    EXPECT_NEAR(plan.PeriodPayments(), 1300.00, 1e-9);
+    EXPECT_EQ(plan.PeriodPayments(), 0);
+    EXPECT_NEAR(plan.PeriodInterest(), 37.52, 1e-9);
+    // Totals and balance are not sums since the last read.
+    EXPECT_NEAR(plan.TotalPayments(), 1300.00, 1e-9);
+    EXPECT_NEAR(plan.Balance(), 1337.93, 1e-9);
+    EXPECT_NEAR(plan.Balance(), 1337.93, 1e-9);
+}
+
+TEST(SavingsPlanEngine, WithdrawalFromNothingEndsInTheFirstMonth) {
+    // A withdrawal due in the first month takes out what is left: nothing.
+    SavingsPlan due;
+    ASSERT_TRUE(due.Init(0, 5, -100, 12, 1, 94, 3, 36, 12));
+    std::vector<Row> rows = ReadRows(due);
+    ASSERT_EQ(rows.size(), 1u);
+    ExpectRow(rows[0], {94, 3, 0, 0, 0});
+
+    // Without a rate in the first month a capital below 0.95 ends the plan at once.
+    SavingsPlan notDue;
+    ASSERT_TRUE(notDue.Init(0.5, 5, -100, 12, 3, 94, 2, 36, 12));
+    rows = ReadRows(notDue);
+    ASSERT_EQ(rows.size(), 1u);
+    ExpectRow(rows[0], {94, 2, 0, 0, 0.5});
+}
+
+TEST(SavingsPlanEngine, AFinishedPlanStaysAsItIs) {
+    SavingsPlan plan;
+    ASSERT_TRUE(plan.Init(0, 5, 100, 12, 1, 93, 12, 2, 12));
+    ReadRows(plan);
+    ASSERT_TRUE(plan.Finished());
+    const Real balance = plan.Balance();
+    plan.NextPeriod();
+    EXPECT_EQ(plan.Balance(), balance);
+    EXPECT_EQ(plan.PeriodPayments(), 0);
+    EXPECT_EQ(plan.Year(), 94);
+    EXPECT_EQ(plan.Month(), 1);
+}
+
+TEST(SavingsPlanEngine, UnusableInputsFinishThePlanAtOnce) {
+    struct Case {
+        const char* name;
+        Real oneOff;
+        Real rate;
+        std::int16_t interestPeriod;
+        std::int16_t ratePeriod;
+        std::int16_t month;
+        std::int16_t planPeriod;
+    };
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const Case cases[] = {
+        {"InterestPeriodZero", 0, 100, 0, 1, 12, 6},
+        {"RatePeriodTwo", 0, 100, 12, 2, 12, 6},
+        {"PlanPeriodNegative", 0, 100, 12, 1, 12, -6},
+        {"MonthZero", 0, 100, 12, 1, 0, 6},
+        {"MonthThirteen", 0, 100, 12, 1, 13, 6},
+        {"OneOffNotANumber", nan, 100, 12, 1, 12, 6},
+        {"RateInfinite", 0, std::numeric_limits<Real>::infinity(), 12, 1, 12, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavingsPlan plan;
+        EXPECT_FALSE(plan.Init(c.oneOff, 5, c.rate, c.interestPeriod, c.ratePeriod, 93, c.month,
+                               36, c.planPeriod));
+        EXPECT_TRUE(plan.Finished());
+        EXPECT_FALSE(plan.Valid());
+        EXPECT_EQ(plan.Failure(), SavingsPlan::Fault::InvalidInput);
+        plan.NextPeriod();
+        EXPECT_EQ(plan.PeriodPayments(), 0);
+    }
+}
+
+TEST(SavingsPlanEngine, CapitalBeyondTheRealRangeStopsThePlan) {
+    // 9999 % a year with monthly crediting multiplies the capital by 9.33 every month.
+    SavingsPlan plan;
+    ASSERT_TRUE(plan.Init(99999999999.0, 9999, 100, 1, 1, 93, 12, 360, 1));
+    int validRows = 0;
+    while (!plan.Finished()) {
+        plan.NextPeriod();
+        if (!plan.Valid()) {
+            break;
+        }
+        ++validRows;
+        EXPECT_TRUE(std::isfinite(plan.Balance()));
+    }
+    EXPECT_FALSE(plan.Valid());
+    EXPECT_EQ(plan.Failure(), SavingsPlan::Fault::NotFinite);
+    EXPECT_TRUE(plan.Finished());
+    EXPECT_GT(validRows, 200);
+    EXPECT_LT(validRows, 360);
+}
+
+} // namespace
+} // namespace finvista
