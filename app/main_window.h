@@ -18,9 +18,24 @@ class Backend;
 class EditControl;
 } // namespace platform
 
+// Command numbers of menu 100 that the main window carries out itself.
+enum MainCommand : int {
+    CmEndProgram = 108,
+    CmEditorStart = 301,
+    CmEditorEnd = 302,
+    CmEditorCutAll = 303,
+    CmEditorClear = 304,
+    CmEditorPaste = 306,
+    CmHelpIndex = 401,
+    CmAbout = 402,
+};
+
+inline constexpr const char* HelpFile = "FINVW.HLP";
+
 class MainWindow : public platform::FrameWindow {
 public:
-    // settingsPath: the settings file, "finvw.000" in the current directory.
+    // settingsPath: the settings file, "finvw.000" in the current directory. Reads the
+    // settings (defaults when the file is missing or unusable) and sets title, icon and menu.
     explicit MainWindow(platform::Backend& backend, std::string settingsPath = "finvw.000");
     ~MainWindow() override;
 
@@ -30,15 +45,21 @@ public:
     // Writes the welcome text; called once after the window is shown.
     void WriteWelcome();
 
+    // Inserts at the caret, replacing the selection; the caret ends behind the text.
     void InsertText(const std::string& text);
     void InsertLine(const std::string& text); // the text, then CR LF
 
+    // The editor's own operations (clear, selection) for the plan commands.
     platform::EditControl& EditorControl() { return Editor(); }
 
     LetterheadSettings& Settings() { return settings; }
     const Letterhead& CurrentLetterhead() const { return settings.letterhead; }
     bool SettingsChanged() const { return settingsChanged; }
     void MarkSettingsChanged() { settingsChanged = true; }
+    // Whether the close of the window wrote the settings file.
+    bool SettingsWritten() const { return settingsWritten; }
+    // Whether the window has been closed (by 108, Alt+X, the close box or the system menu).
+    bool Closed() const { return closed; }
 
     SavingsPlanInput savingsPlanInput;
     RepaymentPlanInput repaymentPlanInput;
@@ -55,12 +76,12 @@ private:
     void ShowAbout();
     void ShowHelpIndex();
     void Close(); // writes the settings when they changed, closes the help viewer, quits
-    void ReadSettings();
     bool WriteSettings();
 
     std::int32_t menuHelpContext = 0;
     bool menuHelpPending = false;
     bool settingsChanged = false;
+    bool settingsWritten = false;
     bool closed = false;
     LetterheadSettings settings;
     std::string settingsPath;

@@ -1,0 +1,161 @@
+#include "app/main_window.h"
+
+#include "app/settings_file.h"
+#include "platform/backend.h"
+#include "platform/cursor.h"
+#include "platform/edit_control.h"
+#include "platform/help_service.h"
+#include "platform/message_box.h"
+#include "resources/resources.h"
+
+#include <array>
+#include <utility>
+
+namespace finvista {
+
+namespace {
+
+constexpr std::array<const char*, 6> WelcomeLines = {
+    " ** Willkommen beim FINVISTA ** ",         "Dieses Fenster enthält einen kleinen Editor.",
+    "Hier sollen Sparpläne und Tilgungspläne ", "ausgegeben werden. ",
+    "Zum Menü kommen Sie mit F10 (oder Maus) ", " ",
+};
+
+constexpr const char* AboutText = "Finvista Vers. 1.0 \n"
+                                  " Februar 1994 \n"
+                                  " von Max Mustermann \n"
+                                  " (c) Finvista-Projektgruppe \n"
+                                  " Musterstadt ";
+constexpr const char* AboutCaption = " Programminfo ";
+
+constexpr const char* NoHelpText = " Keine Hilfe verfügbar ";
+constexpr const char* NoHelpCaption = "Menühilfen";
+
+// Shown when the settings cannot be saved at the end, so the user knows the letterhead of this
+// run is lost before the program goes.
+constexpr const char* WriteFailureText =
+    "Die Briefkopf-Einstellungen konnten nicht in der Datei finvw.000 gespeichert werden.\n"
+    "Vermutlich ist das Verzeichnis schreibgeschützt oder der Datenträger voll. ";
+constexpr const char* WriteFailureCaption = "Schreibfehler";
+
+constexpr const char* IconName = "ICON_FINVW";
+
+} // namespace
+
+MainWindow::MainWindow(platform::Backend& backend, std::string settingsPath)
+    : FrameWindow(backend, "Finvista"), settingsPath(std::move(settingsPath)) {
+    SetIcon(IconName);
+    SetMenu(resources::MainMenu());
+    settings = ReadSettingsFile(this->settingsPath);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::SetCommandHandler(int command, std::function<void()> handler) {
+    commandHandlers[command] = std::move(handler);
+}
+
+void MainWindow::WriteWelcome() {
+    for (const char* line : WelcomeLines)
+        InsertLine(line);
+}
+
+void MainWindow::InsertText(const std::string& text) {
+    Editor().Insert(text);
+}
+
+void MainWindow::InsertLine(const std::string& text) {
+    InsertText(text);
+    InsertText("\r\n");
+}
+
+void MainWindow::OnCommand(int id) {
+    if (menuHelpPending) {
+        menuHelpPending = false;
+        // The command number travels as an unsigned 16-bit word.
+        menuHelpContext = static_cast<std::uint16_t>(id);
+        ShowMenuHelp();
+        menuHelpContext = 0;
+        return;
+    }
+    Dispatch(id);
+}
+
+// The peer chooses the highlighted item next; a popup title sends no command, so the flag
+// waits for the next command of the window.
+void MainWindow::OnMenuHelpKey() {
+    menuHelpPending = true;
+}
+
+void MainWindow::OnCloseRequest() {
+    Close();
+}
+
+void MainWindow::Dispatch(int id) {
+    platform::EditControl& editor = Editor();
+    switch (id) {
+    case CmEndProgram: Close(); return;
+    case CmEditorStart: editor.SetSelection(0, 0); return;
+    case CmEditorEnd:
+        editor.SetSelection(platform::EditControl::EndOfText, platform::EditControl::EndOfText);
+        return;
+    case CmEditorCutAll:
+        editor.SetSelection(0, platform::EditControl::EndOfText);
+        editor.Cut();
+        return;
+    case CmEditorClear: editor.Clear(); return;
+    case CmEditorPaste: editor.Paste(); return;
+    case CmHelpIndex: ShowHelpIndex(); return;
+    case CmAbout: ShowAbout(); return;
+    default: break;
+    }
+    auto it = commandHandlers.find(id);
+    if (it != commandHandlers.end()) {
+        // A handler may replace itself while it runs; call a copy.
+        auto handler = it->second;
+        handler();
+    }
+}
+
+void MainWindow::ShowMenuHelp() {
+    if (menuHelpContext > 0) {
+        platform::Backend& backend = GetBackend();
+        backend.SetCursor(platform::CursorShape::Wait);
+        backend.Help().WinHelp(this, HelpFile, platform::HelpContext,
+                               static_cast<std::uint32_t>(menuHelpContext));
+        backend.SetCursor(platform::CursorShape::Arrow);
+    } else {
+        MessageBox(NoHelpText, NoHelpCaption, platform::MbOk);
+    }
+}
+
+void MainWindow::ShowAbout() {
+    MessageBox(AboutText, AboutCaption, platform::MbIconInformation);
+}
+
+void MainWindow::ShowHelpIndex() {
+    platform::Backend& backend = GetBackend();
+    backend.SetCursor(platform::CursorShape::Wait);
+    backend.Help().WinHelp(this, HelpFile, platform::HelpIndex, 0);
+    backend.SetCursor(platform::CursorShape::Arrow);
+}
+
+void MainWindow::Close() {
+    if (closed)
+        return;
+    closed = true;
+    if (settingsChanged) {
+        settingsWritten = WriteSettings();
+        if (!settingsWritten)
+            MessageBox(WriteFailureText, WriteFailureCaption, platform::MbIconExclamation);
+    }
+    GetBackend().Help().WinHelp(this, HelpFile, platform::HelpQuit, 0);
+    Destroy();
+    GetBackend().Quit(0);
+}
+
+bool MainWindow::WriteSettings() {
+    return WriteSettingsFile(settingsPath, settings);
+}
+
+} // namespace finvista
