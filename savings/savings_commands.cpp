@@ -1,11 +1,32 @@
 #include "savings/savings_commands.h"
 
 #include "app/main_window.h"
+#include "savings/bond_yield_dialog.h"
+#include "savings/bonus_saving_dialog.h"
+#include "savings/instalment_saving_dialog.h"
+#include "savings/rate_change_dialog.h"
+#include "savings/single_payment_dialog.h"
 
 namespace finvista {
 
+namespace {
+
+// The dialog lives for one run; its end code is not used and nothing of its input is kept.
+template <typename DialogType> void InstallCalculator(MainWindow& mainWindow, int command) {
+    mainWindow.SetCommandHandler(command, [&mainWindow] {
+        DialogType dialog(mainWindow, mainWindow.CurrentLetterhead());
+        dialog.RunModal();
+    });
+}
+
+} // namespace
+
 void InstallSavingsCommands(MainWindow& mainWindow) {
-    (void)mainWindow;
+    InstallCalculator<SinglePaymentDialog>(mainWindow, 201);
+    InstallCalculator<RateChangeDialog>(mainWindow, 202);
+    InstallCalculator<InstalmentSavingDialog>(mainWindow, 203);
+    InstallCalculator<BonusSavingDialog>(mainWindow, 204);
+    InstallCalculator<BondYieldDialog>(mainWindow, 206);
 }
 
 } // namespace finvista

@@ -1,0 +1,17 @@
+// Shows a topic of the help file on behalf of a window, with the hourglass while help starts.
+#pragma once
+
+#include <cstdint>
+
+namespace finvista {
+
+namespace platform {
+class Window;
+}
+
+inline constexpr char HelpFileName[] = "FINVW.HLP";
+
+// Hourglass, the help viewer's topic request for context, arrow again.
+void ShowHelpTopic(platform::Window& owner, std::uint32_t context);
+
+} // namespace finvista

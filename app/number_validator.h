@@ -1,0 +1,51 @@
+// The input filter of every numeric edit field: digits, one point, a leading minus where allowed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace finvista {
+
+// The six kinds of numeric field the dialogs use.
+enum class FieldKind {
+    Amount,       // DM amounts: 11 characters, 2 decimals
+    SignedAmount, // the savings plan's instalment, negative for a withdrawal
+    Rate,         // interest rates and other percentages: 7 characters, 3 decimals
+    Price,        // bond prices and the nominal rate of a bond: 8 characters, 3 decimals
+    Count,        // months, counts, month dates MMJJ, layout values: 4 digits
+    ShortCount,   // the two three-digit counts of the instalment credit
+};
+
+// Checks the whole text of a field after every typed character. The check does not look at
+// the value: a lone point or minus passes while typing, and the dialog converts and range-checks
+// when it reads its fields.
+class NumberValidator {
+public:
+    // width: most characters, sign and point included; decimals: most digits after the point,
+    // 0 forbids the point; allowMinus: a minus sign is accepted as the first character.
+    NumberValidator(std::int16_t width, std::int16_t decimals, bool allowMinus)
+        : width(width), decimals(decimals), allowMinus(allowMinus) {}
+
+    static NumberValidator Amount() { return {11, 2, false}; }
+    static NumberValidator SignedAmount() { return {11, 2, true}; }
+    static NumberValidator Rate() { return {7, 3, false}; }
+    static NumberValidator Price() { return {8, 3, false}; }
+    static NumberValidator Count() { return {4, 0, false}; }
+    static NumberValidator ShortCount() { return {3, 0, false}; }
+    static NumberValidator ForKind(FieldKind kind);
+
+    // True when the text is acceptable. A comma is rewritten as a point in the text itself, so
+    // "5,5" typed by the user stands as "5.5" in the field.
+    bool Check(std::string& text) const;
+
+    std::int16_t Width() const { return width; }
+    std::int16_t Decimals() const { return decimals; }
+    bool AllowMinus() const { return allowMinus; }
+
+private:
+    std::int16_t width;
+    std::int16_t decimals;
+    bool allowMinus;
+};
+
+} // namespace finvista
