@@ -29,11 +29,11 @@ void RepaymentPlan::ResetFields() {
     stopWhenRepaid = false;
     hasSpecials = false;
     finished = false;
-    fault = Fault::None;
+    fault = RepaymentPlanFailure::None;
 }
 
 bool RepaymentPlan::Init(Real loan, Real rateOfInterest, Real initialRepayment, Real rateInDm,
-                         std::int16_t interestPeriodCode, std::int16_t repaymentPeriodCode,
+                         PeriodMonths interestPeriodCode, PeriodMonths repaymentPeriodCode,
                          std::int16_t yearOfPayout, std::int16_t monthOfPayout, bool stopRepaid,
                          std::int16_t termMonths) {
     Reset();
@@ -41,8 +41,8 @@ bool RepaymentPlan::Init(Real loan, Real rateOfInterest, Real initialRepayment, 
     interestRate = rateOfInterest;
     repaymentPercent = initialRepayment;
     rateAmount = rateInDm;
-    interestPeriod = interestPeriodCode;
-    repaymentPeriod = repaymentPeriodCode;
+    interestPeriod = Months(interestPeriodCode);
+    repaymentPeriod = Months(repaymentPeriodCode);
     payoutYear = yearOfPayout;
     payoutMonth = monthOfPayout;
     stopWhenRepaid = stopRepaid;
@@ -58,15 +58,15 @@ bool RepaymentPlan::Init(Real loan, Real rateOfInterest, Real initialRepayment, 
     remainingMonths = termMonths > 0 ? termMonths : std::int16_t{360};
 
     const bool usable = IsPeriodCode(interestPeriod) && IsPeriodCode(repaymentPeriod) &&
-                        payoutMonth >= 1 && payoutMonth <= 12 && std::isfinite(loanAmount) &&
-                        std::isfinite(interestRate) && std::isfinite(repaymentPercent) &&
-                        std::isfinite(rateAmount);
+                        payoutMonth >= 1 && payoutMonth <= 12 && IsFigure(loanAmount) &&
+                        IsFigure(interestRate) && IsFigure(repaymentPercent) &&
+                        IsFigure(rateAmount);
     if (!usable) {
-        fault = Fault::InvalidInput;
-    } else if (!std::isfinite(instalment)) {
-        fault = Fault::NotFinite;
+        fault = RepaymentPlanFailure::InvalidInput;
+    } else if (!IsFigure(instalment)) {
+        fault = RepaymentPlanFailure::OutOfRange;
     }
-    finished = fault != Fault::None;
+    finished = fault != RepaymentPlanFailure::None;
     return !finished;
 }
 
@@ -79,7 +79,8 @@ void RepaymentPlan::AddSpecialRepayment(std::int16_t number, std::int16_t specia
     specials[static_cast<std::size_t>(number - 1)] = {specialYear, specialMonth, amount};
 }
 
-bool RepaymentPlan::IsDue(std::int16_t monthOfYear, std::int16_t period) {
+bool RepaymentPlan::IsDue(std::int16_t monthOfYear, PeriodMonths periodCode) {
+    const std::int16_t period = Months(periodCode);
     return period > 0 && monthOfYear % period == 0;
 }
 
@@ -117,16 +118,16 @@ void RepaymentPlan::NextRepayment() {
         AdvanceMonth();
         // Interest on the debt as it stood at the beginning of the month.
         accruedInterest = balance * p / 1200 + accruedInterest;
-        if (!std::isfinite(accruedInterest)) {
+        if (!IsFigure(accruedInterest)) {
             finished = true;
-            fault = Fault::NotFinite;
+            fault = RepaymentPlanFailure::OutOfRange;
             return;
         }
-        if (IsDue(month, repaymentPeriod)) {
+        if (IsDue(month, PeriodMonths{repaymentPeriod})) {
             Repay(instalment);
             done = true;
         }
-        if (IsDue(month, interestPeriod) || remainingMonths <= 0) {
+        if (IsDue(month, PeriodMonths{interestPeriod}) || remainingMonths <= 0) {
             ChargeInterest();
         }
         if (hasSpecials) {
@@ -149,10 +150,9 @@ void RepaymentPlan::NextRepayment() {
         if (remainingMonths <= 0) {
             finished = true;
         }
-        if (!std::isfinite(balance) || !std::isfinite(totalInterest) ||
-            !std::isfinite(totalRepayments)) {
+        if (!IsFigure(balance) || !IsFigure(totalInterest) || !IsFigure(totalRepayments)) {
             finished = true;
-            fault = Fault::NotFinite;
+            fault = RepaymentPlanFailure::OutOfRange;
             return;
         }
     }

@@ -17,43 +17,46 @@ struct SpecialRepayment {
     bool operator==(const SpecialRepayment&) const = default;
 };
 
+// Why a plan has no usable figures.
+enum class RepaymentPlanFailure : std::int8_t {
+    None,
+    // A period code other than 1, 3, 6 or 12, a month outside 1..12 or an amount that is not a
+    // figure; the plan is finished at once.
+    InvalidInput,
+    // The instalment, or a figure while the months were processed, left the range of figures
+    // (IsFigure); the plan stops there.
+    OutOfRange,
+};
+
 // The debt is paid out in the payout month, earns simple monthly interest from the month after,
 // which is charged to the debt in the months where an interest period ends, and is reduced by a
 // fixed instalment at the end of every month where a repayment period ends and by up to three
-// special repayments. Periods are month counts 1, 3, 6 or 12 anchored to the calendar year; years
-// have two digits and wrap from 99 to 0.
+// special repayments. Periods are anchored to the calendar year; years have two digits and wrap
+// from 99 to 0.
 //
 // A table writer calls Init, AddSpecialRepayment for each special repayment, then, while not
-// Finished, NextRepayment until IsDue(Month(), planPeriod) or Finished, and reads one row. It must
-// check Valid after every NextRepayment: when Valid is false the plan has stopped and its figures
-// must not be shown.
+// Finished, NextRepayment until IsDue(Month(), planPeriod) or Finished, and reads one row. It
+// checks Valid after every NextRepayment: when Valid is false the plan has stopped and its
+// figures must not be shown.
 class RepaymentPlan {
 public:
-    // Why a plan has no usable figures.
-    enum class Fault : std::uint8_t {
-        None,
-        InvalidInput, // a period code other than 1, 3, 6, 12, a month outside 1..12 or an
-                      // amount that is not finite
-        NotFinite,    // a figure left the range of Real while the months were processed
-    };
-
     RepaymentPlan() { ResetFields(); }
     virtual ~RepaymentPlan() = default;
 
     virtual void Reset() { ResetFields(); }
 
-    // A term of 0 or less means 360 months. Returns false, with the plan finished at once, when
-    // an input is unusable (see Fault::InvalidInput).
+    // A term of 0 or less means 360 months. False, with the plan finished at once, when an input
+    // is unusable or the instalment is not a figure.
     bool Init(Real loanAmount, Real interestRate, Real repaymentPercent, Real rateAmount,
-              std::int16_t interestPeriod, std::int16_t repaymentPeriod, std::int16_t payoutYear,
+              PeriodMonths interestPeriod, PeriodMonths repaymentPeriod, std::int16_t payoutYear,
               std::int16_t payoutMonth, bool stopWhenRepaid, std::int16_t termMonths);
 
     // number is 1 to 3; any other number is ignored.
     void AddSpecialRepayment(std::int16_t number, std::int16_t year, std::int16_t month,
                              Real amount);
 
-    // Processes the months up to and including the next repayment month, or up to the end of
-    // the plan. Does nothing once the plan is finished.
+    // Processes the months up to and including the next repayment month, or up to the end of the
+    // plan. Does nothing once the plan is finished.
     void NextRepayment();
 
     // The sums since the previous row; reading one sets it to 0.
@@ -68,11 +71,11 @@ public:
     std::int16_t Year() const { return year; }
     std::int16_t Month() const { return month; }
 
-    bool Valid() const { return fault == Fault::None; }
-    Fault Failure() const { return fault; }
+    bool Valid() const { return fault == RepaymentPlanFailure::None; }
+    RepaymentPlanFailure Failure() const { return fault; }
 
-    // Whether month (1..12) ends a period of the given length, counted from January.
-    static bool IsDue(std::int16_t month, std::int16_t period);
+    // Whether month (1..12) ends a period, counted from January.
+    static bool IsDue(std::int16_t month, PeriodMonths period);
 
 private:
     void ResetFields();
@@ -102,7 +105,7 @@ private:
     bool stopWhenRepaid;
     bool hasSpecials;
     bool finished;
-    Fault fault;
+    RepaymentPlanFailure fault;
 };
 
 } // namespace finvista

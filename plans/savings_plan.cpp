@@ -28,23 +28,23 @@ void SavingsPlan::ResetFields() {
     totalPayments = 0;
     saving = true;
     finished = false;
-    fault = Fault::None;
+    fault = SavingsPlanFailure::None;
 }
 
 bool SavingsPlan::Init(Real oneOffAmount, Real rateOfInterest, Real rateAmount,
-                       std::int16_t interestPeriodCode, std::int16_t ratePeriodCode,
+                       PeriodMonths interestPeriodCode, PeriodMonths ratePeriodCode,
                        std::int16_t firstYear, std::int16_t firstMonth, std::int16_t term,
-                       std::int16_t planPeriodCode) {
+                       PeriodMonths planPeriodCode) {
     Reset();
     oneOff = oneOffAmount;
     interestRate = rateOfInterest;
     rate = rateAmount;
-    interestPeriod = interestPeriodCode;
-    ratePeriod = ratePeriodCode;
+    interestPeriod = Months(interestPeriodCode);
+    ratePeriod = Months(ratePeriodCode);
     startYear = firstYear;
     startMonth = firstMonth;
     termMonths = term;
-    planPeriod = planPeriodCode;
+    planPeriod = Months(planPeriodCode);
     payment = rate;
     balance = oneOff;
     totalPayments = 0;
@@ -55,16 +55,16 @@ bool SavingsPlan::Init(Real oneOffAmount, Real rateOfInterest, Real rateAmount,
 
     const bool usable = IsPeriodCode(interestPeriod) && IsPeriodCode(ratePeriod) &&
                         IsPeriodCode(planPeriod) && startMonth >= 1 && startMonth <= 12 &&
-                        std::isfinite(oneOff) &&
-                        std::isfinite(interestRate) && std::isfinite(rate);
+                        IsFigure(oneOff) && IsFigure(interestRate) && IsFigure(rate);
     if (!usable) {
-        fault = Fault::InvalidInput;
+        fault = SavingsPlanFailure::InvalidInput;
         finished = true;
     }
     return usable;
 }
 
-bool SavingsPlan::IsDue(std::int16_t monthOfYear, std::int16_t period, bool atEnd) {
+bool SavingsPlan::IsDue(std::int16_t monthOfYear, PeriodMonths periodCode, bool atEnd) {
+    const std::int16_t period = Months(periodCode);
     if (period <= 0) {
         return false;
     }
@@ -98,7 +98,7 @@ void SavingsPlan::NextPeriod() {
         Real interest = balance * p / 1200;
         Real pay = 0;
         Real rateInterest = 0;
-        if (IsDue(month, ratePeriod, false)) {
+        if (IsDue(month, PeriodMonths{ratePeriod}, false)) {
             // The rate is booked at the beginning of its month and earns (or, withdrawn, loses)
             // that month's interest.
             pay = payment;
@@ -112,9 +112,9 @@ void SavingsPlan::NextPeriod() {
             }
         }
         accruedInterest = accruedInterest + interest + rateInterest;
-        if (!std::isfinite(accruedInterest)) {
+        if (!IsFigure(accruedInterest)) {
             finished = true;
-            fault = Fault::NotFinite;
+            fault = SavingsPlanFailure::OutOfRange;
             return;
         }
         if (monthCount >= termMonths) {
@@ -125,19 +125,18 @@ void SavingsPlan::NextPeriod() {
             finished = true;
             accruedInterest = accruedInterest - interest - rateInterest;
         }
-        if (finished || IsDue(month, interestPeriod, true)) {
+        if (finished || IsDue(month, PeriodMonths{interestPeriod}, true)) {
             CreditInterest();
         }
         balance = balance + pay;
         periodPayments = periodPayments + pay;
         totalPayments = totalPayments + pay;
-        if (!std::isfinite(balance) || !std::isfinite(totalInterest) ||
-            !std::isfinite(totalPayments)) {
+        if (!IsFigure(balance) || !IsFigure(totalInterest) || !IsFigure(totalPayments)) {
             finished = true;
-            fault = Fault::NotFinite;
+            fault = SavingsPlanFailure::OutOfRange;
             return;
         }
-        if (finished || IsDue(month, planPeriod, true)) {
+        if (finished || IsDue(month, PeriodMonths{planPeriod}, true)) {
             return;
         }
     }

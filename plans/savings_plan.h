@@ -7,35 +7,38 @@
 
 namespace finvista {
 
+// Why a plan has no usable figures.
+enum class SavingsPlanFailure : std::int8_t {
+    None,
+    // A period code other than 1, 3, 6 or 12, a month outside 1..12 or an amount that is not a
+    // figure; the plan is finished at once.
+    InvalidInput,
+    // A figure left the range of figures (IsFigure) while the months were processed; the plan
+    // stops in that month.
+    OutOfRange,
+};
+
 // A capital that starts with a one-off amount, receives (positive rate) or pays out (negative
 // rate) a fixed amount in the months where a rate period begins, earns simple monthly interest
 // that is credited in the months where an interest period ends, and reports one row in every
-// month where a plan period ends. Periods are month counts 1, 3, 6 or 12 anchored to the calendar
-// year; years have two digits and wrap from 99 to 0.
+// month where a plan period ends. Periods are anchored to the calendar year; years have two
+// digits and wrap from 99 to 0.
 //
 // A table writer calls Init once, then for every row NextPeriod and the row accessors, until
-// Finished is true after a row. It must check Valid after every NextPeriod: when Valid is false
-// the plan has stopped and its figures must not be shown.
+// Finished is true after a row. It checks Valid after every NextPeriod: when Valid is false the
+// plan has stopped and its figures must not be shown.
 class SavingsPlan {
 public:
-    // Why a plan has no usable figures.
-    enum class Fault : std::uint8_t {
-        None,
-        InvalidInput, // a period code other than 1, 3, 6, 12, a month outside 1..12 or an
-                      // amount that is not finite
-        NotFinite,    // a figure left the range of Real while the months were processed
-    };
-
     SavingsPlan() { ResetFields(); }
     virtual ~SavingsPlan() = default;
 
     virtual void Reset() { ResetFields(); }
 
-    // rate > 0 makes a savings plan, rate < 0 a withdrawal plan. Returns false, with the plan
-    // finished at once, when an input is unusable (see Fault::InvalidInput).
-    bool Init(Real oneOff, Real interestRate, Real rate, std::int16_t interestPeriod,
-              std::int16_t ratePeriod, std::int16_t startYear, std::int16_t startMonth,
-              std::int16_t termMonths, std::int16_t planPeriod);
+    // A rate of at least -0.009 makes a savings plan, a lower one a withdrawal plan. False, with
+    // the plan finished at once, when an input is unusable.
+    bool Init(Real oneOff, Real interestRate, Real rate, PeriodMonths interestPeriod,
+              PeriodMonths ratePeriod, std::int16_t startYear, std::int16_t startMonth,
+              std::int16_t termMonths, PeriodMonths planPeriod);
 
     // Processes the months up to and including the next month that ends a plan period, or up to
     // the end of the plan. Does nothing once the plan is finished.
@@ -53,12 +56,12 @@ public:
     std::int16_t Month() const { return month; }
     bool Saving() const { return saving; }
 
-    bool Valid() const { return fault == Fault::None; }
-    Fault Failure() const { return fault; }
+    bool Valid() const { return fault == SavingsPlanFailure::None; }
+    SavingsPlanFailure Failure() const { return fault; }
 
-    // Whether month (1..12) is a month where a period of the given length begins (atEnd false)
-    // or ends (atEnd true), counted from January.
-    static bool IsDue(std::int16_t month, std::int16_t period, bool atEnd);
+    // Whether month (1..12) is a month where a period begins (atEnd false) or ends (atEnd true),
+    // counted from January.
+    static bool IsDue(std::int16_t month, PeriodMonths period, bool atEnd);
 
 private:
     void ResetFields();
@@ -86,7 +89,7 @@ private:
     Real totalPayments;
     bool saving;
     bool finished;
-    Fault fault;
+    SavingsPlanFailure fault;
 };
 
 } // namespace finvista

@@ -9,6 +9,8 @@
 namespace finvista {
 namespace {
 
+using enum PeriodMonths;
+
 struct Row {
     int year;
     int month;
@@ -17,9 +19,9 @@ struct Row {
     Real balance;
 };
 
-// Reads the plan as the editor table does: repayment months until one ends a plan period or the
-// plan is finished, then one row.
-std::vector<Row> ReadRows(RepaymentPlan& plan, std::int16_t planPeriod) {
+// Reads the plan as the editor table does: repayment months until one ends a
+// plan period or the plan is finished, then one row.
+std::vector<Row> ReadRows(RepaymentPlan& plan, PeriodMonths planPeriod) {
     std::vector<Row> rows;
     while (!plan.Finished() && rows.size() < 400) {
         do {
@@ -54,9 +56,10 @@ void ExpectDefaults(const RepaymentPlan& plan) {
     EXPECT_TRUE(plan.Valid());
 }
 
-// 100000 paid out in January 1994 at 8.5 % with quarterly interest, 2 % repayment.
+// 100000 paid out in January 1994 at 8.5 % with quarterly interest, 2 %
+// repayment.
 bool InitStandardLoan(RepaymentPlan& plan, Real rateAmount = 0) {
-    return plan.Init(100000, 8.5, 2, rateAmount, 3, 1, 94, 1, true, 36);
+    return plan.Init(100000, 8.5, 2, rateAmount, Quarterly, Monthly, 94, 1, true, 36);
 }
 
 TEST(RepaymentPlanEngine, NewAndResetPlansHaveTheirDefaults) {
@@ -81,15 +84,15 @@ TEST(RepaymentPlanEngine, ScheduleWithHalfYearlyRows) {
     RepaymentPlan plan;
     ASSERT_TRUE(InitStandardLoan(plan));
     EXPECT_NEAR(plan.Instalment(), 875.00, 1e-9);
-    ExpectRows(ReadRows(plan, 6), {
-                                      {94, 6, 3509.65, 4375.00, 99134.65},
-                                      {94, 12, 4164.61, 5250.00, 98049.26},
-                                      {95, 6, 4118.00, 5250.00, 96917.26},
-                                      {95, 12, 4069.37, 5250.00, 95736.63},
-                                      {96, 6, 4018.66, 5250.00, 94505.29},
-                                      {96, 12, 3965.78, 5250.00, 93221.07},
-                                      {97, 1, 660.31, 875.00, 93006.38},
-                                  });
+    ExpectRows(ReadRows(plan, HalfYearly), {
+                                               {94, 6, 3509.65, 4375.00, 99134.65},
+                                               {94, 12, 4164.61, 5250.00, 98049.26},
+                                               {95, 6, 4118.00, 5250.00, 96917.26},
+                                               {95, 12, 4069.37, 5250.00, 95736.63},
+                                               {96, 6, 4018.66, 5250.00, 94505.29},
+                                               {96, 12, 3965.78, 5250.00, 93221.07},
+                                               {97, 1, 660.31, 875.00, 93006.38},
+                                           });
     EXPECT_TRUE(plan.Valid());
     EXPECT_NEAR(plan.TotalInterest(), 24506.38, 1e-6);
     EXPECT_NEAR(plan.TotalRepayments(), 31500.00, 1e-6);
@@ -100,34 +103,34 @@ TEST(RepaymentPlanEngine, SpecialRepaymentInItsMonth) {
     RepaymentPlan plan;
     ASSERT_TRUE(InitStandardLoan(plan));
     plan.AddSpecialRepayment(1, 95, 6, 5000);
-    ExpectRows(ReadRows(plan, 12), {
-                                       {94, 12, 7674.26, 9625.00, 98049.26},
-                                       {95, 12, 7972.61, 15500.00, 90521.87},
-                                       {96, 12, 7526.86, 10500.00, 87548.73},
-                                       {97, 1, 620.13, 875.00, 87293.86},
-                                   });
+    ExpectRows(ReadRows(plan, Yearly), {
+                                           {94, 12, 7674.26, 9625.00, 98049.26},
+                                           {95, 12, 7972.61, 15500.00, 90521.87},
+                                           {96, 12, 7526.86, 10500.00, 87548.73},
+                                           {97, 1, 620.13, 875.00, 87293.86},
+                                       });
 }
 
 TEST(RepaymentPlanEngine, SpecialRepaymentsOutsideThePlanAreIgnored) {
     RepaymentPlan plain;
     ASSERT_TRUE(InitStandardLoan(plain));
-    const std::vector<Row> want = ReadRows(plain, 12);
+    const std::vector<Row> want = ReadRows(plain, Yearly);
 
     RepaymentPlan plan;
     ASSERT_TRUE(InitStandardLoan(plan));
-    plan.AddSpecialRepayment(2, 94, 1, 5000);  // the payout month bears nothing
-    plan.AddSpecialRepayment(3, 97, 2, 5000);  // after the last month
-    plan.AddSpecialRepayment(0, 95, 6, 5000);  // no such number
-    plan.AddSpecialRepayment(4, 95, 6, 5000);  // no such number
+    plan.AddSpecialRepayment(2, 94, 1, 5000);   // the payout month bears nothing
+    plan.AddSpecialRepayment(3, 97, 2, 5000);   // after the last month
+    plan.AddSpecialRepayment(0, 95, 6, 5000);   // no such number
+    plan.AddSpecialRepayment(4, 95, 6, 5000);   // no such number
     plan.AddSpecialRepayment(1, 95, 6, 0.0009); // too small
-    ExpectRows(ReadRows(plan, 12), want);
+    ExpectRows(ReadRows(plan, Yearly), want);
 }
 
 TEST(RepaymentPlanEngine, RepaidLoanAcrossTheYearWrap) {
     RepaymentPlan plan;
-    ASSERT_TRUE(plan.Init(10000, 6, 10, 0, 3, 3, 94, 1, true, 0));
+    ASSERT_TRUE(plan.Init(10000, 6, 10, 0, Quarterly, Quarterly, 94, 1, true, 0));
     EXPECT_NEAR(plan.Instalment(), 400.00, 1e-9);
-    const std::vector<Row> rows = ReadRows(plan, 3);
+    const std::vector<Row> rows = ReadRows(plan, Quarterly);
     ASSERT_FALSE(rows.empty());
     // Two months of interest before the first instalment.
     EXPECT_EQ(rows.front().year, 94);
@@ -155,9 +158,9 @@ TEST(RepaymentPlanEngine, RepaidLoanAcrossTheYearWrap) {
 
 TEST(RepaymentPlanEngine, TermEndingBetweenRepaymentsRunsOnToTheNextOne) {
     RepaymentPlan plan;
-    ASSERT_TRUE(plan.Init(100000, 8.5, 2, 0, 12, 3, 94, 2, true, 36));
+    ASSERT_TRUE(plan.Init(100000, 8.5, 2, 0, Yearly, Quarterly, 94, 2, true, 36));
     EXPECT_NEAR(plan.Instalment(), 2625.00, 1e-9);
-    const std::vector<Row> rows = ReadRows(plan, 12);
+    const std::vector<Row> rows = ReadRows(plan, Yearly);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back().year, 97);
     EXPECT_EQ(rows.back().month, 3);
@@ -198,13 +201,13 @@ TEST(RepaymentPlanEngine, PeriodSumsResetWhenRead) {
 
 TEST(RepaymentPlanEngine, IsDueEndsPeriodsOnCalendarMonths) {
     const struct {
-        std::int16_t period;
+        PeriodMonths period;
         std::vector<int> months;
     } cases[] = {
-        {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {3, {3, 6, 9, 12}},
-        {6, {6, 12}},
-        {12, {12}},
+        {Monthly, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {Quarterly, {3, 6, 9, 12}},
+        {HalfYearly, {6, 12}},
+        {Yearly, {12}},
     };
     for (const auto& c : cases) {
         std::vector<int> months;
@@ -213,27 +216,29 @@ TEST(RepaymentPlanEngine, IsDueEndsPeriodsOnCalendarMonths) {
                 months.push_back(m);
             }
         }
-        EXPECT_EQ(months, c.months) << "period " << c.period;
+        EXPECT_EQ(months, c.months) << "period " << Months(c.period);
     }
 }
 
 TEST(RepaymentPlanEngine, UnusableInputsFinishThePlanAtOnce) {
     const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    constexpr RepaymentPlanFailure InvalidInput = RepaymentPlanFailure::InvalidInput;
     const struct {
         const char* name;
         Real loan;
         Real repaymentPercent;
-        std::int16_t interestPeriod;
-        std::int16_t repaymentPeriod;
+        PeriodMonths interestPeriod;
+        PeriodMonths repaymentPeriod;
         std::int16_t month;
-        RepaymentPlan::Fault fault;
+        RepaymentPlanFailure fault;
     } cases[] = {
-        {"InterestPeriodZero", 100000, 2, 0, 1, 1, RepaymentPlan::Fault::InvalidInput},
-        {"RepaymentPeriodFive", 100000, 2, 12, 5, 1, RepaymentPlan::Fault::InvalidInput},
-        {"MonthZero", 100000, 2, 3, 1, 0, RepaymentPlan::Fault::InvalidInput},
-        {"MonthThirteen", 100000, 2, 3, 1, 13, RepaymentPlan::Fault::InvalidInput},
-        {"LoanNotANumber", nan, 2, 3, 1, 1, RepaymentPlan::Fault::InvalidInput},
-        {"InstalmentBeyondRange", 1e307, 1e6, 3, 12, 1, RepaymentPlan::Fault::NotFinite},
+        {"InterestPeriodZero", 100000, 2, PeriodMonths{0}, Monthly, 1, InvalidInput},
+        {"RepaymentPeriodFive", 100000, 2, Yearly, PeriodMonths{5}, 1, InvalidInput},
+        {"MonthZero", 100000, 2, Quarterly, Monthly, 0, InvalidInput},
+        {"MonthThirteen", 100000, 2, Quarterly, Monthly, 13, InvalidInput},
+        {"LoanNotANumber", nan, 2, Quarterly, Monthly, 1, InvalidInput},
+        {"InstalmentBeyondRange", 1e37, 1e37, Quarterly, Yearly, 1,
+         RepaymentPlanFailure::OutOfRange},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,19 +254,19 @@ TEST(RepaymentPlanEngine, UnusableInputsFinishThePlanAtOnce) {
 }
 
 TEST(RepaymentPlanEngine, DebtBeyondTheRealRangeStopsThePlan) {
-    // Monthly interest at 9999 % against one instalment a year makes the debt grow by a factor
-    // of about 4e11 a year.
+    // Monthly interest at 9999 % against one instalment a year makes the debt
+    // grow by a factor of about 4e11 a year.
     RepaymentPlan plan;
-    ASSERT_TRUE(plan.Init(1e20, 9999, 0, 0, 1, 12, 94, 1, true, 360));
+    ASSERT_TRUE(plan.Init(1e20, 9999, 0, 0, Monthly, Yearly, 94, 1, true, 360));
     int years = 0;
     while (!plan.Finished() && years < 40) {
         plan.NextRepayment();
         ++years;
     }
     EXPECT_FALSE(plan.Valid());
-    EXPECT_EQ(plan.Failure(), RepaymentPlan::Fault::NotFinite);
+    EXPECT_EQ(plan.Failure(), RepaymentPlanFailure::OutOfRange);
     EXPECT_TRUE(plan.Finished());
-    EXPECT_GT(years, 20);
+    EXPECT_GT(years, 0);
     EXPECT_LT(years, 30);
 }
 

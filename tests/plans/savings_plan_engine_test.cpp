@@ -1,5 +1,7 @@
 #include "plans/savings_plan.h"
 
+#include "core/interest_engine.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +11,8 @@
 namespace finvista {
 namespace {
 
+using enum PeriodMonths;
+
 struct Row {
     int year;
     int month;
@@ -17,13 +21,14 @@ struct Row {
     Real balance;
 };
 
-// Reads the plan as the editor table does: one row per NextPeriod until Finished.
+// Reads the plan as the editor table does: one row per NextPeriod until
+// Finished.
 std::vector<Row> ReadRows(SavingsPlan& plan) {
     std::vector<Row> rows;
     while (!plan.Finished() && rows.size() < 400) {
         plan.NextPeriod();
-        rows.push_back(
-            {plan.Year(), plan.Month(), plan.PeriodInterest(), plan.PeriodPayments(), plan.Balance()});
+        rows.push_back({plan.Year(), plan.Month(), plan.PeriodInterest(), plan.PeriodPayments(),
+                        plan.Balance()});
     }
     return rows;
 }
@@ -53,7 +58,7 @@ TEST(SavingsPlanEngine, NewAndResetPlansHaveTheirDefaults) {
     ExpectDefaults(fresh);
 
     SavingsPlan used;
-    ASSERT_TRUE(used.Init(10000, 4, -500, 1, 1, 93, 12, 360, 1));
+    ASSERT_TRUE(used.Init(10000, 4, -500, Monthly, Monthly, 93, 12, 360, Monthly));
     used.NextPeriod();
     used.Reset();
     ExpectDefaults(used);
@@ -63,13 +68,13 @@ TEST(SavingsPlanEngine, NewAndResetPlansHaveTheirDefaults) {
 
 TEST(SavingsPlanEngine, SavingsPlanWithHalfYearlyRows) {
     SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(0, 5, 100, 12, 1, 93, 12, 36, 6));
+    ASSERT_TRUE(plan.Init(0, 5, 100, Yearly, Monthly, 93, 12, 36, HalfYearly));
     EXPECT_TRUE(plan.Saving());
     const std::vector<Row> rows = ReadRows(plan);
     const std::vector<Row> want = {
-        {93, 12, 0.41, 100.00, 100.41},   {94, 6, 0.00, 600.00, 700.41},
-        {94, 12, 37.52, 600.00, 1337.93}, {95, 6, 0.00, 600.00, 1937.93},
-        {95, 12, 99.39, 600.00, 2637.32}, {96, 6, 0.00, 600.00, 3237.32},
+        {93, 12, 0.41, 100.00, 100.41},    {94, 6, 0.00, 600.00, 700.41},
+        {94, 12, 37.52, 600.00, 1337.93},  {95, 6, 0.00, 600.00, 1937.93},
+        {95, 12, 99.39, 600.00, 2637.32},  {96, 6, 0.00, 600.00, 3237.32},
         {96, 11, 148.37, 500.00, 3885.69},
     };
     ASSERT_EQ(rows.size(), want.size());
@@ -84,7 +89,7 @@ TEST(SavingsPlanEngine, SavingsPlanWithHalfYearlyRows) {
 
 TEST(SavingsPlanEngine, WithdrawalPlanEndsWhenTheCapitalIsUsedUp) {
     SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(10000, 4, -500, 1, 1, 93, 12, 360, 1));
+    ASSERT_TRUE(plan.Init(10000, 4, -500, Monthly, Monthly, 93, 12, 360, Monthly));
     EXPECT_FALSE(plan.Saving());
     const std::vector<Row> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 21u);
@@ -101,25 +106,25 @@ TEST(SavingsPlanEngine, WithdrawalPlanEndsWhenTheCapitalIsUsedUp) {
 
 TEST(SavingsPlanEngine, PeriodsAreAnchoredToTheCalendarYear) {
     struct Case {
-        int period;
+        PeriodMonths period;
         std::vector<int> beginning;
         std::vector<int> end;
     };
     const Case cases[] = {
-        {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {3, {1, 4, 7, 10}, {3, 6, 9, 12}},
-        {6, {1, 7}, {6, 12}},
-        {12, {1}, {12}},
+        {Monthly, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {Quarterly, {1, 4, 7, 10}, {3, 6, 9, 12}},
+        {HalfYearly, {1, 7}, {6, 12}},
+        {Yearly, {1}, {12}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.period);
+        SCOPED_TRACE(Months(c.period));
         std::vector<int> beginning;
         std::vector<int> end;
         for (std::int16_t m = 1; m <= 12; ++m) {
-            if (SavingsPlan::IsDue(m, static_cast<std::int16_t>(c.period), false)) {
+            if (SavingsPlan::IsDue(m, c.period, false)) {
                 beginning.push_back(m);
             }
-            if (SavingsPlan::IsDue(m, static_cast<std::int16_t>(c.period), true)) {
+            if (SavingsPlan::IsDue(m, c.period, true)) {
                 end.push_back(m);
             }
         }
@@ -130,7 +135,7 @@ TEST(SavingsPlanEngine, PeriodsAreAnchoredToTheCalendarYear) {
 
 TEST(SavingsPlanEngine, QuarterlyRatesStartingInNovemberFallDueFirstInJanuary) {
     SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(1000, 6, 100, 12, 3, 93, 11, 5, 1));
+    ASSERT_TRUE(plan.Init(1000, 6, 100, Yearly, Quarterly, 93, 11, 5, Monthly));
     const std::vector<Row> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 5u);
     const Real payments[] = {0, 0, 100, 0, 0};
@@ -144,7 +149,7 @@ TEST(SavingsPlanEngine, QuarterlyRatesStartingInNovemberFallDueFirstInJanuary) {
 
 TEST(SavingsPlanEngine, CalendarWrapsFromYear99ToYear0) {
     SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(0, 6, 100, 1, 1, 99, 11, 4, 1));
+    ASSERT_TRUE(plan.Init(0, 6, 100, Monthly, Monthly, 99, 11, 4, Monthly));
     const std::vector<Row> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].year, 99);
@@ -159,7 +164,7 @@ TEST(SavingsPlanEngine, CalendarWrapsFromYear99ToYear0) {
 
 TEST(SavingsPlanEngine, PeriodSumsResetWhenReadAndCarryOverWhenNot) {
     SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(0, 5, 100, 12, 1, 93, 12, 36, 6));
+    ASSERT_TRUE(plan.Init(0, 5, 100, Yearly, Monthly, 93, 12, 36, HalfYearly));
     plan.NextPeriod(); // 93/12: interest 0.41, rates 100.00
     EXPECT_NEAR(plan.PeriodInterest(), 0.41, 1e-9);
     EXPECT_EQ(plan.PeriodInterest(), 0);
@@ -177,14 +182,15 @@ TEST(SavingsPlanEngine, PeriodSumsResetWhenReadAndCarryOverWhenNot) {
 TEST(SavingsPlanEngine, WithdrawalFromNothingEndsInTheFirstMonth) {
     // A withdrawal due in the first month takes out what is left: nothing.
     SavingsPlan due;
-    ASSERT_TRUE(due.Init(0, 5, -100, 12, 1, 94, 3, 36, 12));
+    ASSERT_TRUE(due.Init(0, 5, -100, Yearly, Monthly, 94, 3, 36, Yearly));
     std::vector<Row> rows = ReadRows(due);
     ASSERT_EQ(rows.size(), 1u);
     ExpectRow(rows[0], {94, 3, 0, 0, 0});
 
-    // Without a rate in the first month a capital below 0.95 ends the plan at once.
+    // Without a rate in the first month a capital below 0.95 ends the plan at
+    // once.
     SavingsPlan notDue;
-    ASSERT_TRUE(notDue.Init(0.5, 5, -100, 12, 3, 94, 2, 36, 12));
+    ASSERT_TRUE(notDue.Init(0.5, 5, -100, Yearly, Quarterly, 94, 2, 36, Yearly));
     rows = ReadRows(notDue);
     ASSERT_EQ(rows.size(), 1u);
     ExpectRow(rows[0], {94, 2, 0, 0, 0.5});
@@ -192,7 +198,7 @@ TEST(SavingsPlanEngine, WithdrawalFromNothingEndsInTheFirstMonth) {
 
 TEST(SavingsPlanEngine, AFinishedPlanStaysAsItIs) {
     SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(0, 5, 100, 12, 1, 93, 12, 2, 12));
+    ASSERT_TRUE(plan.Init(0, 5, 100, Yearly, Monthly, 93, 12, 2, Yearly));
     ReadRows(plan);
     ASSERT_TRUE(plan.Finished());
     const Real balance = plan.Balance();
@@ -208,38 +214,39 @@ TEST(SavingsPlanEngine, UnusableInputsFinishThePlanAtOnce) {
         const char* name;
         Real oneOff;
         Real rate;
-        std::int16_t interestPeriod;
-        std::int16_t ratePeriod;
+        PeriodMonths interestPeriod;
+        PeriodMonths ratePeriod;
         std::int16_t month;
-        std::int16_t planPeriod;
+        PeriodMonths planPeriod;
     };
     const Real nan = std::numeric_limits<Real>::quiet_NaN();
     const Case cases[] = {
-        {"InterestPeriodZero", 0, 100, 0, 1, 12, 6},
-        {"RatePeriodTwo", 0, 100, 12, 2, 12, 6},
-        {"PlanPeriodNegative", 0, 100, 12, 1, 12, -6},
-        {"MonthZero", 0, 100, 12, 1, 0, 6},
-        {"MonthThirteen", 0, 100, 12, 1, 13, 6},
-        {"OneOffNotANumber", nan, 100, 12, 1, 12, 6},
-        {"RateInfinite", 0, std::numeric_limits<Real>::infinity(), 12, 1, 12, 6},
+        {"InterestPeriodZero", 0, 100, PeriodMonths{0}, Monthly, 12, HalfYearly},
+        {"RatePeriodTwo", 0, 100, Yearly, PeriodMonths{2}, 12, HalfYearly},
+        {"PlanPeriodNegative", 0, 100, Yearly, Monthly, 12, PeriodMonths{-6}},
+        {"MonthZero", 0, 100, Yearly, Monthly, 0, HalfYearly},
+        {"MonthThirteen", 0, 100, Yearly, Monthly, 13, HalfYearly},
+        {"OneOffNotANumber", nan, 100, Yearly, Monthly, 12, HalfYearly},
+        {"RateInfinite", 0, std::numeric_limits<Real>::infinity(), Yearly, Monthly, 12, HalfYearly},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SavingsPlan plan;
-        EXPECT_FALSE(plan.Init(c.oneOff, 5, c.rate, c.interestPeriod, c.ratePeriod, 93, c.month,
-                               36, c.planPeriod));
+        EXPECT_FALSE(plan.Init(c.oneOff, 5, c.rate, c.interestPeriod, c.ratePeriod, 93, c.month, 36,
+                               c.planPeriod));
         EXPECT_TRUE(plan.Finished());
         EXPECT_FALSE(plan.Valid());
-        EXPECT_EQ(plan.Failure(), SavingsPlan::Fault::InvalidInput);
+        EXPECT_EQ(plan.Failure(), SavingsPlanFailure::InvalidInput);
         plan.NextPeriod();
         EXPECT_EQ(plan.PeriodPayments(), 0);
     }
 }
 
 TEST(SavingsPlanEngine, CapitalBeyondTheRealRangeStopsThePlan) {
-    // 9999 % a year with monthly crediting multiplies the capital by 9.33 every month.
+    // 9999 % a year with monthly crediting multiplies the capital by 9.33 every
+    // month.
     SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(99999999999.0, 9999, 100, 1, 1, 93, 12, 360, 1));
+    ASSERT_TRUE(plan.Init(99999999999.0, 9999, 100, Monthly, Monthly, 93, 12, 360, Monthly));
     int validRows = 0;
     while (!plan.Finished()) {
         plan.NextPeriod();
@@ -247,12 +254,12 @@ TEST(SavingsPlanEngine, CapitalBeyondTheRealRangeStopsThePlan) {
             break;
         }
         ++validRows;
-        EXPECT_TRUE(std::isfinite(plan.Balance()));
+        EXPECT_TRUE(IsFigure(plan.Balance()));
     }
     EXPECT_FALSE(plan.Valid());
-    EXPECT_EQ(plan.Failure(), SavingsPlan::Fault::NotFinite);
+    EXPECT_EQ(plan.Failure(), SavingsPlanFailure::OutOfRange);
     EXPECT_TRUE(plan.Finished());
-    EXPECT_GT(validRows, 200);
+    EXPECT_GT(validRows, 0);
     EXPECT_LT(validRows, 360);
 }
 
