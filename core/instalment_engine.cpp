@@ -4,7 +4,9 @@
 
 namespace finvista {
 
-void InstalmentEngine::Reset() { InterestEngine::Reset(); }
+void InstalmentEngine::Reset() {
+    InterestEngine::Reset();
+}
 
 Real InstalmentEngine::MeanMonths(int instalmentPeriod, int interestPeriod, bool inArrears) {
     if (instalmentPeriod > interestPeriod) {
@@ -61,9 +63,9 @@ Real InstalmentEngine::InstalmentEndFactor(Real rate, PeriodMonths instalmentPer
     const Real interest = periodFactor - 1;
     const Real perPeriod = PeriodInstalmentValue(rate, instalmentPeriod, interestPeriod, inArrears);
     // Without interest the compound sum of the whole periods is just their number.
-    const Real compounded = interest == 0 ? (wholePeriods > 0 ? perPeriod * wholePeriods : 0.0)
-                                          : (perPeriod * (Power(periodFactor, wholePeriods) - 1)) /
-                                                interest;
+    const Real compounded = interest == 0
+                                ? (wholePeriods > 0 ? perPeriod * wholePeriods : 0.0)
+                                : (perPeriod * (Power(periodFactor, wholePeriods) - 1)) / interest;
     const Real wholeValue = compounded * SimpleFactor(rate, restMonths);
     return wholeValue + StubInstalmentValue(rate, instalmentPeriod, restMonths, inArrears);
 }
@@ -81,8 +83,8 @@ Real InstalmentEngine::InstalmentEndFactorForCount(std::int16_t count, Real rate
 }
 
 bool InstalmentEngine::SolveInstalmentRate(std::int16_t count, PeriodMonths instalmentPeriod,
-                                           PeriodMonths interestPeriod, bool inArrears,
-                                           Real factor, Real& rate) {
+                                           PeriodMonths interestPeriod, bool inArrears, Real factor,
+                                           Real& rate) {
     const int term = count * Months(instalmentPeriod);
     if (term < std::numeric_limits<std::int16_t>::min() ||
         term > std::numeric_limits<std::int16_t>::max()) {

@@ -36,8 +36,8 @@ public:
     // Value at the end of the term of all instalments, for the term split beforehand into
     // WholePeriods interest periods and RestMonths months. At a rate of exactly 0 it is the
     // plain number of instalments of the whole periods plus those of the rest.
-    Real InstalmentEndFactor(Real rate, PeriodMonths instalmentPeriod,
-                             PeriodMonths interestPeriod, bool inArrears) const;
+    Real InstalmentEndFactor(Real rate, PeriodMonths instalmentPeriod, PeriodMonths interestPeriod,
+                             bool inArrears) const;
 
     // Splits count × instalment period by the interest period, then InstalmentEndFactor.
     // Not a figure (NoFigure) when that term does not fit into 16 bits.
@@ -51,9 +51,8 @@ public:
 
     // The whole number of instalments of 1 that reaches `factor` at `rate`. False when the
     // search meets a value that is not a figure, leaves the 16-bit range or ends below 1.
-    bool SolveInstalmentCount(Real rate, PeriodMonths instalmentPeriod,
-                              PeriodMonths interestPeriod, bool inArrears, Real factor,
-                              std::int16_t& count);
+    bool SolveInstalmentCount(Real rate, PeriodMonths instalmentPeriod, PeriodMonths interestPeriod,
+                              bool inArrears, Real factor, std::int16_t& count);
 
 private:
     // The operations above on month counts that need not be period codes.

@@ -29,9 +29,13 @@ std::int16_t RoundToInteger(Real x) {
     return static_cast<std::int16_t>(t < lowest ? lowest : (t > highest ? highest : t));
 }
 
-bool ExceedsTolerance(Real x) { return std::fabs(x) > Tolerance; }
+bool ExceedsTolerance(Real x) {
+    return std::fabs(x) > Tolerance;
+}
 
-Real TruncateToCents(Real x) { return std::trunc(x * 100) / 100; }
+Real TruncateToCents(Real x) {
+    return std::trunc(x * 100) / 100;
+}
 
 void InterestEngine::Reset() {
     wholePeriods = 0;
@@ -74,8 +78,7 @@ bool InterestEngine::SolveSingleRate(std::int16_t months, PeriodMonths period, R
                                      Real& rate) {
     Split(months, Months(period), wholePeriods, restMonths);
     const auto f = [this, period, factor](Real x) {
-        return Power(SimpleFactor(x, Months(period)), wholePeriods) *
-                   SimpleFactor(x, restMonths) -
+        return Power(SimpleFactor(x, Months(period)), wholePeriods) * SimpleFactor(x, restMonths) -
                factor;
     };
     return SecantSearch(5.0, 10.0, f, rate);

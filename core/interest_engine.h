@@ -29,8 +29,14 @@ bool ExceedsTolerance(Real x);
 // Cuts an amount to whole pfennigs towards zero: 12.349 gives 12.34, -12.349 gives -12.34.
 Real TruncateToCents(Real x);
 
-// True for a figure that may be shown: finite.
-inline bool IsFigure(Real x) { return std::isfinite(x); }
+// The largest magnitude a computed figure may reach: the range of the reference real type,
+// whose overflow the formulas were never meant to meet.
+constexpr Real LargestFigure = 1.7e38;
+
+// True for a value that may be used and shown as a figure: finite and within LargestFigure.
+inline bool IsFigure(Real x) {
+    return std::fabs(x) <= LargestFigure;
+}
 
 // A quiet "no figure" for value operations whose arguments cannot be represented.
 constexpr Real NoFigure = std::numeric_limits<Real>::quiet_NaN();

@@ -12,7 +12,9 @@ using Real = double;
 enum class PeriodMonths : std::int16_t { Monthly = 1, Quarterly = 3, HalfYearly = 6, Yearly = 12 };
 
 // The number of months of a period code.
-constexpr std::int16_t Months(PeriodMonths period) { return static_cast<std::int16_t>(period); }
+constexpr std::int16_t Months(PeriodMonths period) {
+    return static_cast<std::int16_t>(period);
+}
 
 // True for the four period codes 1, 3, 6 and 12.
 constexpr bool IsPeriodCode(int months) {
@@ -22,7 +24,9 @@ constexpr bool IsPeriodCode(int months) {
 // A real input below this value counts as missing: the user leaves a figure out by typing 0.
 constexpr Real MissingThreshold = 0.009;
 
-constexpr bool IsMissing(Real value) { return value < MissingThreshold; }
+constexpr bool IsMissing(Real value) {
+    return value < MissingThreshold;
+}
 
 // A month and a two-digit year, typed as the four digits MMJJ. There is no century: the
 // calendar of the plans runs from year 99 into year 0.

@@ -9,9 +9,13 @@
 namespace finvista {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::size_t SkipBlanks(std::string_view text) {
     std::size_t i = 0;
@@ -307,8 +311,8 @@ std::string InstalmentPayableText(PeriodMonths period) {
 }
 
 std::string InterestDueLongText(PeriodMonths period) {
-    return PeriodText(period, "monatlich fällig ", "vierteljährl. fällig ",
-                      "halbjährlich fällig ", "jährlich fällig ");
+    return PeriodText(period, "monatlich fällig ", "vierteljährl. fällig ", "halbjährlich fällig ",
+                      "jährlich fällig ");
 }
 
 std::string PlanInstalmentText(PeriodMonths period) {

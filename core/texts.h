@@ -34,7 +34,7 @@ std::string FormatInteger(int value, int width);
 std::string DurationText(int months);
 
 // The period texts of result lines and printouts; a code other than 1, 3 or 6 reads as yearly.
-std::string InterestDueShortText(PeriodMonths period); // " monatl. fällig "
+std::string InterestDueShortText(PeriodMonths period);  // " monatl. fällig "
 std::string InstalmentPayableText(PeriodMonths period); // " monatl. zahlbar "
 std::string InterestDueLongText(PeriodMonths period);   // "monatlich fällig "
 std::string PlanInstalmentText(PeriodMonths period);    // " , monatlich "

@@ -92,7 +92,8 @@ bool InstalmentCreditEngine::CountFromInstalment() {
 
 Real InstalmentCreditEngine::DebtAfter(Real rate, std::int16_t months) const {
     return creditAmount * GrowthFactor(rate, months, PeriodMonths::Yearly) -
-           instalment * InstalmentEndFactor(rate, PeriodMonths::Monthly, PeriodMonths::Yearly, true);
+           instalment *
+               InstalmentEndFactor(rate, PeriodMonths::Monthly, PeriodMonths::Yearly, true);
 }
 
 bool InstalmentCreditEngine::SolveEffectiveRate() {

@@ -40,7 +40,8 @@ bool LoanRateEngine::Compute(Real payoutIn, Real repaymentAmountIn, Real nominal
     termMonths = termMonthsIn;
 
     payment = ((repaymentPercent + nominalRate) * repaymentAmount) * Months(paymentPeriod) / 1200;
-    if (termMonths < 1 && !SolveTerm()) {
+    const bool termWanted = termMonths < 1;
+    if (termWanted && !SolveTerm()) {
         // A loan that is never repaid has no term; the debt and rate below are those of term 0.
         termMonths = 0;
         failure = LoanRateFailure::NoTerm;
@@ -49,9 +50,12 @@ bool LoanRateEngine::Compute(Real payoutIn, Real repaymentAmountIn, Real nominal
     remainingDebt = DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
     if (!IsFigure(remainingDebt)) {
         remainingDebt = 0;
-        if (failure == LoanRateFailure::None) {
-            failure = LoanRateFailure::NoTerm;
-        }
+        failure = LoanRateFailure::NoTerm;
+    } else if (termWanted && failure == LoanRateFailure::None &&
+               !(std::fabs(remainingDebt) <= payment)) {
+        // The month found is a term only if the loan is repaid there up to less than one
+        // instalment; otherwise the search ended without reaching the end of the loan.
+        failure = LoanRateFailure::NoTerm;
     }
     if (!SolveEffectiveRate() && failure == LoanRateFailure::None) {
         failure = LoanRateFailure::NoEffectiveRate;
@@ -78,7 +82,8 @@ bool LoanRateEngine::SolveTerm() {
         if (!(x >= std::numeric_limits<std::int16_t>::min())) {
             return false;
         }
-        termMonths = x < TermIterateLimit ? static_cast<std::int16_t>(std::trunc(x)) : FarTermMonths;
+        termMonths =
+            x < TermIterateLimit ? static_cast<std::int16_t>(std::trunc(x)) : FarTermMonths;
         Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
         const Real f = DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
         if (!IsFigure(f) || !IsFigure(f0)) {

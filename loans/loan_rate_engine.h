@@ -12,7 +12,8 @@ enum class LoanRateFailure : std::int8_t {
     None,
     // The term search found no month at which the loan is repaid: the debt does not fall
     // between months 5 and 10 (the instalment does not cover the interest, or the first
-    // instalment falls due only after month 10), or the search left the range of month counts.
+    // instalment falls due only after month 10), the search left the range of month counts
+    // or figures, or it ended at a month whose remaining debt is more than one instalment.
     NoTerm,
     // The effective-rate search met a value that is not a figure.
     NoEffectiveRate,
@@ -28,8 +29,7 @@ public:
     // payment period must not be longer than the interest period. False when a figure could
     // not be found; Failure() tells which, and the results must not be shown.
     bool Compute(Real payout, Real repaymentAmount, Real nominalRate, Real repaymentPercent,
-                 PeriodMonths interestPeriod, PeriodMonths paymentPeriod,
-                 std::int16_t termMonths);
+                 PeriodMonths interestPeriod, PeriodMonths paymentPeriod, std::int16_t termMonths);
 
     Real RemainingDebt() const { return remainingDebt; }
     std::int16_t TermMonths() const { return termMonths; }

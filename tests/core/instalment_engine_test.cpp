@@ -1,0 +1,147 @@
+#include "core/instalment_engine.h"
+
+#include <gtest/gtest.h>
+
+namespace finvista {
+namespace {
+
+using P = PeriodMonths;
+
+TEST(InstalmentEngineTest, MeanTermInAdvanceAndInArrears) {
+    EXPECT_EQ(InstalmentEngine::MeanTerm(P::Monthly, P::Yearly, false), 6.5);
+    EXPECT_EQ(InstalmentEngine::MeanTerm(P::Monthly, P::Yearly, true), 5.5);
+    EXPECT_EQ(InstalmentEngine::MeanTerm(P::Quarterly, P::HalfYearly, false), 4.5);
+    EXPECT_EQ(InstalmentEngine::MeanTerm(P::Yearly, P::Quarterly, false), 0);
+}
+
+TEST(InstalmentEngineTest, PeriodValueOfMonthlyInstalments) {
+    EXPECT_DOUBLE_EQ(InstalmentEngine::PeriodInstalmentValue(6, P::Monthly, P::Yearly, false),
+                     12.39);
+    EXPECT_DOUBLE_EQ(InstalmentEngine::PeriodInstalmentValue(6, P::Monthly, P::Yearly, true),
+                     12.33);
+}
+
+TEST(InstalmentEngineTest, StubValueOfAPartPeriod) {
+    // Six monthly instalments in advance, mean term 3.5 months.
+    EXPECT_DOUBLE_EQ(InstalmentEngine::StubInstalmentValue(6, P::Monthly, 6, false),
+                     6 * (1 + 6 * 3.5 / 1200));
+    // Quarterly instalments over 5 months: one quarter, then two months on the first one plus
+    // the one paid at the start of month 4.
+    EXPECT_DOUBLE_EQ(InstalmentEngine::StubInstalmentValue(6, P::Quarterly, 5, false),
+                     1 * (1 + 6 * 3.0 / 1200) + (6 * 2.0 / 1200) + (1 + 6 * 2.0 / 1200));
+    // In arrears nothing falls due before the end of the first instalment period.
+    EXPECT_EQ(InstalmentEngine::StubInstalmentValue(6, P::Quarterly, 2, true), 0);
+}
+
+struct EndValueCase {
+    const char* name;
+    std::int16_t count;
+    Real rate;
+    P instalmentPeriod;
+    P interestPeriod;
+    bool inArrears;
+    Real want; // for an instalment of 100, to the pfennig
+};
+
+TEST(InstalmentEngineTest, EndValueOfTheWorkedExamples) {
+    const EndValueCase cases[] = {
+        {"OneYearMonthly", 12, 6, P::Monthly, P::Yearly, false, 1239.00},
+        {"TwoYearsMonthly", 24, 6, P::Monthly, P::Yearly, false, 2552.34},
+        {"BrokenYearMonthly", 18, 6, P::Monthly, P::Yearly, false, 1886.67},
+        {"Quarterly", 8, 6, P::Quarterly, P::Yearly, false, 854.90},
+        {"Yearly", 3, 6, P::Yearly, P::Yearly, false, 337.46},
+        {"InArrears", 12, 6, P::Monthly, P::Yearly, true, 1233.00},
+        {"InArrearsOneYear", 12, 12, P::Monthly, P::Yearly, true, 1266.00},
+        {"InArrearsOneMonthMore", 13, 12, P::Monthly, P::Yearly, true, 1378.66},
+        {"SetUpCount", 32, 5.5, P::Monthly, P::Yearly, false, 3449.08},
+        {"LongerInstalmentPeriod", 4, 6, P::Yearly, P::Monthly, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalmentEngine engine;
+        const Real value =
+            100 * engine.InstalmentEndFactorForCount(c.count, c.rate, c.instalmentPeriod,
+                                                     c.interestPeriod, c.inArrears);
+        EXPECT_NEAR(value, c.want, 0.005);
+    }
+}
+
+TEST(InstalmentEngineTest, EndValueAtRateZeroIsThePlainSum) {
+    InstalmentEngine engine;
+    EXPECT_DOUBLE_EQ(engine.InstalmentEndFactorForCount(18, 0, P::Monthly, P::Yearly, false), 18);
+    EXPECT_DOUBLE_EQ(engine.InstalmentEndFactorForCount(7, 0, P::Quarterly, P::HalfYearly, true),
+                     7);
+    EXPECT_EQ(engine.InstalmentEndFactorForCount(0, 0, P::Monthly, P::Yearly, true), 0);
+    // The limit joins the values on either side of 0.
+    const Real below = engine.InstalmentEndFactorForCount(30, -1e-7, P::Monthly, P::Yearly, true);
+    const Real above = engine.InstalmentEndFactorForCount(30, 1e-7, P::Monthly, P::Yearly, true);
+    EXPECT_NEAR(below, 30, 1e-6);
+    EXPECT_NEAR(above, 30, 1e-6);
+}
+
+TEST(InstalmentEngineTest, EndValueUsesTheSplitOfTheCount) {
+    InstalmentEngine engine;
+    engine.InstalmentEndFactorForCount(10, 6, P::Quarterly, P::Yearly, false);
+    EXPECT_EQ(engine.WholePeriods(), 2);
+    EXPECT_EQ(engine.RestMonths(), 6);
+    EXPECT_DOUBLE_EQ(engine.InstalmentEndFactor(6, P::Quarterly, P::Yearly, false),
+                     engine.InstalmentEndFactorForCount(10, 6, P::Quarterly, P::Yearly, false));
+}
+
+TEST(InstalmentEngineTest, TermBeyondSixteenBitsIsNoFigure) {
+    InstalmentEngine engine;
+    EXPECT_FALSE(
+        IsFigure(engine.InstalmentEndFactorForCount(3000, 6, P::Yearly, P::Yearly, false)));
+    Real rate = 1;
+    EXPECT_FALSE(engine.SolveInstalmentRate(3000, P::Yearly, P::Yearly, false, 5000, rate));
+    EXPECT_EQ(rate, 0);
+}
+
+TEST(InstalmentEngineTest, SolvesTheInstalmentSavingExamples) {
+    InstalmentEngine engine;
+    std::int16_t count = 0;
+    ASSERT_TRUE(
+        engine.SolveInstalmentCount(5.5, P::Monthly, P::Yearly, false, 3500 / 100.0, count));
+    EXPECT_EQ(count, 32);
+
+    Real rate = 0;
+    ASSERT_TRUE(engine.SolveInstalmentRate(31, P::Monthly, P::Yearly, false, 3500 / 100.0, rate));
+    EXPECT_NEAR(rate, 9.235, 0.0005);
+    EXPECT_EQ(engine.WholePeriods(), 2);
+    EXPECT_EQ(engine.RestMonths(), 7);
+
+    const Real instalment = TruncateToCents(
+        3500 / engine.InstalmentEndFactorForCount(31, 5.5, P::Monthly, P::Yearly, false));
+    EXPECT_DOUBLE_EQ(instalment, 104.98);
+}
+
+TEST(InstalmentEngineTest, RateSearchSolvedBackwardsGivesTheFactor) {
+    InstalmentEngine engine;
+    const Real factor =
+        engine.InstalmentEndFactorForCount(20, 7.25, P::Quarterly, P::HalfYearly, true);
+    Real rate = 0;
+    ASSERT_TRUE(engine.SolveInstalmentRate(20, P::Quarterly, P::HalfYearly, true, factor, rate));
+    EXPECT_NEAR(rate, 7.25, 1e-4);
+}
+
+TEST(InstalmentEngineTest, UnreachableCountIsUnusable) {
+    InstalmentEngine engine;
+    std::int16_t count = 7;
+    // A factor below one instalment cannot be reached by a positive count.
+    EXPECT_FALSE(engine.SolveInstalmentCount(5.5, P::Monthly, P::Yearly, false, 0.2, count));
+    EXPECT_EQ(count, 0);
+}
+
+TEST(InstalmentEngineTest, ResetThroughTheBaseClearsTheSplit) {
+    InstalmentEngine engine;
+    EXPECT_EQ(engine.WholePeriods(), 0);
+    EXPECT_EQ(engine.RestMonths(), 0);
+    engine.InstalmentEndFactorForCount(13, 6, P::Monthly, P::Yearly, false);
+    InterestEngine& base = engine;
+    base.Reset();
+    EXPECT_EQ(engine.WholePeriods(), 0);
+    EXPECT_EQ(engine.RestMonths(), 0);
+}
+
+} // namespace
+} // namespace finvista

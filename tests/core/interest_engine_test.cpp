@@ -1,0 +1,220 @@
+#include "core/interest_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace finvista {
+namespace {
+
+using P = PeriodMonths;
+
+TEST(HelpersTest, RoundToIntegerUsesTheThreshold0_495) {
+    const struct {
+        Real x;
+        std::int16_t want;
+    } cases[] = {{2.494, 2}, {2.5, 3}, {2.496, 3}, {-2.5, -3},   {-2.494, -2},  {0.3, 0},
+                 {-0.6, -1}, {0, 0},   {7, 7},     {1e9, 32767}, {-1e9, -32768}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(RoundToInteger(c.x), c.want);
+    }
+    EXPECT_EQ(RoundToInteger(std::numeric_limits<Real>::quiet_NaN()), 0);
+}
+
+TEST(HelpersTest, ToleranceIsExclusive) {
+    EXPECT_FALSE(ExceedsTolerance(0.0009));
+    EXPECT_FALSE(ExceedsTolerance(-0.0009));
+    EXPECT_TRUE(ExceedsTolerance(0.00091));
+    EXPECT_TRUE(ExceedsTolerance(-0.00091));
+}
+
+TEST(HelpersTest, TruncateToCentsCutsTowardsZero) {
+    EXPECT_DOUBLE_EQ(TruncateToCents(12.349), 12.34);
+    EXPECT_DOUBLE_EQ(TruncateToCents(-12.349), -12.34);
+    EXPECT_DOUBLE_EQ(TruncateToCents(99.999), 99.99);
+}
+
+TEST(HelpersTest, FiguresStayWithinTheReferenceRange) {
+    EXPECT_TRUE(IsFigure(1.6e38));
+    EXPECT_TRUE(IsFigure(-1.6e38));
+    EXPECT_FALSE(IsFigure(1e39));
+    EXPECT_FALSE(IsFigure(std::numeric_limits<Real>::infinity()));
+    EXPECT_FALSE(IsFigure(NoFigure));
+}
+
+TEST(InterestEngineTest, PowerIsOneOutsideItsGuards) {
+    EXPECT_EQ(InterestEngine::Power(1.06, 0), 1);
+    EXPECT_EQ(InterestEngine::Power(1.06, 0.05), 1);
+    EXPECT_EQ(InterestEngine::Power(1.06, 0.1), 1);
+    EXPECT_EQ(InterestEngine::Power(1.06, -2), 1);
+    EXPECT_EQ(InterestEngine::Power(0.005, 2), 1);
+    EXPECT_EQ(InterestEngine::Power(0.008, 2), 1);
+    EXPECT_NEAR(InterestEngine::Power(1.06, 2), 1.1236, 1e-12);
+}
+
+TEST(InterestEngineTest, SplitTruncatesTowardsZero) {
+    std::int16_t q = 0;
+    std::int16_t r = 0;
+    InterestEngine::Split(30, 12, q, r);
+    EXPECT_EQ(q, 2);
+    EXPECT_EQ(r, 6);
+    InterestEngine::Split(-7, 3, q, r);
+    EXPECT_EQ(q, -2);
+    EXPECT_EQ(r, -1);
+}
+
+TEST(InterestEngineTest, GrowthFactorCompoundsWholePeriodsOnly) {
+    const struct {
+        const char* name;
+        Real rate;
+        std::int16_t months;
+        P period;
+        Real want;
+    } cases[] = {
+        {"ThreeYears", 5.5, 36, P::Yearly, 1.174241375},
+        {"BrokenYearIsSimple", 6, 30, P::Yearly, 1.06 * 1.06 * 1.03},
+        {"TenPercent", 10, 30, P::Yearly, 1.2705},
+        {"Monthly", 6, 30, P::Monthly, std::pow(1.005, 30)},
+        {"BrokenQuarter", 8, 7, P::Quarterly, 1.02 * 1.02 * (1 + 8.0 / 1200)},
+        {"NoMonths", 6, 0, P::Quarterly, 1},
+        {"LessThanAPeriod", 6, 11, P::Yearly, InterestEngine::SimpleFactor(6, 11)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(InterestEngine::GrowthFactor(c.rate, c.months, c.period), c.want, 1e-12);
+    }
+}
+
+TEST(InterestEngineTest, SimpleFactorAndItsInverse) {
+    EXPECT_DOUBLE_EQ(InterestEngine::SimpleFactor(6, 12), 1.06);
+    EXPECT_EQ(InterestEngine::SimpleFactor(6, 0), 1);
+    EXPECT_NEAR(InterestEngine::RateFromFactor(1.06, 12), 6, 1e-12);
+}
+
+TEST(InterestEngineTest, SecantStepNeedsBothDifferences) {
+    EXPECT_EQ(InterestEngine::SecantStep(0.0005, 1, 3), 0);
+    EXPECT_EQ(InterestEngine::SecantStep(2, 0.0009, 3), 0);
+    EXPECT_EQ(InterestEngine::SecantStep(-0.0009, 1, 3), 0);
+    EXPECT_DOUBLE_EQ(InterestEngine::SecantStep(2, 1, 3), 1.5);
+}
+
+TEST(SecantSearchTest, FindsARootWithAtMostTwelveEvaluations) {
+    int evaluations = 0;
+    Real root = 0;
+    const auto f = [&](Real x) {
+        ++evaluations;
+        return x * x - 30;
+    };
+    ASSERT_TRUE(InterestEngine::SecantSearch(5, 10, f, root));
+    EXPECT_NEAR(root, std::sqrt(30.0), 1e-4);
+    EXPECT_LE(evaluations, 12);
+}
+
+TEST(SecantSearchTest, StopsAfterElevenPassesWithoutConvergence) {
+    std::vector<Real> points;
+    Real result = 0;
+    // The secant steps on a cube root keep overshooting its root 0.
+    const auto f = [&](Real x) {
+        points.push_back(x);
+        return std::cbrt(x);
+    };
+    ASSERT_TRUE(InterestEngine::SecantSearch(5, 10, f, result));
+    EXPECT_EQ(points.size(), 12u);
+    EXPECT_GT(std::fabs(result), 1);
+}
+
+TEST(SecantSearchTest, SmallFirstStepEndsAfterOnePass) {
+    // f(b) = 0.0005 on a slope of 1: the step is 0.0005, within the tolerance.
+    const auto f = [](Real x) { return x - 9.9995; };
+    Real result = 0;
+    ASSERT_TRUE(InterestEngine::SecantSearch(5, 10, f, result));
+    EXPECT_DOUBLE_EQ(result, 10 - (10 - 9.9995));
+}
+
+TEST(SecantSearchTest, FlatFunctionEndsAtOnceAtTheSecondStart) {
+    const auto f = [](Real) { return 3.0; };
+    Real result = 0;
+    ASSERT_TRUE(InterestEngine::SecantSearch(5, 10, f, result));
+    EXPECT_EQ(result, 10);
+}
+
+TEST(SecantSearchTest, ANonFigureEndsTheSearchAsUnusable) {
+    Real result = 1;
+    const auto overflow = [](Real x) { return std::exp(x * 100); };
+    EXPECT_FALSE(InterestEngine::SecantSearch(5, 10, overflow, result));
+    EXPECT_EQ(result, 0);
+    const auto nan = [](Real x) { return x > 7 ? NoFigure : x; };
+    EXPECT_FALSE(InterestEngine::SecantSearch(5, 10, nan, result));
+}
+
+TEST(SecantSearchWholeTest, RoundsStepsAndStopsWhenTheyVanish) {
+    // Root at 31.7: the search lands on 32 and a rounded step of 0 ends it.
+    const auto f = [](std::int16_t n) { return (n - 31.7) * 3; };
+    std::int16_t result = 0;
+    ASSERT_TRUE(InterestEngine::SecantSearchWhole(5, 10, f, result));
+    EXPECT_EQ(result, 32);
+}
+
+TEST(SecantSearchWholeTest, LeavingTheSixteenBitRangeIsUnusable) {
+    const auto f = [](std::int16_t n) { return n - 1e7; };
+    std::int16_t result = 1;
+    EXPECT_FALSE(InterestEngine::SecantSearchWhole(5, 10, f, result));
+    EXPECT_EQ(result, 0);
+}
+
+TEST(SinglePaymentSolverTest, RateOfTheWorkedExamples) {
+    InterestEngine engine;
+    Real rate = 0;
+    ASSERT_TRUE(engine.SolveSingleRate(36, P::Yearly, 117.42 / 100, rate));
+    EXPECT_NEAR(rate, 5.498, 0.0005);
+    EXPECT_EQ(engine.WholePeriods(), 3);
+    EXPECT_EQ(engine.RestMonths(), 0);
+    // The split of the term stays in the engine.
+    ASSERT_TRUE(engine.SolveSingleRate(30, P::Quarterly, 1.2, rate));
+    EXPECT_EQ(engine.WholePeriods(), 10);
+    EXPECT_EQ(engine.RestMonths(), 0);
+    EXPECT_NEAR(InterestEngine::GrowthFactor(rate, 30, P::Quarterly), 1.2, 1e-6);
+    // An end capital equal to the initial capital gives the rate 0.
+    ASSERT_TRUE(engine.SolveSingleRate(36, P::Yearly, 1, rate));
+    EXPECT_NEAR(rate, 0, 0.0005);
+}
+
+TEST(SinglePaymentSolverTest, MonthsOfTheWorkedExamples) {
+    InterestEngine engine;
+    std::int16_t months = 0;
+    ASSERT_TRUE(engine.SolveSingleMonths(5.5, P::Yearly, 117.42 / 100, months));
+    EXPECT_EQ(months, 36);
+    ASSERT_TRUE(engine.SolveSingleMonths(6, P::Yearly, 200.0 / 100, months));
+    EXPECT_EQ(months, 143);
+    EXPECT_NEAR(InterestEngine::GrowthFactor(6, months, P::Yearly) * 100, 200.27, 0.005);
+}
+
+TEST(SinglePaymentSolverTest, UnreachableFactorIsUnusable) {
+    InterestEngine engine;
+    std::int16_t months = 1;
+    // At 0.5 % a factor of a million lies far beyond any 16-bit month count.
+    EXPECT_FALSE(engine.SolveSingleMonths(0.5, P::Yearly, 1e6, months));
+    EXPECT_EQ(months, 0);
+    // Differences too small for a secant step end the search where it stands; that is the
+    // figure of the search, not a failure.
+    EXPECT_TRUE(engine.SolveSingleMonths(0.01, P::Yearly, 1000, months));
+    EXPECT_EQ(months, 48);
+}
+
+TEST(InterestEngineTest, NewEngineAndResetHaveNoSplit) {
+    InterestEngine engine;
+    EXPECT_EQ(engine.WholePeriods(), 0);
+    EXPECT_EQ(engine.RestMonths(), 0);
+    Real rate = 0;
+    ASSERT_TRUE(engine.SolveSingleRate(30, P::Yearly, 1.2, rate));
+    ASSERT_EQ(engine.RestMonths(), 6);
+    engine.Reset();
+    EXPECT_EQ(engine.WholePeriods(), 0);
+    EXPECT_EQ(engine.RestMonths(), 0);
+}
+
+} // namespace
+} // namespace finvista
