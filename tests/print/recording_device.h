@@ -13,81 +13,79 @@
 namespace finvista::testing_print {
 
 struct Op {
-  enum class Kind { Text, Line } kind = Kind::Text;
-  int x = 0;
-  int y = 0;
-  int x2 = 0;
-  int y2 = 0;
-  bool right = false; // text right-aligned at x
-  std::string text;
+    enum class Kind { Text, Line } kind = Kind::Text;
+    int x = 0;
+    int y = 0;
+    int x2 = 0;
+    int y2 = 0;
+    bool right = false; // text right-aligned at x
+    std::string text;
 
-  bool operator==(const Op &) const = default;
+    bool operator==(const Op&) const = default;
 };
 
 inline Op Text(int x, int y, std::string text) {
-  return {Op::Kind::Text, x, y, 0, 0, false, text};
+    return {Op::Kind::Text, x, y, 0, 0, false, text};
 }
 inline Op RightText(int x, int y, std::string text) {
-  return {Op::Kind::Text, x, y, 0, 0, true, text};
+    return {Op::Kind::Text, x, y, 0, 0, true, text};
 }
 inline Op Rule(int x1, int y, int x2) {
-  return {Op::Kind::Line, x1, y, x2, y, false, {}};
+    return {Op::Kind::Line, x1, y, x2, y, false, {}};
 }
 
-inline std::ostream &operator<<(std::ostream &out, const Op &op) {
-  if (op.kind == Op::Kind::Line)
-    return out << "line " << op.x << "," << op.y << " " << op.x2 << ","
-               << op.y2;
-  return out << (op.right ? "right " : "left ") << op.x << "," << op.y << " \""
-             << op.text << "\"";
+inline std::ostream& operator<<(std::ostream& out, const Op& op) {
+    if (op.kind == Op::Kind::Line)
+        return out << "line " << op.x << "," << op.y << " " << op.x2 << "," << op.y2;
+    return out << (op.right ? "right " : "left ") << op.x << "," << op.y << " \"" << op.text
+               << "\"";
 }
 
 using Page = std::vector<Op>;
 
 // Character height 50 and external leading 0 as the headless printer has them.
 class RecordingDevice : public platform::DeviceContext {
-public:
-  explicit RecordingDevice(int height = 50, int externalLeading = 0)
-      : metrics{height, externalLeading} {}
+  public:
+    explicit RecordingDevice(int height = 50, int externalLeading = 0)
+        : metrics{height, externalLeading} {}
 
-  platform::TextMetrics GetTextMetrics() const override { return metrics; }
-  void SetTextAlign(platform::TextAlign a) override { align = a; }
-  void TextOut(int x, int y, const std::string &text) override {
-    pages.back().push_back({Op::Kind::Text, x, y, 0, 0,
-                            align == platform::TextAlign::RightTop, text});
-  }
-  void DrawLine(int x1, int y1, int x2, int y2) override {
-    pages.back().push_back({Op::Kind::Line, x1, y1, x2, y2, false, {}});
-  }
+    platform::TextMetrics GetTextMetrics() const override { return metrics; }
+    void SetTextAlign(platform::TextAlign a) override { align = a; }
+    void TextOut(int x, int y, const std::string& text) override {
+        pages.back().push_back(
+            {Op::Kind::Text, x, y, 0, 0, align == platform::TextAlign::RightTop, text});
+    }
+    void DrawLine(int x1, int y1, int x2, int y2) override {
+        pages.back().push_back({Op::Kind::Line, x1, y1, x2, y2, false, {}});
+    }
 
-  std::vector<Page> pages;
+    std::vector<Page> pages;
 
-private:
-  platform::TextMetrics metrics;
-  platform::TextAlign align = platform::TextAlign::LeftTop;
+  private:
+    platform::TextMetrics metrics;
+    platform::TextAlign align = platform::TextAlign::LeftTop;
 };
 
 // The printer's sequence: print parameters, dialog-info query, then pages from
 // 1 while the next-page query agrees, up to page 32767.
-inline std::vector<Page> PrintAll(platform::Printout &printout,
-                                  RecordingDevice &device, int width = 2400,
-                                  int height = 3300) {
-  printout.SetPrintParams(device, width, height);
-  int pageCount = -1;
-  bool dialog = printout.GetDialogInfo(pageCount);
-  if (dialog || pageCount != 0)
-    return {};
-  printout.BeginPrinting();
-  printout.BeginDocument();
-  for (int page = 1; page <= 32767; ++page) {
-    device.pages.emplace_back();
-    printout.PrintPage(page);
-    if (!printout.HasPage(page + 1))
-      break;
-  }
-  printout.EndDocument();
-  printout.EndPrinting();
-  return device.pages;
+inline std::vector<Page> PrintAll(platform::Printout& printout, RecordingDevice& device,
+                                  int width = 2400, int height = 3300) {
+    printout.SetPrintParams(device, width, height);
+    int pageCount = -1;
+    bool dialog = printout.GetDialogInfo(pageCount);
+    if (dialog || pageCount != 0)
+        return {};
+    printout.BeginPrinting();
+    printout.BeginDocument();
+    for (int page = 1; page <= 32767; ++page) {
+        device.pages.emplace_back();
+        printout.PrintPage(page);
+        if (!printout.HasPage(page + 1))
+            break;
+    }
+    printout.EndDocument();
+    printout.EndPrinting();
+    return device.pages;
 }
 
 } // namespace finvista::testing_print
