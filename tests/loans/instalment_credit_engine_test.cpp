@@ -1,0 +1,165 @@
+#include "loans/instalment_credit_engine.h"
+
+#include "core/texts.h"
+
+#include <gtest/gtest.h>
+
+namespace finvista {
+namespace {
+
+struct CreditCase {
+    const char* name;
+    Real credit;
+    Real feePercent;
+    Real monthlyPercent;
+    Real instalment;
+    std::int16_t count;
+    std::int16_t repaymentMonth;
+    const char* fee;
+    const char* interest;
+    const char* total;
+    std::int16_t wantCount;
+    const char* first;
+    const char* following;
+    const char* rate; // three decimals
+    const char* rebate;
+};
+
+TEST(InstalmentCreditEngineTest, WorkedExamples) {
+    const CreditCase cases[] = {
+        {"GivenCount", 2000, 2, 0.4, 0, 30, 0, "40.00", "240.00", "2280.00", 30, "76.00", "76.00",
+         "10.973", "0.00"},
+        {"Rebate", 2000, 2, 0.4, 0, 30, 15, "40.00", "240.00", "2280.00", 30, "76.00", "76.00",
+         "10.973", "73.88"},
+        {"CountFromInstalment", 2000, 2, 0.4, 80, 0, 0, "40.00", "224.00", "2264.00", 28, "80.78",
+         "80.86", "11.102", "0.00"},
+        // The count wins over an instalment entered as well.
+        {"CountWins", 2000, 2, 0.4, 500, 30, 0, "40.00", "240.00", "2280.00", 30, "76.00", "76.00",
+         "10.973", "0.00"},
+        // The first instalment takes the rest of the total and may end below the others.
+        {"NoFee", 2000, 0, 0.4, 0, 30, 0, "0.00", "240.00", "2240.00", 30, "74.57", "74.67",
+         nullptr, "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalmentCreditEngine engine;
+        ASSERT_TRUE(engine.Compute(c.credit, c.feePercent, c.monthlyPercent, c.instalment, c.count,
+                                   c.repaymentMonth));
+        EXPECT_EQ(engine.Failure(), InstalmentCreditFailure::None);
+        EXPECT_EQ(FormatReal(engine.FeeAmount(), 0, 2), c.fee);
+        EXPECT_EQ(FormatReal(engine.InterestAmount(), 0, 2), c.interest);
+        EXPECT_EQ(FormatReal(engine.TotalAmount(), 0, 2), c.total);
+        EXPECT_EQ(engine.InstalmentCount(), c.wantCount);
+        EXPECT_EQ(FormatReal(engine.FirstInstalment(), 0, 2), c.first);
+        EXPECT_EQ(FormatReal(engine.FollowingInstalment(), 0, 2), c.following);
+        if (c.rate != nullptr) {
+            EXPECT_EQ(FormatReal(engine.EffectiveRate(), 0, 3), c.rate);
+        }
+        EXPECT_EQ(FormatReal(engine.Rebate(), 0, 2), c.rebate);
+
+        // At the effective rate the credit, compounded yearly, is repaid by the average
+        // instalments paid at the end of each month.
+        InstalmentEngine check;
+        const Real rate = engine.EffectiveRate();
+        const std::int16_t n = engine.InstalmentCount();
+        const Real debt =
+            c.credit * InterestEngine::GrowthFactor(rate, n, PeriodMonths::Yearly) -
+            engine.Instalment() * check.InstalmentEndFactorForCount(n, rate, PeriodMonths::Monthly,
+                                                                    PeriodMonths::Yearly, true);
+        EXPECT_NEAR(debt, 0, 0.01);
+    }
+}
+
+TEST(InstalmentCreditEngineTest, InstalmentsAddUpToTheTotal) {
+    InstalmentCreditEngine engine;
+    ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 80, 0, 0));
+    EXPECT_NEAR(engine.FirstInstalment() + 27 * engine.FollowingInstalment(), 2264, 1e-9);
+    EXPECT_NEAR(engine.Instalment(), 2264.0 / 28, 1e-12);
+    // The following instalments are the average cut to pfennigs, raised once.
+    EXPECT_NEAR(engine.FollowingInstalment(), 80.85 + 0.01, 1e-9);
+}
+
+TEST(InstalmentCreditEngineTest, FeeAndInterestAreTruncated) {
+    InstalmentCreditEngine engine;
+    ASSERT_TRUE(engine.Compute(1999.99, 2, 0.4, 0, 30, 0));
+    EXPECT_EQ(FormatReal(engine.FeeAmount(), 0, 2), "39.99");
+    // 1999.99 × 0.4 × 30 = 23999.88 pfennig-hundredths, cut to 239.99.
+    EXPECT_EQ(FormatReal(engine.InterestAmount(), 0, 2), "239.99");
+}
+
+struct UnusableCase {
+    const char* name;
+    Real instalment;
+    std::int16_t count;
+    InstalmentCreditFailure want;
+};
+
+TEST(InstalmentCreditEngineTest, ReportsInstalmentsThatCannotRepayTheCredit) {
+    // One month's interest on 2000 at 0.4 % is 8.00; credit and fee are 2040.
+    const UnusableCase cases[] = {
+        {"AboveCreditFeeAndInterest", 2049, 0, InstalmentCreditFailure::InstalmentAboveTotal},
+        {"FarAboveTheTotal", 100000, 0, InstalmentCreditFailure::InstalmentAboveTotal},
+        {"WithinToleranceOfTheInterest", 8.0005, 0,
+         InstalmentCreditFailure::InstalmentNotAboveInterest},
+        {"ExactlyTheInterest", 8, 0, InstalmentCreditFailure::InstalmentNotAboveInterest},
+        {"BelowTheInterest", 7, 0, InstalmentCreditFailure::InstalmentNotAboveInterest},
+        {"MoreThan32000Instalments", 8.05, 0, InstalmentCreditFailure::InstalmentNotAboveInterest},
+        {"NegativeCount", 0, -5, InstalmentCreditFailure::NegativeCount},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalmentCreditEngine engine;
+        EXPECT_FALSE(engine.Compute(2000, 2, 0.4, c.instalment, c.count, 0));
+        EXPECT_EQ(engine.Failure(), c.want);
+    }
+}
+
+TEST(InstalmentCreditEngineTest, JustEnoughForOneInstalmentIsUsable) {
+    InstalmentCreditEngine engine;
+    ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 2048, 0, 0));
+    EXPECT_EQ(engine.InstalmentCount(), 1);
+    EXPECT_EQ(FormatReal(engine.TotalAmount(), 0, 2), "2048.00");
+    EXPECT_EQ(FormatReal(engine.FirstInstalment(), 0, 2), "2048.00");
+}
+
+TEST(InstalmentCreditEngineTest, OverflowInTheRateSearchIsReported) {
+    InstalmentCreditEngine engine;
+    // 20000 monthly instalments: the growth at 10 % over 1666 years leaves the real range.
+    EXPECT_FALSE(engine.Compute(2000, 2, 0.4, 8.1, 0, 0));
+    EXPECT_EQ(engine.InstalmentCount(), 20400);
+    EXPECT_EQ(engine.Failure(), InstalmentCreditFailure::NoEffectiveRate);
+}
+
+TEST(InstalmentCreditEngineTest, NewEngineAndEveryResetStartFromTheDefaults) {
+    InstalmentCreditEngine engine;
+    const auto expectDefaults = [](const InstalmentCreditEngine& e) {
+        EXPECT_EQ(e.CreditAmount(), 0);
+        EXPECT_EQ(e.FeePercent(), 0);
+        EXPECT_EQ(e.MonthlyRatePercent(), 0);
+        EXPECT_EQ(e.FeeAmount(), 0);
+        EXPECT_EQ(e.InterestAmount(), 0);
+        EXPECT_EQ(e.TotalAmount(), 0);
+        EXPECT_EQ(e.Instalment(), 0);
+        EXPECT_EQ(e.FirstInstalment(), 0);
+        EXPECT_EQ(e.FollowingInstalment(), 0);
+        EXPECT_EQ(e.EffectiveRate(), 0);
+        EXPECT_EQ(e.Rebate(), 0);
+        EXPECT_EQ(e.InstalmentCount(), 0);
+        EXPECT_EQ(e.RepaymentMonth(), 0);
+        EXPECT_EQ(e.Failure(), InstalmentCreditFailure::None);
+        EXPECT_EQ(e.WholePeriods(), 0);
+        EXPECT_EQ(e.RestMonths(), 0);
+    };
+    expectDefaults(engine);
+    ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 0, 30, 15));
+    InterestEngine& base = engine;
+    base.Reset();
+    expectDefaults(engine);
+    EXPECT_FALSE(engine.Compute(2000, 2, 0.4, 7, 0, 0));
+    ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 0, 30, 0));
+    EXPECT_EQ(engine.Failure(), InstalmentCreditFailure::None);
+    EXPECT_EQ(engine.Rebate(), 0);
+}
+
+} // namespace
+} // namespace finvista
