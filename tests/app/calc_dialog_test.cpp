@@ -1,0 +1,201 @@
+// The calculator dialogs as a person meets them: each opens on its template with its set-up
+// texts and radio states, its fields filter keystrokes by their kind, "&Hilfe" opens its topic
+// and Escape or "Abbruch" closes it without a computation.
+#include "platform/headless/headless_backend.h"
+#include "platform/help_service.h"
+#include "platform/message_box.h"
+#include "tools/program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace finvista {
+namespace {
+
+using headless::Action;
+using headless::DumpTarget;
+using Texts = std::vector<std::pair<int, std::string>>;
+
+// The program run headless on a list of actions.
+struct HeadlessRun {
+    explicit HeadlessRun(std::vector<Action> actions) : input(std::move(actions)), backend(input) {
+        RunProgram(backend);
+        EXPECT_FALSE(backend.Error()) << backend.Error()->message;
+        EXPECT_TRUE(backend.UnknownControls().empty());
+    }
+    std::vector<headless::DialogState> DialogStates() const {
+        return backend.EventsOf<headless::DialogState>();
+    }
+    headless::ActionList input;
+    headless::Backend backend;
+};
+
+struct Calculator {
+    const char* name;
+    int command;
+    int templateId;
+    const char* caption;
+    Texts texts;              // every edit field, in template order, as set up
+    std::vector<int> checked; // the checked radio buttons
+    int helpButton;
+    std::uint32_t helpContext;
+};
+
+const std::vector<Calculator>& Calculators() {
+    static const std::vector<Calculator> calculators = {
+        {"EffectiveInterest", 101, 101, "Effektivzins Darlehen",
+         {{101, "95"}, {102, "100"}, {103, "8.5"}, {108, "2"}, {109, "0"}, {114, "36"}},
+         {105, 110}, 121, 101},
+        {"BuildingLoan", 105, 105, "Bauspardarlehen",
+         {{101, "50000"}, {102, "51500"}, {103, "6"}, {109, "500"}, {108, "500"}}, {105}, 121, 105},
+        {"InstalmentCredit", 106, 106, "Ratenkredit",
+         {{101, "2000"}, {102, "2"}, {103, "0.4"}, {104, "30"}, {105, "0"}}, {}, 121, 106},
+        {"InterestRebate", 107, 107, "Zinsrückvergütung Ratenkredit",
+         {{101, "2000"}, {102, "2"}, {103, "0.4"}, {104, "30"}, {105, "0"}, {106, "15"}}, {}, 121,
+         106},
+        {"SinglePayment", 201, 201, "Einmalzahlung",
+         {{101, "100.00"}, {102, "5.500"}, {107, "36"}, {108, "0.00"}}, {106}, 111, 201},
+        {"RateChange", 202, 202, "Zinswechsel",
+         {{101, "1000.00"},
+          {111, "5.500"},
+          {112, "0.000"},
+          {113, "0.000"},
+          {114, "0.000"},
+          {115, "0.000"},
+          {116, "0.000"},
+          {117, "0.000"}},
+         {102}, 123, 202},
+        {"InstalmentSaving", 203, 203, "Ratensparen",
+         {{101, "100.00"}, {106, "0"}, {107, "5.5"}, {112, "3500.00"}}, {102, 111}, 121, 203},
+        {"BonusSaving", 204, 204, "Sondersparen",
+         {{101, "100"}, {102, "72"}, {103, "2.5"}, {104, "84"}, {105, "0"}, {106, "16"}}, {}, 111,
+         204},
+        {"BondYield", 206, 206, "Wertpapierrendite",
+         {{101, "95"}, {102, "5.5"}, {105, "100"}, {106, "50"}}, {104}, 111, 206},
+    };
+    return calculators;
+}
+
+TEST(CalcDialogTest, OpensWithSetupTextsAndRadiosAndEscapeClosesIt) {
+    for (const Calculator& c : Calculators()) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun run({headless::Menu(c.command), headless::Dump(DumpTarget::Dialog),
+                        headless::Key("Escape")});
+        const auto dialogs = run.backend.DialogEvents();
+        ASSERT_EQ(dialogs.size(), 2u);
+        EXPECT_TRUE(dialogs[0].open);
+        EXPECT_EQ(dialogs[0].templateId, c.templateId);
+        EXPECT_EQ(dialogs[0].caption, c.caption);
+        EXPECT_FALSE(dialogs[1].open);
+        EXPECT_EQ(dialogs[1].result, platform::IdCancel);
+        const auto states = run.DialogStates();
+        ASSERT_EQ(states.size(), 1u);
+        EXPECT_EQ(states[0].templateId, c.templateId);
+        EXPECT_EQ(states[0].texts, c.texts);
+        EXPECT_EQ(states[0].checked, c.checked);
+        EXPECT_TRUE(run.backend.Boxes().empty());
+    }
+}
+
+TEST(CalcDialogTest, AbbruchClosesWithoutComputing) {
+    HeadlessRun run({headless::Menu(101), headless::Click(platform::IdCancel)});
+    const auto dialogs = run.backend.DialogEvents();
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].result, platform::IdCancel);
+    EXPECT_TRUE(run.backend.Boxes().empty());
+    EXPECT_TRUE(run.backend.PrintJobs().empty());
+}
+
+// One probe typed into every field shows its kind by what is left standing: the minus, the
+// eighth character, the comma turned point and the third decimal each stop some kinds.
+const char Probe[] = "-1234567,1234";
+
+std::string ProbeResult(int templateId, int field) {
+    const char* const amounts = "1234567.12";
+    const char* const rates = "1234567";
+    const char* const prices = "1234567.";
+    const char* const counts = "1234";
+    const char* const shortCounts = "123";
+    struct Field {
+        int templateId;
+        int id;
+        const char* standing;
+    };
+    const Field fields[] = {
+        {101, 101, amounts},     {101, 102, amounts},     {101, 103, rates},
+        {101, 108, rates},       {101, 109, amounts},     {101, 114, counts},
+        {105, 101, amounts},     {105, 102, amounts},     {105, 103, rates},
+        {105, 109, amounts},     {105, 108, amounts},     {106, 101, amounts},
+        {106, 102, rates},       {106, 103, rates},       {106, 104, shortCounts},
+        {106, 105, amounts},     {107, 101, amounts},     {107, 102, rates},
+        {107, 103, rates},       {107, 104, shortCounts}, {107, 105, amounts},
+        {107, 106, shortCounts}, {201, 101, amounts},     {201, 102, rates},
+        {201, 107, counts},      {201, 108, amounts},     {202, 101, amounts},
+        {202, 111, rates},       {202, 112, rates},       {202, 113, rates},
+        {202, 114, rates},       {202, 115, rates},       {202, 116, rates},
+        {202, 117, rates},       {203, 101, amounts},     {203, 106, counts},
+        {203, 107, rates},       {203, 112, amounts},     {204, 101, amounts},
+        {204, 102, counts},      {204, 103, rates},       {204, 104, counts},
+        {204, 105, rates},       {204, 106, rates},       {206, 101, prices},
+        {206, 102, prices},      {206, 105, prices},      {206, 106, counts},
+    };
+    for (const Field& f : fields)
+        if (f.templateId == templateId && f.id == field)
+            return f.standing;
+    ADD_FAILURE() << "no kind for field " << field << " of dialog " << templateId;
+    return {};
+}
+
+TEST(CalcDialogTest, EveryFieldFiltersKeystrokesByItsKind) {
+    for (const Calculator& c : Calculators()) {
+        SCOPED_TRACE(c.name);
+        std::vector<Action> actions{headless::Menu(c.command)};
+        for (const auto& [id, text] : c.texts) {
+            actions.push_back(headless::Clear(id));
+            actions.push_back(headless::Type(id, Probe));
+        }
+        actions.push_back(headless::Dump(DumpTarget::Dialog));
+        HeadlessRun run(std::move(actions));
+        const auto states = run.DialogStates();
+        ASSERT_EQ(states.size(), 1u);
+        for (const auto& [id, text] : states[0].texts) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(text, ProbeResult(c.templateId, id));
+        }
+        // Each field refused at least the leading minus.
+        std::vector<int> beeped;
+        for (const auto& beep : run.backend.Beeps())
+            if (beeped.empty() || beeped.back() != beep.control)
+                beeped.push_back(beep.control);
+        std::vector<int> fields;
+        for (const auto& [id, text] : c.texts)
+            fields.push_back(id);
+        EXPECT_EQ(beeped, fields);
+    }
+}
+
+TEST(CalcDialogTest, HilfeShowsTheDialogsTopicWithTheHourglassAndStaysOpen) {
+    for (const Calculator& c : Calculators()) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun run({headless::Menu(c.command), headless::Click(c.helpButton),
+                        headless::Dump(DumpTarget::Dialog)});
+        std::vector<headless::HelpEvent> topics;
+        for (const auto& help : run.backend.HelpRequests())
+            if (help.command == platform::HelpContext)
+                topics.push_back(help);
+        ASSERT_EQ(topics.size(), 1u);
+        EXPECT_EQ(topics[0].owner, "dialog " + std::to_string(c.templateId));
+        EXPECT_EQ(topics[0].file, "FINVW.HLP");
+        EXPECT_EQ(topics[0].data, c.helpContext);
+        EXPECT_EQ(run.backend.CursorChanges(),
+                  (std::vector<headless::CursorEvent>{{platform::CursorShape::Wait},
+                                                      {platform::CursorShape::Arrow}}));
+        EXPECT_EQ(run.DialogStates().size(), 1u); // still open after the help request
+    }
+}
+
+} // namespace
+} // namespace finvista

@@ -1,0 +1,63 @@
+#include "app/number_validator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace finvista {
+namespace {
+
+struct CheckCase {
+    const char* name;
+    FieldKind kind;
+    const char* typed;    // the field's whole text after a keystroke
+    bool accepted;
+    const char* standing; // the text the field shows when accepted
+};
+
+const CheckCase Cases[] = {
+    {"CommaBecomesPointInRate", FieldKind::Rate, "1,5", true, "1.5"},
+    {"CommaBecomesPointInAmount", FieldKind::Amount, "100,25", true, "100.25"},
+    {"EmptyTextPasses", FieldKind::Count, "", true, ""},
+    {"LonePointPassesWhileTyping", FieldKind::Amount, ".", true, "."},
+    {"DigitsOfAnySizePass", FieldKind::Amount, "99999999999", true, "99999999999"},
+    {"EighthCharacterInPriceFits", FieldKind::Price, "12345.67", true, "12345.67"},
+    {"NinthCharacterInPriceRefused", FieldKind::Price, "12345.678", false, ""},
+    {"TwelfthCharacterInAmountRefused", FieldKind::Amount, "123456789012", false, ""},
+    {"EighthCharacterInRateRefused", FieldKind::Rate, "1234.567", false, ""},
+    {"ThirdDecimalInRateFits", FieldKind::Rate, "5.125", true, "5.125"},
+    {"FourthDecimalInRateRefused", FieldKind::Rate, "5.1255", false, ""},
+    {"ThirdDecimalInAmountRefused", FieldKind::Amount, "5.125", false, ""},
+    {"SecondPointRefused", FieldKind::Rate, "5.5.", false, ""},
+    {"CommaAfterPointIsASecondPoint", FieldKind::Amount, "5.5,", false, ""},
+    {"PointInCountRefused", FieldKind::Count, "12.", false, ""},
+    {"CommaInCountRefused", FieldKind::Count, "1,", false, ""},
+    {"FifthDigitInCountRefused", FieldKind::Count, "12345", false, ""},
+    {"FourthDigitInShortCountRefused", FieldKind::ShortCount, "1234", false, ""},
+    {"ThreeDigitsInShortCount", FieldKind::ShortCount, "360", true, "360"},
+    {"LeadingMinusInSignedAmount", FieldKind::SignedAmount, "-100.50", true, "-100.50"},
+    {"LoneMinusInSignedAmount", FieldKind::SignedAmount, "-", true, "-"},
+    {"InnerMinusInSignedAmountRefused", FieldKind::SignedAmount, "1-", false, ""},
+    {"SecondMinusInSignedAmountRefused", FieldKind::SignedAmount, "--1", false, ""},
+    {"MinusInAmountRefused", FieldKind::Amount, "-1", false, ""},
+    {"MinusInRateRefused", FieldKind::Rate, "-", false, ""},
+    {"MinusInCountRefused", FieldKind::Count, "-1", false, ""},
+    {"SecondPointInSignedAmountRefused", FieldKind::SignedAmount, "-1.2.", false, ""},
+    {"LetterRefused", FieldKind::Amount, "1e5", false, ""},
+    {"BlankRefused", FieldKind::Amount, "1 ", false, ""},
+    {"PlusRefused", FieldKind::Amount, "+1", false, ""},
+};
+
+TEST(NumberValidatorTest, ChecksTheWholeTextOfAField) {
+    for (const CheckCase& c : Cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.typed;
+        EXPECT_EQ(NumberValidator::ForKind(c.kind).Check(text), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(text, c.standing);
+        }
+    }
+}
+
+} // namespace
+} // namespace finvista
