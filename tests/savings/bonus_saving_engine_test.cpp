@@ -1,0 +1,138 @@
+#include "savings/bonus_saving_engine.h"
+
+#include "core/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace finvista {
+namespace {
+
+// A figure as the result box shows it, without the leading blanks.
+std::string Shown(Real value, int decimals) {
+    return FormatReal(value, 0, decimals);
+}
+
+TEST(BonusSavingEngine, NewAndResetEnginesHaveTheirDefaults) {
+    const auto expectDefaults = [](const BonusSavingEngine& engine) {
+        EXPECT_EQ(engine.Interest(), 0);
+        EXPECT_EQ(engine.Bonus(), 0);
+        EXPECT_EQ(engine.Yield(), 0);
+        EXPECT_EQ(engine.Total(), 0);
+        EXPECT_EQ(engine.Deposits(), 0);
+        EXPECT_EQ(engine.WholeYears(), 0);
+        EXPECT_EQ(engine.RestMonths(), 0);
+        EXPECT_EQ(engine.LastYearMonths(), 0);
+        EXPECT_EQ(engine.FillMonths(), 0);
+        EXPECT_EQ(engine.HoldYears(), 0);
+        EXPECT_EQ(engine.HoldRestMonths(), 0);
+        EXPECT_EQ(engine.Failure(), BonusSavingFailure::None);
+    };
+    BonusSavingEngine fresh;
+    expectDefaults(fresh);
+
+    BonusSavingEngine used;
+    ASSERT_TRUE(used.Compute(100, 2.5, 0, 16, 30, 4));
+    used.Reset();
+    expectDefaults(used);
+}
+
+TEST(BonusSavingEngine, DefaultContractWithDepositBonus) {
+    BonusSavingEngine engine;
+    ASSERT_TRUE(engine.Compute(100, 2.5, 0, 16, 72, 12));
+    EXPECT_EQ(engine.WholeYears(), 6);
+    EXPECT_EQ(engine.LastYearMonths(), 0);
+    EXPECT_EQ(engine.FillMonths(), 0);
+    EXPECT_EQ(engine.HoldYears(), 1);
+    EXPECT_EQ(engine.HoldRestMonths(), 0);
+    EXPECT_EQ(Shown(engine.Deposits(), 2), "7200.00");
+    EXPECT_EQ(Shown(engine.Interest(), 2), "763.31");
+    EXPECT_EQ(Shown(engine.Bonus(), 2), "1152.00");
+    EXPECT_EQ(Shown(engine.Total(), 2), "9115.31");
+    EXPECT_EQ(Shown(engine.Yield(), 3), "5.875");
+}
+
+TEST(BonusSavingEngine, SplitOfTheSavingAndHoldingTime) {
+    const struct {
+        std::int16_t count;
+        std::int16_t hold;
+        int wholeYears, lastYearMonths, fillMonths, holdYears, holdRestMonths;
+    } cases[] = {
+        {72, 0, 6, 0, 0, 0, 0},  // no holding period
+        {30, 4, 2, 6, 4, 0, 0},  // the holding months complete the last year
+        {30, 3, 2, 6, 3, 0, 0},  // ... but not beyond the holding period
+        {30, 25, 2, 6, 6, 1, 7}, // a full year and seven months after the completed year
+        {24, 30, 2, 0, 0, 2, 6}, // whole saving years: the holding starts with whole years
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " + " << c.hold);
+        BonusSavingEngine engine;
+        ASSERT_TRUE(engine.Compute(100, 6, 0, 0, c.count, c.hold));
+        EXPECT_EQ(engine.WholeYears(), c.wholeYears);
+        EXPECT_EQ(engine.LastYearMonths(), c.lastYearMonths);
+        EXPECT_EQ(engine.FillMonths(), c.fillMonths);
+        EXPECT_EQ(engine.HoldYears(), c.holdYears);
+        EXPECT_EQ(engine.HoldRestMonths(), c.holdRestMonths);
+    }
+}
+
+TEST(BonusSavingEngine, WithoutBonusTheYieldIsTheRate) {
+    // 30 instalments of 100 at 6 %, paid out after 34 months: two whole years (2552.34),
+    // six instalments valued at month 6 (610.50), their simple interest for the four fill
+    // months (12.00) and the whole-year value's for ten months (127.617).
+    BonusSavingEngine engine;
+    ASSERT_TRUE(engine.Compute(100, 6, 0, 0, 30, 4));
+    EXPECT_EQ(Shown(engine.Total(), 2), "3302.45");
+    EXPECT_EQ(Shown(engine.Interest(), 2), "302.45");
+    EXPECT_EQ(engine.Bonus(), 0);
+    EXPECT_NEAR(engine.Yield(), 6, 0.0009);
+}
+
+TEST(BonusSavingEngine, InterestBonusIsAPercentageOfTheInterest) {
+    BonusSavingEngine withBonus;
+    ASSERT_TRUE(withBonus.Compute(100, 6, 50, 0, 30, 4));
+    EXPECT_EQ(Shown(withBonus.Bonus(), 2), "151.22"); // half of 302.457, cut to cents
+    // Amount and bonus are cut to cents separately, so the interest takes up the difference.
+    EXPECT_EQ(Shown(withBonus.Total(), 2), "3453.68");
+    EXPECT_EQ(Shown(withBonus.Interest(), 2), "302.46");
+    EXPECT_GT(withBonus.Yield(), 6.5);
+}
+
+TEST(BonusSavingEngine, RateOfZeroValuesTheInstalmentsAtTheirSum) {
+    BonusSavingEngine engine;
+    ASSERT_TRUE(engine.Compute(100, 0, 0, 16, 72, 12));
+    EXPECT_EQ(Shown(engine.Interest(), 2), "0.00");
+    EXPECT_EQ(Shown(engine.Bonus(), 2), "1152.00");
+    EXPECT_EQ(Shown(engine.Total(), 2), "8352.00");
+    EXPECT_TRUE(IsFigure(engine.Yield()));
+    EXPECT_GT(engine.Yield(), 0);
+}
+
+TEST(BonusSavingEngine, UnusableComputationsSayWhy) {
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const struct {
+        const char* name;
+        Real instalment;
+        Real rate;
+        std::int16_t count;
+        BonusSavingFailure failure;
+    } cases[] = {
+        {"NoInstalments", 100, 2.5, 0, BonusSavingFailure::InvalidInput},
+        {"NegativeCount", 100, 2.5, -12, BonusSavingFailure::InvalidInput},
+        {"InstalmentNotANumber", nan, 2.5, 72, BonusSavingFailure::InvalidInput},
+        {"RateNotANumber", 100, nan, 72, BonusSavingFailure::InvalidInput},
+        {"AmountBeyondRange", 100, 9999, 9999, BonusSavingFailure::OutOfRange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BonusSavingEngine engine;
+        EXPECT_FALSE(engine.Compute(c.instalment, c.rate, 0, 16, c.count, 12));
+        EXPECT_EQ(engine.Failure(), c.failure);
+        EXPECT_EQ(engine.Total(), 0);
+    }
+}
+
+} // namespace
+} // namespace finvista
