@@ -89,11 +89,28 @@ TEST(LoanRateEngineTest, ReportsNoTermWhenTheLoanIsNeverRepaid) {
 }
 
 TEST(LoanRateEngineTest, RunawayTermLeavesTheFiguresOfTermZero) {
-    LoanRateEngine engine;
-    EXPECT_FALSE(engine.Compute(95, 100, 8.5, 2, P::Yearly, P::Yearly, 0));
-    EXPECT_EQ(engine.TermMonths(), 0);
-    EXPECT_EQ(engine.RemainingDebt(), 100);
-    EXPECT_EQ(engine.EffectiveRate(), 10);
+    const struct {
+        const char* name;
+        Real nominalRate;
+        Real repaymentPercent;
+        P interestPeriod;
+        P paymentPeriod;
+    } cases[] = {
+        {"YearlyInstalments", 8.5, 2, P::Yearly, P::Yearly},
+        // The first step goes beyond 32000 months; that iterate is valued at 1200 months and
+        // the search ends there, which gives the term 0.
+        {"IterateBeyond32000Months", 0.5, 0.01, P::Monthly, P::Monthly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanRateEngine engine;
+        EXPECT_FALSE(engine.Compute(95, 100, c.nominalRate, c.repaymentPercent, c.interestPeriod,
+                                    c.paymentPeriod, 0));
+        EXPECT_EQ(engine.Failure(), LoanRateFailure::NoTerm);
+        EXPECT_EQ(engine.TermMonths(), 0);
+        EXPECT_EQ(engine.RemainingDebt(), 100);
+        EXPECT_EQ(engine.EffectiveRate(), 10);
+    }
 }
 
 TEST(LoanRateEngineTest, OverflowInTheRateSearchIsReported) {
