@@ -1,0 +1,122 @@
+#include "platform/qt/qt_backend.h"
+
+#include "platform/frame_window.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_frame_window.h"
+#include "platform/qt/qt_help_window.h"
+#include "platform/qt/qt_message_box.h"
+#include "platform/qt/qt_print_device.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace finvista::qt {
+
+Backend::Backend() {
+    // The program ends when the main window is destroyed, not when its last window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Backend::~Backend() {
+    if (waitCursor)
+        QApplication::restoreOverrideCursor();
+}
+
+std::unique_ptr<platform::DialogPeer> Backend::CreateDialogPeer(platform::Dialog& dialog) {
+    return std::make_unique<DialogPeer>(*this, dialog);
+}
+
+std::unique_ptr<platform::FramePeer> Backend::CreateFramePeer(platform::FrameWindow& frame) {
+    if (!mainFrame)
+        mainFrame = &frame;
+    return std::make_unique<FramePeer>(*this, frame);
+}
+
+int Backend::ShowMessageBox(platform::Window* owner, const std::string& text,
+                            const std::string& caption, int style, bool /*system*/) {
+    // The system's box and the dialog library's look alike here.
+    return qt::ShowMessageBox(WidgetOf(owner), text, caption, style);
+}
+
+std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Window* parent) {
+    return std::make_unique<PrintDevice>(WidgetOf(parent),
+                                         [this](const std::string& text) { ShowStatus(text); });
+}
+
+platform::HelpService& Backend::Help() {
+    if (!help)
+        help = std::make_unique<HelpWindow>();
+    return *help;
+}
+
+void Backend::SetCursor(platform::CursorShape shape) {
+    const bool wait = shape == platform::CursorShape::Wait;
+    if (wait == waitCursor)
+        return;
+    if (wait)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    waitCursor = wait;
+}
+
+void Backend::Beep(int /*control*/) {
+    QApplication::beep();
+}
+
+bool Backend::AnotherCopyRunning() {
+    if (otherCopy)
+        return *otherCopy;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    // The lock is held until the program ends; a lock left by a copy that crashed is stale and
+    // taken over.
+    instanceLock =
+        std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("finvista.lock")));
+    instanceLock->setStaleLockTime(0);
+    const bool locked = instanceLock->tryLock(0);
+    otherCopy = !locked && instanceLock->error() == QLockFile::LockFailedError;
+    return *otherCopy;
+}
+
+int Backend::Run(platform::FrameWindow& /*mainWindow*/) {
+    if (quitRequested)
+        return quitCode;
+    return QApplication::exec();
+}
+
+void Backend::Quit(int exitCode) {
+    quitRequested = true;
+    quitCode = exitCode;
+    QApplication::exit(exitCode);
+}
+
+void Backend::RegisterWidget(const platform::Window& window, QWidget* widget) {
+    widgets[&window] = widget;
+}
+
+void Backend::UnregisterWidget(const platform::Window& window) {
+    widgets.erase(&window);
+}
+
+QWidget* Backend::WidgetOf(const platform::Window* window) const {
+    if (!window)
+        return nullptr;
+    auto it = widgets.find(window);
+    return it == widgets.end() ? nullptr : it->second;
+}
+
+void Backend::ShowStatus(const std::string& text) {
+    if (mainFrame)
+        mainFrame->SetStatusText(text);
+}
+
+void Backend::ForgetFrame(const platform::FrameWindow& frame) {
+    if (mainFrame == &frame)
+        mainFrame = nullptr;
+}
+
+} // namespace finvista::qt

@@ -1,0 +1,61 @@
+// The backend on Qt 6 Widgets: windows, dialogs, message boxes, the editor, printing and help.
+// A QApplication must exist while the backend does.
+#pragma once
+
+#include "platform/backend.h"
+#include "platform/qt/qt_clipboard.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QLockFile;
+class QWidget;
+
+namespace finvista::qt {
+
+class HelpWindow;
+
+class Backend : public platform::Backend {
+  public:
+    Backend();
+    ~Backend() override;
+
+    std::unique_ptr<platform::DialogPeer> CreateDialogPeer(platform::Dialog& dialog) override;
+    std::unique_ptr<platform::FramePeer> CreateFramePeer(platform::FrameWindow& frame) override;
+    int ShowMessageBox(platform::Window* owner, const std::string& text, const std::string& caption,
+                       int style, bool system) override;
+    std::unique_ptr<platform::PrintDevice> CreatePrintDevice(platform::Window* parent) override;
+    platform::HelpService& Help() override;
+    platform::Clipboard& GetClipboard() override { return clipboard; }
+    void SetCursor(platform::CursorShape shape) override;
+    void Beep(int control) override;
+    bool AnotherCopyRunning() override;
+    int Run(platform::FrameWindow& mainWindow) override;
+    void Quit(int exitCode) override;
+
+    // The peers announce the widget that stands for a window while it exists, so that message
+    // boxes and dialogs find their parent.
+    void RegisterWidget(const platform::Window& window, QWidget* widget);
+    void UnregisterWidget(const platform::Window& window);
+    QWidget* WidgetOf(const platform::Window* window) const;
+
+    // The first frame window created is the main window; its status bar tells where a print
+    // that went into a file is.
+    void ShowStatus(const std::string& text);
+    void ForgetFrame(const platform::FrameWindow& frame);
+
+  private:
+    std::map<const platform::Window*, QWidget*> widgets;
+    platform::FrameWindow* mainFrame = nullptr;
+    Clipboard clipboard;
+    std::unique_ptr<HelpWindow> help;
+    std::unique_ptr<QLockFile> instanceLock;
+    std::optional<bool> otherCopy;
+    bool waitCursor = false;
+    bool quitRequested = false;
+    int quitCode = 0;
+};
+
+} // namespace finvista::qt

@@ -1,0 +1,313 @@
+#include "platform/qt/qt_dialog.h"
+
+#include "platform/message_box.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_input_validator.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+#include <vector>
+
+namespace finvista::qt {
+
+using platform::ControlKind;
+
+namespace {
+
+// The old platform's MulDiv: a × b / c, rounded.
+int MulDiv(int a, int b, int c) {
+    return (2 * a * b + c) / (2 * c);
+}
+
+// Dialog units: x counts quarters of the font's average character width, y eighths of its height.
+struct DialogUnits {
+    int baseX;
+    int baseY;
+    QRect ToPixels(int x, int y, int width, int height) const {
+        return {MulDiv(x, baseX, 4), MulDiv(y, baseY, 8), MulDiv(width, baseX, 4),
+                MulDiv(height, baseY, 8)};
+    }
+};
+
+bool TakesFocus(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::RadioButton ||
+           kind == ControlKind::CheckBox || kind == ControlKind::PushButton ||
+           kind == ControlKind::DefaultButton;
+}
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+DialogWidget::DialogWidget(QWidget* parent, std::function<void(int)> command)
+    : QDialog(parent), command(std::move(command)) {}
+
+void DialogWidget::reject() {
+    command(platform::IdCancel);
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        focused && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    const auto buttons = findChildren<QPushButton*>();
+    for (QPushButton* button : buttons)
+        if (button->isDefault() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    command(platform::IdOk);
+}
+
+DialogPeer::DialogPeer(Backend& backend, platform::Dialog& dialog)
+    : backend(backend), dialog(dialog) {}
+
+DialogPeer::~DialogPeer() {
+    backend.UnregisterWidget(dialog);
+    delete window.data();
+}
+
+void DialogPeer::Build() {
+    delete window.data();
+    controls.clear();
+
+    const platform::DialogTemplate& dialogTemplate = dialog.Template();
+    window = new DialogWidget(backend.WidgetOf(dialog.Parent()),
+                              [this](int id) { dialog.DispatchCommand(id); });
+    window->setWindowTitle(FromUtf8(dialogTemplate.caption));
+
+    const QFontMetrics metrics(window->font());
+    const DialogUnits units{metrics.averageCharWidth(), metrics.height()};
+    window->setFixedSize(units.ToPixels(0, 0, dialogTemplate.width, dialogTemplate.height).size());
+
+    struct Frame {
+        QRect units;
+        QRect pixels;
+        QGroupBox* box;
+    };
+    std::vector<Frame> frames;
+    std::vector<QWidget*> tabOrder;
+    std::vector<QLabel*> labelsAwaitingBuddy;
+    QButtonGroup* radioGroup = nullptr;
+
+    for (const auto& control : dialogTemplate.controls) {
+        const QRect unitRect(control.x, control.y, control.width, control.height);
+        QRect pixels = units.ToPixels(control.x, control.y, control.width, control.height);
+        if (control.groupStart || control.kind == ControlKind::GroupBox)
+            radioGroup = nullptr;
+
+        // A control inside a group box's frame is the box's child, so the box's mnemonic reaches
+        // it.
+        QWidget* parent = window;
+        if (control.kind != ControlKind::GroupBox)
+            for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
+                if (frame->units.contains(unitRect)) {
+                    parent = frame->box;
+                    pixels.translate(-frame->pixels.topLeft());
+                    break;
+                }
+
+        Control entry{control.kind, nullptr, nullptr};
+        switch (control.kind) {
+        case ControlKind::Static: {
+            auto* label = new QLabel(FromUtf8(control.text), parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (control.text.find('&') != std::string::npos)
+                labelsAwaitingBuddy.push_back(label);
+            entry.widget = label;
+            break;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(parent);
+            if (control.id >= 0) {
+                entry.validator = new InputValidator(dialog, control.id, edit);
+                edit->setValidator(entry.validator);
+                if (const int limit = dialog.TextLimit(control.id); limit > 0)
+                    edit->setMaxLength(limit - 1);
+                entry.validator->SetBypass(true);
+            }
+            edit->setText(FromUtf8(control.text));
+            if (entry.validator)
+                entry.validator->SetBypass(false);
+            entry.widget = edit;
+            break;
+        }
+        case ControlKind::GroupBox: {
+            auto* box = new QGroupBox(FromUtf8(control.text), parent);
+            box->setFocusPolicy(Qt::NoFocus);
+            frames.push_back({unitRect, pixels, box});
+            entry.widget = box;
+            break;
+        }
+        case ControlKind::RadioButton: {
+            auto* radio = new QRadioButton(FromUtf8(control.text), parent);
+            if (!radioGroup) {
+                radioGroup = new QButtonGroup(window);
+                radioGroup->setExclusive(true);
+            }
+            radioGroup->addButton(radio);
+            entry.widget = radio;
+            break;
+        }
+        case ControlKind::CheckBox:
+            entry.widget = new QCheckBox(FromUtf8(control.text), parent);
+            break;
+        case ControlKind::PushButton:
+        case ControlKind::DefaultButton: {
+            auto* button = new QPushButton(FromUtf8(control.text), parent);
+            button->setAutoDefault(true);
+            button->setDefault(control.kind == ControlKind::DefaultButton);
+            const int id = control.id;
+            QObject::connect(button, &QPushButton::clicked, window,
+                             [this, id] { dialog.DispatchCommand(id); });
+            entry.widget = button;
+            break;
+        }
+        }
+
+        entry.widget->setGeometry(pixels);
+        entry.widget->setProperty(ControlIdProperty, control.id);
+        if (TakesFocus(control.kind)) {
+            const bool tabStop = control.tabStop || control.kind == ControlKind::RadioButton;
+            entry.widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+            tabOrder.push_back(entry.widget);
+            // A label's mnemonic moves the focus to the control that follows it.
+            for (QLabel* label : labelsAwaitingBuddy)
+                label->setBuddy(entry.widget);
+            labelsAwaitingBuddy.clear();
+        }
+        if (control.id >= 0 && controls.count(control.id) == 0)
+            controls.emplace(control.id, entry);
+    }
+
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (QWidget* widget : tabOrder)
+        if (widget->focusPolicy() == Qt::StrongFocus) {
+            widget->setFocus(Qt::TabFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                edit->selectAll();
+            break;
+        }
+}
+
+int DialogPeer::RunModal() {
+    Build();
+    endResult.reset();
+    backend.RegisterWidget(dialog, window);
+    Setup(dialog);
+    if (!endResult) {
+        running = true;
+        window->exec();
+        running = false;
+    }
+    backend.UnregisterWidget(dialog);
+    // A dialog that ends without End (the application quits under it) counts as cancelled.
+    return endResult.value_or(platform::IdCancel);
+}
+
+void DialogPeer::End(int result) {
+    if (!window)
+        return;
+    endResult = result;
+    if (running)
+        window->done(result);
+}
+
+const DialogPeer::Control* DialogPeer::Find(int id) const {
+    auto it = controls.find(id);
+    return it == controls.end() ? nullptr : &it->second;
+}
+
+std::string DialogPeer::Text(int id) const {
+    const Control* control = Find(id);
+    if (!control)
+        return {};
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(control->widget))
+        text = edit->text();
+    else if (auto* label = qobject_cast<QLabel*>(control->widget))
+        text = label->text();
+    else if (auto* box = qobject_cast<QGroupBox*>(control->widget))
+        text = box->title();
+    else if (auto* button = qobject_cast<QAbstractButton*>(control->widget))
+        text = button->text();
+    return text.toStdString();
+}
+
+void DialogPeer::SetText(int id, const std::string& text) {
+    const Control* control = Find(id);
+    if (!control)
+        return;
+    const QString value = FromUtf8(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(control->widget)) {
+        if (control->validator)
+            control->validator->SetBypass(true);
+        edit->setText(value);
+        if (control->validator)
+            control->validator->SetBypass(false);
+    } else if (auto* label = qobject_cast<QLabel*>(control->widget)) {
+        label->setText(value);
+    } else if (auto* box = qobject_cast<QGroupBox*>(control->widget)) {
+        box->setTitle(value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control->widget)) {
+        button->setText(value);
+    }
+}
+
+bool DialogPeer::IsChecked(int id) const {
+    const Control* control = Find(id);
+    if (!control)
+        return false;
+    auto* button = qobject_cast<QAbstractButton*>(control->widget);
+    return button && button->isCheckable() && button->isChecked();
+}
+
+void DialogPeer::SetCheck(int id, bool on) {
+    const Control* control = Find(id);
+    if (!control)
+        return;
+    auto* button = qobject_cast<QAbstractButton*>(control->widget);
+    if (!button || !button->isCheckable())
+        return;
+    // An exclusive group keeps its checked button; the program may uncheck every button.
+    QButtonGroup* group = button->group();
+    if (!on && group && group->exclusive() && button->isChecked()) {
+        group->setExclusive(false);
+        button->setChecked(false);
+        group->setExclusive(true);
+        return;
+    }
+    button->setChecked(on);
+}
+
+void DialogPeer::ApplyTextLimit(int id, int bytes) {
+    const Control* control = Find(id);
+    if (!control)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(control->widget))
+        edit->setMaxLength(bytes > 0 ? bytes - 1 : 32767);
+}
+
+} // namespace finvista::qt

@@ -1,0 +1,70 @@
+// Dialogs on Qt: a QDialog laid out from its template's dialog units.
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <QDialog>
+#include <QPointer>
+
+class QKeyEvent;
+
+namespace finvista::qt {
+
+class Backend;
+class InputValidator;
+
+// Enter runs the focused push button, else the default button, else command 1; Escape and the
+// close box send command 2, as the old platform's dialog manager did.
+class DialogWidget : public QDialog {
+  public:
+    DialogWidget(QWidget* parent, std::function<void(int)> command);
+
+    void reject() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    std::function<void(int)> command;
+};
+
+class DialogPeer : public platform::DialogPeer {
+  public:
+    DialogPeer(Backend& backend, platform::Dialog& dialog);
+    ~DialogPeer() override;
+
+    int RunModal() override;
+    void End(int result) override;
+    std::string Text(int id) const override;
+    void SetText(int id, const std::string& text) override;
+    bool IsChecked(int id) const override;
+    void SetCheck(int id, bool on) override;
+    void ApplyTextLimit(int id, int bytes) override;
+
+  private:
+    struct Control {
+        platform::ControlKind kind = platform::ControlKind::Static;
+        QWidget* widget = nullptr;
+        InputValidator* validator = nullptr;
+    };
+
+    void Build();
+    const Control* Find(int id) const;
+
+    Backend& backend;
+    platform::Dialog& dialog;
+    QPointer<DialogWidget> window;
+    std::map<int, Control> controls;
+    std::optional<int> endResult;
+    bool running = false;
+};
+
+// The Qt property that carries a control's number, for finding controls from outside.
+inline constexpr const char* ControlIdProperty = "finvistaControlId";
+
+} // namespace finvista::qt

@@ -1,0 +1,11 @@
+// The fixed-pitch fonts of the editor and of the printer.
+#pragma once
+
+#include <QFont>
+
+namespace finvista::qt {
+
+QFont EditorFont();  // the editor's font, 10 pt
+QFont PrinterFont(); // the printer's default font, 12 pt
+
+} // namespace finvista::qt

@@ -1,0 +1,165 @@
+#include "platform/qt/qt_frame_window.h"
+
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_fonts.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QStatusBar>
+
+namespace finvista::qt {
+
+namespace {
+
+// The editor shows 80 columns and 25 lines at its start size.
+constexpr int StartColumns = 80;
+constexpr int StartLines = 25;
+
+// F1 in an open menu asks for help on the highlighted item; the menu then takes an Enter, which
+// chooses the item (its command arrives as help) or opens a popup (no command arrives).
+void PostEnter(QWidget* target) {
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+}
+
+} // namespace
+
+FrameWidget::FrameWidget(platform::FrameWindow& frame)
+    : frame(frame), editor(new QPlainTextEdit(this)) {
+    setWindowTitle(QString::fromStdString(frame.Title()));
+    editor->setFont(EditorFont());
+    editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor->setTabChangesFocus(false);
+    setCentralWidget(editor);
+    statusBar()->setSizeGripEnabled(true);
+    menuBar()->installEventFilter(this);
+
+    const QFontMetrics metrics(editor->font());
+    const int frameWidth =
+        2 * editor->frameWidth() + 2 * static_cast<int>(editor->document()->documentMargin());
+    resize(metrics.horizontalAdvance(QLatin1Char('0')) * StartColumns + frameWidth + 24,
+           metrics.lineSpacing() * StartLines + frameWidth + 60);
+
+    // The menu is reached with F10, as the welcome text says.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        const auto actions = menuBar()->actions();
+        for (QAction* action : actions)
+            if (action->menu() && action->isVisible()) {
+                menuBar()->setActiveAction(action);
+                return;
+            }
+    });
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    if (closing) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    frame.OnCloseRequest();
+}
+
+bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            frame.OnMenuHelpKey();
+            PostEnter(menu);
+            return true;
+        }
+        // The menu bar has the keyboard only while a popup title is highlighted without its popup.
+        if (watched == menuBar() && menuBar()->activeAction()) {
+            frame.OnMenuHelpKey();
+            PostEnter(menuBar());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+FramePeer::FramePeer(Backend& backend, platform::FrameWindow& frame)
+    : backend(backend), frame(frame), widget(std::make_unique<FrameWidget>(frame)),
+      editControl(widget->Editor()) {
+    backend.RegisterWidget(frame, widget.get());
+}
+
+FramePeer::~FramePeer() {
+    backend.ForgetFrame(frame);
+    backend.UnregisterWidget(frame);
+}
+
+void FramePeer::SetMenu(const platform::Menu& menu) {
+    QMenuBar* bar = widget->menuBar();
+    bar->clear();
+    for (const auto& popup : menu.popups) {
+        // A separator in the menu bar puts what follows at the right end where the style
+        // supports it, and is invisible where not.
+        if (popup.rightAligned)
+            bar->addSeparator();
+        QMenu* qmenu = bar->addMenu(QString::fromStdString(popup.text));
+        qmenu->installEventFilter(widget.get());
+        for (const auto& item : popup.items) {
+            if (item.separator) {
+                qmenu->addSeparator();
+                continue;
+            }
+            // QMenu shows what follows a tab as the item's shortcut text; the keys themselves
+            // are the accelerators.
+            QAction* action = qmenu->addAction(QString::fromStdString(item.text));
+            const int id = item.id;
+            QObject::connect(action, &QAction::triggered, widget.get(),
+                             [this, id] { frame.OnCommand(id); });
+        }
+    }
+}
+
+void FramePeer::SetAccelerators(const platform::AcceleratorTable& table) {
+    for (const auto& entry : table.entries) {
+        const QKeySequence keys(QString::fromStdString(entry.key), QKeySequence::PortableText);
+        if (keys.isEmpty())
+            continue;
+        auto* shortcut = new QShortcut(keys, widget.get());
+        shortcut->setContext(Qt::WindowShortcut);
+        const int command = entry.command;
+        QObject::connect(shortcut, &QShortcut::activated, widget.get(),
+                         [this, command] { frame.OnCommand(command); });
+    }
+}
+
+void FramePeer::SetIcon(const std::string& iconName) {
+    // The program has one icon, "ICON_FINVW"; resource names are matched without regard to case.
+    if (QString::fromStdString(iconName).compare(QStringLiteral("ICON_FINVW"),
+                                                 Qt::CaseInsensitive) != 0)
+        return;
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/finvista-48.png"));
+    icon.addFile(QStringLiteral(":/icons/finvista-256.png"));
+    widget->setWindowIcon(icon);
+}
+
+void FramePeer::Show() {
+    widget->show();
+    widget->activateWindow();
+    widget->Editor().setFocus();
+}
+
+void FramePeer::SetStatusText(const std::string& text) {
+    widget->statusBar()->showMessage(QString::fromStdString(text));
+}
+
+void FramePeer::Destroy() {
+    widget->AllowClose();
+    widget->close();
+}
+
+} // namespace finvista::qt

@@ -1,0 +1,61 @@
+// The main window on Qt: a QMainWindow with the editor, the menu bar, the accelerators and a
+// status bar.
+#pragma once
+
+#include "platform/frame_window.h"
+#include "platform/qt/qt_edit_control.h"
+
+#include <memory>
+#include <string>
+
+#include <QMainWindow>
+
+class QKeyEvent;
+class QPlainTextEdit;
+
+namespace finvista::qt {
+
+class Backend;
+
+// The window itself. The close box asks the application, which may end the program; the window
+// goes only through Destroy.
+class FrameWidget : public QMainWindow {
+  public:
+    explicit FrameWidget(platform::FrameWindow& frame);
+
+    QPlainTextEdit& Editor() { return *editor; }
+    void AllowClose() { closing = true; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    platform::FrameWindow& frame;
+    QPlainTextEdit* editor;
+    bool closing = false;
+};
+
+class FramePeer : public platform::FramePeer {
+  public:
+    FramePeer(Backend& backend, platform::FrameWindow& frame);
+    ~FramePeer() override;
+
+    void SetMenu(const platform::Menu& menu) override;
+    void SetAccelerators(const platform::AcceleratorTable& table) override;
+    void SetIcon(const std::string& iconName) override;
+    void Show() override;
+    void SetStatusText(const std::string& text) override;
+    platform::EditControl& Editor() override { return editControl; }
+    void Destroy() override;
+
+    FrameWidget& Widget() { return *widget; }
+
+  private:
+    Backend& backend;
+    platform::FrameWindow& frame;
+    std::unique_ptr<FrameWidget> widget;
+    EditControl editControl;
+};
+
+} // namespace finvista::qt

@@ -1,0 +1,214 @@
+#include "platform/qt/qt_print_device.h"
+
+#include "platform/output_file_name.h"
+#include "platform/qt/qt_fonts.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <set>
+#include <utility>
+
+namespace finvista::qt {
+
+using platform::PrintError;
+
+namespace {
+
+constexpr int Resolution = 300;
+// A PDF page has no unprintable border; it gets the border of a usual laser printer, so the
+// letterhead's margins look on paper as they would on a printer.
+constexpr qreal FileMarginMillimetres = 6.35;
+
+} // namespace
+
+// "Printing", the document, where it goes, and "Cancel". It is application-modal while it
+// shows, so the events it lets through during printing reach no other window.
+class AbortDialog : public QDialog {
+  public:
+    AbortDialog(QWidget* parent, const QString& title, const QString& target) : QDialog(parent) {
+        setWindowTitle(title);
+        setWindowModality(Qt::ApplicationModal);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(QStringLiteral("Printing"), this), 0, Qt::AlignHCenter);
+        auto* document = new QLabel(title, this);
+        document->setTextFormat(Qt::PlainText);
+        layout->addWidget(document, 0, Qt::AlignHCenter);
+        auto* where = new QLabel(target, this);
+        where->setTextFormat(Qt::PlainText);
+        layout->addWidget(where, 0, Qt::AlignHCenter);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        cancel->setDefault(true);
+        layout->addWidget(cancel, 0, Qt::AlignHCenter);
+        connect(cancel, &QPushButton::clicked, this, [this] { cancelled = true; });
+    }
+
+    bool Cancelled() const { return cancelled; }
+
+    void reject() override { cancelled = true; }
+
+  private:
+    bool cancelled = false;
+};
+
+PrintDevice::PrintDevice(QWidget* parent, std::function<void(const std::string&)> status)
+    : parent(parent), status(std::move(status)) {
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    // Without a printer a plain QPrinter turns quietly into a PDF printer without a file, so the
+    // target is decided here and the file named before painting begins.
+    toFile = defaultPrinter.isNull();
+    if (toFile) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+        printer->setPageMargins(QMarginsF(FileMarginMillimetres, FileMarginMillimetres,
+                                          FileMarginMillimetres, FileMarginMillimetres),
+                                QPageLayout::Millimeter);
+    } else {
+        printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+    }
+    printer->setResolution(Resolution);
+    printer->setFullPage(false);
+    valid = toFile || printer->isValid();
+    if (!valid)
+        return;
+    const QRect printable = printer->pageLayout().paintRectPixels(printer->resolution());
+    pageWidth = printable.width();
+    pageHeight = printable.height();
+    context = std::make_unique<DeviceContext>(*printer, PrinterFont(), pageWidth);
+}
+
+PrintDevice::~PrintDevice() {
+    if (painter.isActive())
+        AbortDocument(PrintError::General);
+    CloseAbortDialog();
+}
+
+platform::DeviceContext* PrintDevice::Context() {
+    return valid ? context.get() : nullptr;
+}
+
+bool PrintDevice::ReserveOutputFile(const std::string& title) {
+    // The name is taken by creating the file, so a file made meanwhile is not overwritten
+    // either.
+    std::set<std::string> lost;
+    const QDir folder = QDir::current();
+    for (;;) {
+        const std::string name =
+            platform::FreeOutputFileName(title, ".pdf", [&](const std::string& candidate) {
+                return lost.count(candidate) != 0 ||
+                       QFileInfo::exists(folder.filePath(QString::fromStdString(candidate)));
+            });
+        if (name.empty())
+            return false;
+        const QString path = folder.absoluteFilePath(QString::fromStdString(name));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            outputPath = path;
+            return true;
+        }
+        if (!QFileInfo::exists(path))
+            return false; // the folder cannot be written
+        lost.insert(name);
+    }
+}
+
+void PrintDevice::RemoveOutputFile() {
+    if (!outputPath.isEmpty())
+        QFile::remove(outputPath);
+    outputPath.clear();
+}
+
+void PrintDevice::CloseAbortDialog() {
+    if (abortDialog) {
+        abortDialog->hide();
+        delete abortDialog.data();
+    }
+}
+
+PrintError PrintDevice::StartDocument(const std::string& title) {
+    if (!valid)
+        return PrintError::General;
+    const QString documentName = QString::fromStdString(title);
+    if (toFile) {
+        if (!ReserveOutputFile(title))
+            return PrintError::General;
+        printer->setOutputFileName(outputPath);
+    }
+    printer->setDocName(documentName);
+
+    const QString target = toFile ? QDir::toNativeSeparators(outputPath)
+                                  : QStringLiteral("on %1").arg(printer->printerName());
+    abortDialog = new AbortDialog(parent, documentName, target);
+    abortDialog->show();
+    QCoreApplication::processEvents();
+
+    if (!painter.begin(printer.get())) {
+        CloseAbortDialog();
+        RemoveOutputFile();
+        return PrintError::General;
+    }
+    context->SetPainter(&painter);
+    pages = 0;
+    return PrintError::None;
+}
+
+PrintError PrintDevice::StartPage() {
+    if (!painter.isActive())
+        return PrintError::General;
+    if (pages > 0 && !printer->newPage())
+        return PrintError::General;
+    ++pages;
+    return PrintError::None;
+}
+
+PrintError PrintDevice::EndPage() {
+    switch (printer->printerState()) {
+    case QPrinter::Error: return PrintError::General;
+    case QPrinter::Aborted: return PrintError::AbortedInManager;
+    default: return PrintError::None;
+    }
+}
+
+bool PrintDevice::CancelRequested() {
+    QCoreApplication::processEvents();
+    return abortDialog && abortDialog->Cancelled();
+}
+
+PrintError PrintDevice::EndDocument() {
+    context->SetPainter(nullptr);
+    const bool finished = painter.end() && printer->printerState() != QPrinter::Error;
+    CloseAbortDialog();
+    if (!finished) {
+        RemoveOutputFile();
+        return PrintError::General;
+    }
+    if (toFile && status)
+        status("Kein Drucker eingerichtet – der Ausdruck steht in der Datei " +
+               QDir::toNativeSeparators(outputPath).toStdString());
+    outputPath.clear();
+    return PrintError::None;
+}
+
+void PrintDevice::AbortDocument(PrintError /*reason*/) {
+    context->SetPainter(nullptr);
+    if (painter.isActive()) {
+        printer->abort();
+        painter.end();
+    }
+    CloseAbortDialog();
+    // A document that was not printed to the end leaves no file behind.
+    RemoveOutputFile();
+}
+
+} // namespace finvista::qt
