@@ -1,0 +1,36 @@
+// Printing a 360-month amortisation schedule, monthly rows, into the headless printer: the
+// printout, the print loop and the recording of every page's drawing operations.
+#include "plans/repayment_plan_printout.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/printer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace finvista {
+namespace {
+
+void BM_RepaymentPlan360MonthsHeadless(benchmark::State& state) {
+    headless::ActionList input;
+    Letterhead letterhead;
+    letterhead.senderLine1 = "Sparkasse Musterstadt";
+    letterhead.senderLine2 = "Hauptstraße 1";
+    letterhead.closingLine = 1;
+    for (auto _ : state) {
+        headless::Backend backend(input);
+        platform::Printer printer(backend);
+        RepaymentPlanPrintout printout("Tilgungsplan", 100000.0, 0.0, 8.5, 360, 194,
+                                       PeriodMonths::Monthly, PeriodMonths::Monthly,
+                                       PeriodMonths::Monthly, 1.0, true, {695, 1295, 696},
+                                       {5000.0, 2500.0, 1000.0}, letterhead);
+        bool printed = printer.Print(nullptr, printout);
+        benchmark::DoNotOptimize(printed);
+        if (!printed || !printout.TotalsPrinted())
+            state.SkipWithError("the schedule was not printed completely");
+    }
+}
+BENCHMARK(BM_RepaymentPlan360MonthsHeadless)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace finvista
+
+BENCHMARK_MAIN();
