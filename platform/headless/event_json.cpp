@@ -25,26 +25,36 @@ ordered_json ResultName(int result) {
 
 const char* AnswerName(int answer) {
     switch (answer) {
-    case platform::IdYes: return "yes";
-    case platform::IdNo: return "no";
-    default: return "ok";
+    case platform::IdYes:
+        return "yes";
+    case platform::IdNo:
+        return "no";
+    default:
+        return "ok";
     }
 }
 
 ordered_json HelpCommandName(int command) {
     switch (command) {
-    case platform::HelpContext: return "context";
-    case platform::HelpIndex: return "index";
-    case platform::HelpQuit: return "quit";
-    default: return command;
+    case platform::HelpContext:
+        return "context";
+    case platform::HelpIndex:
+        return "index";
+    case platform::HelpQuit:
+        return "quit";
+    default:
+        return command;
     }
 }
 
 const char* StatusName(PrintStatus status) {
     switch (status) {
-    case PrintStatus::Printed: return "printed";
-    case PrintStatus::Cancelled: return "cancelled";
-    case PrintStatus::Failed: break;
+    case PrintStatus::Printed:
+        return "printed";
+    case PrintStatus::Cancelled:
+        return "cancelled";
+    case PrintStatus::Failed:
+        break;
     }
     return "failed";
 }

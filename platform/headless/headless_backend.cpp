@@ -117,6 +117,8 @@ void Backend::Beep(int control) {
 }
 
 int Backend::Run(platform::FrameWindow& mainWindow) {
+    if (framePeer)
+        startEditor = EditorState{framePeer->editor.Text(), framePeer->editor.Selection()};
     while (!quitRequested) {
         auto action = NextAction();
         if (!action)
@@ -219,9 +221,14 @@ bool Backend::Perform(const Action& action) {
     };
     bool mainWindowOpen = framePeer && !mainDestroyed;
     switch (action.kind) {
-    case ActionKind::Invalid: return fail(action.text);
-    case ActionKind::Answer: answers.push_back(action.yes); return true;
-    case ActionKind::Clipboard: clipboard->SetText(action.text); return true;
+    case ActionKind::Invalid:
+        return fail(action.text);
+    case ActionKind::Answer:
+        answers.push_back(action.yes);
+        return true;
+    case ActionKind::Clipboard:
+        clipboard->SetText(action.text);
+        return true;
     case ActionKind::Dump:
         switch (action.dump) {
         case DumpTarget::Editor:
@@ -229,7 +236,9 @@ bool Backend::Perform(const Action& action) {
                 return fail("the main window is closed");
             Record(EditorState{framePeer->editor.Text(), framePeer->editor.Selection()});
             return true;
-        case DumpTarget::Clipboard: Record(ClipboardState{clipboard->Text()}); return true;
+        case DumpTarget::Clipboard:
+            Record(ClipboardState{clipboard->Text()});
+            return true;
         case DumpTarget::Menu:
             if (!mainWindowOpen)
                 return fail("the main window is closed");
@@ -242,7 +251,8 @@ bool Backend::Perform(const Action& action) {
             return true;
         }
         return fail("unknown dump");
-    default: break;
+    default:
+        break;
     }
     if (!dialogStack.empty())
         return PerformInDialog(*dialogStack.back(), action);
@@ -252,10 +262,18 @@ bool Backend::Perform(const Action& action) {
 bool Backend::PerformInDialog(HeadlessDialogPeer& dialog, const Action& action) {
     std::string problem;
     switch (action.kind) {
-    case ActionKind::Type: problem = dialog.TypeText(action.id, action.text); break;
-    case ActionKind::Clear: problem = dialog.ClearText(action.id); break;
-    case ActionKind::Raw: problem = dialog.SetRawText(action.id, action.text); break;
-    case ActionKind::Click: problem = dialog.ClickControl(action.id); break;
+    case ActionKind::Type:
+        problem = dialog.TypeText(action.id, action.text);
+        break;
+    case ActionKind::Clear:
+        problem = dialog.ClearText(action.id);
+        break;
+    case ActionKind::Raw:
+        problem = dialog.SetRawText(action.id, action.text);
+        break;
+    case ActionKind::Click:
+        problem = dialog.ClickControl(action.id);
+        break;
     case ActionKind::Key: {
         auto key = KeyName(action.text);
         if (!key)
@@ -264,7 +282,9 @@ bool Backend::PerformInDialog(HeadlessDialogPeer& dialog, const Action& action) 
             dialog.PressKey(*key);
         break;
     }
-    default: problem = "a dialog is open"; break;
+    default:
+        problem = "a dialog is open";
+        break;
     }
     if (problem.empty())
         return true;
@@ -304,8 +324,10 @@ bool Backend::PerformInMainWindow(const Action& action) {
     case ActionKind::Type:
     case ActionKind::Clear:
     case ActionKind::Raw:
-    case ActionKind::Click: return fail("no dialog is open");
-    default: break;
+    case ActionKind::Click:
+        return fail("no dialog is open");
+    default:
+        break;
     }
     if (!framePeer || mainDestroyed)
         return fail("the main window is closed");
@@ -321,7 +343,9 @@ bool Backend::PerformInMainWindow(const Action& action) {
         mainFrame->OnMenuHelpKey();
         mainFrame->OnCommand(action.id);
         return true;
-    case ActionKind::MenuHelpPopup: mainFrame->OnMenuHelpKey(); return true;
+    case ActionKind::MenuHelpPopup:
+        mainFrame->OnMenuHelpKey();
+        return true;
     case ActionKind::Key: {
         auto key = KeyName(action.text);
         if (!key)
@@ -332,9 +356,14 @@ bool Backend::PerformInMainWindow(const Action& action) {
     case ActionKind::EditorSelect:
         framePeer->editor.SetSelection(action.id, action.end);
         return true;
-    case ActionKind::EditorType: framePeer->editor.Insert(TypedInEditor(action.text)); return true;
-    case ActionKind::Quit: mainFrame->OnCloseRequest(); return true;
-    default: break;
+    case ActionKind::EditorType:
+        framePeer->editor.Insert(TypedInEditor(action.text));
+        return true;
+    case ActionKind::Quit:
+        mainFrame->OnCloseRequest();
+        return true;
+    default:
+        break;
     }
     return fail("unknown command");
 }

@@ -106,6 +106,8 @@ class Backend : public platform::Backend {
     platform::FrameWindow* MainWindow() const { return mainFrame; }
     bool MainWindowDestroyed() const { return mainDestroyed; }
     std::string EditorText() const;
+    // The editor as it was when Run began (after the program's start-up).
+    const EditorState& EditorAtStart() const { return startEditor; }
     std::pair<int, int> EditorSelection() const;
     std::string ClipboardText() const;
     std::string StatusText() const;
@@ -158,6 +160,7 @@ class Backend : public platform::Backend {
     std::unique_ptr<HeadlessHelp> help;
     platform::FrameWindow* mainFrame = nullptr;
     HeadlessFramePeer* framePeer = nullptr;
+    EditorState startEditor;
     EditorState finalEditor; // the editor as the main window left it
     bool mainDestroyed = false;
     std::vector<HeadlessDialogPeer*> dialogStack;

@@ -223,12 +223,17 @@ std::string HeadlessDialogPeer::ClickControl(int id) {
         return "no control " + std::to_string(id);
     switch (control->source->kind) {
     case ControlKind::PushButton:
-    case ControlKind::DefaultButton: dialog.DispatchCommand(id); return {};
+    case ControlKind::DefaultButton:
+        dialog.DispatchCommand(id);
+        return {};
     case ControlKind::RadioButton:
         CheckRadio(static_cast<std::size_t>(control - controls.data()));
         return {};
-    case ControlKind::CheckBox: control->checked = !control->checked; return {};
-    default: break;
+    case ControlKind::CheckBox:
+        control->checked = !control->checked;
+        return {};
+    default:
+        break;
     }
     return "control " + std::to_string(id) + " cannot be clicked";
 }
