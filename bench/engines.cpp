@@ -1,0 +1,227 @@
+// Timings of every calculator's computation on its dialog's set-up inputs and of the two plans
+// over 360 months with every row read.
+//
+// The plan benchmarks also count the heap allocations made while the rows are read; the plan
+// engines are designed to make none.
+
+#include "bench/allocation_counter.h"
+#include "core/instalment_engine.h"
+#include "core/interest_engine.h"
+#include "loans/instalment_credit_engine.h"
+#include "loans/loan_rate_engine.h"
+#include "plans/repayment_plan.h"
+#include "plans/savings_plan.h"
+#include "savings/bond_yield_engine.h"
+#include "savings/bonus_saving_engine.h"
+#include "savings/rate_change_engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace finvista {
+namespace {
+
+using enum PeriodMonths;
+
+// Effective interest of a loan: 95 paid out, 100 repaid, 8.5 % quarterly, 2 % repayment,
+// instalment 0 monthly, 36 months.
+void LoanEffectiveRate(benchmark::State& state) {
+    for (auto _ : state) {
+        const Real payout = 95;
+        const Real repaymentAmount = 100;
+        const Real nominalRate = 8.5;
+        const Real instalment = 0;
+        const Real implied = ((instalment * 12 / 1) / (repaymentAmount / 100)) - nominalRate;
+        const Real percent = 2 > implied ? 2 : implied;
+        LoanRateEngine engine;
+        const bool ok =
+            engine.Compute(payout, repaymentAmount, nominalRate, percent, Quarterly, Monthly, 36);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(engine.RemainingDebt());
+        benchmark::DoNotOptimize(engine.TermMonths());
+        benchmark::DoNotOptimize(engine.EffectiveRate());
+    }
+}
+BENCHMARK(LoanEffectiveRate);
+
+// Building-society loan: 50000 less a fee of 500, 51500 repaid, 6 % quarterly, 500 a month; the
+// engine finds the term.
+void BuildingLoan(benchmark::State& state) {
+    for (auto _ : state) {
+        const Real repaymentAmount = 51500;
+        const Real nominalRate = 6;
+        const Real percent = ((500 * 12 / 1) / (repaymentAmount / 100)) - nominalRate;
+        LoanRateEngine engine;
+        const bool ok = engine.Compute(50000 - 500, repaymentAmount, nominalRate, percent,
+                                       Quarterly, Monthly, 0);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(engine.RemainingDebt());
+        benchmark::DoNotOptimize(engine.TermMonths());
+        benchmark::DoNotOptimize(engine.EffectiveRate());
+    }
+}
+BENCHMARK(BuildingLoan);
+
+// Instalment credit: 2000 at a fee of 2 % and 0.4 % a month, 30 instalments.
+void InstalmentCredit(benchmark::State& state) {
+    for (auto _ : state) {
+        InstalmentCreditEngine engine;
+        const bool ok = engine.Compute(2000, 2, 0.4, 0, 30, 0);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(engine.FollowingInstalment());
+        benchmark::DoNotOptimize(engine.EffectiveRate());
+    }
+}
+BENCHMARK(InstalmentCredit);
+
+// The interest-rebate variant of the same dialog: repayment in month 15.
+void InstalmentCreditRebate(benchmark::State& state) {
+    for (auto _ : state) {
+        InstalmentCreditEngine engine;
+        const bool ok = engine.Compute(2000, 2, 0.4, 0, 30, 15);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(engine.EffectiveRate());
+        benchmark::DoNotOptimize(engine.Rebate());
+    }
+}
+BENCHMARK(InstalmentCreditRebate);
+
+// Single payment: 100 at 5.5 % yearly for 36 months; the end capital is missing.
+void SinglePayment(benchmark::State& state) {
+    for (auto _ : state) {
+        InterestEngine engine;
+        const Real endCapital = engine.GrowthFactor(5.5, 36, Yearly) * 100;
+        benchmark::DoNotOptimize(endCapital);
+    }
+}
+BENCHMARK(SinglePayment);
+
+// Instalment saving: 100 monthly at 5.5 % yearly towards 3500; the count is missing.
+void InstalmentSaving(benchmark::State& state) {
+    for (auto _ : state) {
+        InstalmentEngine engine;
+        std::int16_t count = 0;
+        const bool ok =
+            engine.SolveInstalmentCount(5.5, Monthly, Yearly, false, 3500.0 / 100, count);
+        const Real endCapital =
+            engine.InstalmentEndFactorForCount(count, 5.5, Monthly, Yearly, false) * 100;
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(endCapital);
+    }
+}
+BENCHMARK(InstalmentSaving);
+
+// Changing rates: 1000 with 5.5 % in the first year, interest credited.
+void RateChange(benchmark::State& state) {
+    for (auto _ : state) {
+        RateChangeEngine engine;
+        const bool ok = engine.Compute(1, {5.5, 0, 0, 0, 0, 0, 0}, false);
+        const Real endCapital = engine.TotalFactor() * 1000;
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(endCapital);
+        benchmark::DoNotOptimize(engine.Yield());
+    }
+}
+BENCHMARK(RateChange);
+
+// The dearest case of the same calculator: seven years with the interest paid out, whose
+// yield needs the secant search.
+void RateChangePaidOutSevenYears(benchmark::State& state) {
+    for (auto _ : state) {
+        RateChangeEngine engine;
+        const bool ok = engine.Compute(7, {3, 4, 5, 6, 7, 8, 9}, true);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(engine.Yield());
+    }
+}
+BENCHMARK(RateChangePaidOutSevenYears);
+
+// Special saving: 100 a month for 72 months at 2.5 %, paid out after 84 months, 16 % deposit
+// bonus.
+void BonusSaving(benchmark::State& state) {
+    for (auto _ : state) {
+        BonusSavingEngine engine;
+        const bool ok = engine.Compute(100, 2.5, 0, 16, 72, 84 - 72);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(engine.Interest());
+        benchmark::DoNotOptimize(engine.Bonus());
+        benchmark::DoNotOptimize(engine.Yield());
+        benchmark::DoNotOptimize(engine.Total());
+    }
+}
+BENCHMARK(BonusSaving);
+
+// Bond yield: price 95, 5.5 % yearly coupons, redemption 100, 50 months.
+void BondYield(benchmark::State& state) {
+    for (auto _ : state) {
+        BondYieldEngine engine;
+        const bool ok = engine.Solve(95, 5.5, Yearly, 100, 50);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(engine.Yield());
+    }
+}
+BENCHMARK(BondYield);
+
+// Savings plan over 360 months from December 1993 with a row every month: 100 a month at 5 %
+// credited yearly.
+void SavingsPlan360(benchmark::State& state) {
+    long rowAllocations = 0;
+    for (auto _ : state) {
+        SavingsPlan plan;
+        plan.Init(0, 5, 100, Yearly, Monthly, 93, 12, 360, Monthly);
+        const long before = AllocationCount();
+        int rows = 0;
+        while (!plan.Finished()) {
+            plan.NextPeriod();
+            benchmark::DoNotOptimize(plan.Year());
+            benchmark::DoNotOptimize(plan.Month());
+            benchmark::DoNotOptimize(plan.PeriodInterest());
+            benchmark::DoNotOptimize(plan.PeriodPayments());
+            benchmark::DoNotOptimize(plan.Balance());
+            ++rows;
+        }
+        rowAllocations += AllocationCount() - before;
+        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(plan.TotalInterest());
+        benchmark::DoNotOptimize(plan.TotalPayments());
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(rowAllocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SavingsPlan360);
+
+// Amortisation schedule over 360 months from January 1994 with a row every month: 100000 at
+// 8.5 % charged quarterly and 1 % initial repayment, which is not repaid within the term.
+void RepaymentPlan360(benchmark::State& state) {
+    long rowAllocations = 0;
+    for (auto _ : state) {
+        RepaymentPlan plan;
+        plan.Init(100000, 8.5, 1, 0, Quarterly, Monthly, 94, 1, true, 360);
+        const long before = AllocationCount();
+        int rows = 0;
+        while (!plan.Finished()) {
+            do {
+                plan.NextRepayment();
+            } while (!RepaymentPlan::IsDue(plan.Month(), Monthly) && !plan.Finished());
+            benchmark::DoNotOptimize(plan.Year());
+            benchmark::DoNotOptimize(plan.Month());
+            benchmark::DoNotOptimize(plan.PeriodInterest());
+            benchmark::DoNotOptimize(plan.PeriodRepayments());
+            benchmark::DoNotOptimize(plan.Balance());
+            ++rows;
+        }
+        rowAllocations += AllocationCount() - before;
+        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(plan.TotalInterest());
+        benchmark::DoNotOptimize(plan.TotalRepayments());
+    }
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(rowAllocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RepaymentPlan360);
+
+} // namespace
+} // namespace finvista
+
+BENCHMARK_MAIN();
