@@ -2,8 +2,34 @@
 #pragma once
 
 #include "app/calc_dialog.h"
+#include "loans/loan_rate_engine.h"
+#include "print/result_printout.h"
+
+#include <cstdint>
 
 namespace finvista {
+
+// The figures of one computation, as the result box and the printed page show them.
+struct BuildingLoanFigures {
+    Real payout = 0; // as entered, before the fee
+    Real repaymentAmount = 0;
+    Real nominalRate = 0;
+    PeriodMonths interestPeriod = PeriodMonths::Quarterly;
+    Real monthlyInstalment = 0;
+    Real closingFee = 0;
+    std::int16_t termMonths = 0;
+    Real remainingDebt = 0;
+    Real effectiveRate = 0;
+};
+
+class BuildingLoanPrintout : public ResultPrintout {
+public:
+    BuildingLoanPrintout(const BuildingLoanFigures& figures, const Letterhead& letterhead);
+    void PrintPage(int pageNumber) override;
+
+private:
+    BuildingLoanFigures figures;
+};
 
 class BuildingLoanDialog : public CalcDialog {
 public:
@@ -14,6 +40,12 @@ public:
 protected:
     std::string ResultText() const override;
     std::unique_ptr<platform::Printout> CreatePrintout() const override;
+
+private:
+    // Tells the user why the engine gave no figures and what to change.
+    void ReportFailure(LoanRateFailure failure, Real repaymentPercent);
+
+    BuildingLoanFigures figures;
 };
 
 } // namespace finvista

@@ -1,6 +1,8 @@
 #include "loans/loan_effective_rate_dialog.h"
 
-#include "platform/printout.h"
+#include "core/texts.h"
+#include "loans/loan_rate_engine.h"
+#include "platform/message_box.h"
 
 namespace finvista {
 
@@ -15,19 +17,142 @@ constexpr RadioEntry Radios[] = {
     {110, true},  {111, false}, {112, false}, {113, false}, // payment period: monthly
 };
 
+constexpr std::int16_t LongestTerm = 360;
+
+std::string DebtLine(const LoanEffectiveRateFigures& f) {
+    return "Restschuld in DM: " + FormatReal(f.remainingDebt, 11, 2);
+}
+
+std::string RateLine(const LoanEffectiveRateFigures& f) {
+    return "effektiver Jahreszins: " + FormatReal(f.effectiveRate, 8, 3) + " % ";
+}
+
 } // namespace
+
+LoanEffectiveRatePrintout::LoanEffectiveRatePrintout(const LoanEffectiveRateFigures& figures,
+                                                     const Letterhead& letterhead)
+    : ResultPrintout("Darlehen", letterhead), figures(figures) {}
+
+void LoanEffectiveRatePrintout::PrintPage(int pageNumber) {
+    const LoanEffectiveRateFigures& f = figures;
+    PrintLetterhead(pageNumber);
+    PrintLine("** Effektivzins Darlehen **");
+    PrintLine("Auszahlung in DM:  " + FormatReal(f.payout, 11, 2));
+    PrintLine("Rückzahlung in DM: " + FormatReal(f.repaymentAmount, 11, 2));
+    PrintLine("Zins: " + FormatReal(f.nominalRate, 7, 3) + " % , " +
+              InterestDueLongText(f.interestPeriod));
+    PrintLine("Tilgungsrate in DM:" + FormatReal(f.instalment, 11, 2) + " , " +
+              InterestDueLongText(f.paymentPeriod));
+    PrintLine(DurationText(f.termMonths));
+    PrintLine(DebtLine(f));
+    PrintLine(RateLine(f));
+}
 
 LoanEffectiveRateDialog::LoanEffectiveRateDialog(platform::Window& parent,
                                                  const Letterhead& letterhead)
     : CalcDialog(parent, letterhead,
                  {101, Fields, Radios, 120, 121, 101, "Ergebnis Darlehen"}) {}
 
-bool LoanEffectiveRateDialog::ReadInputs() { return false; }
+bool LoanEffectiveRateDialog::ReadInputs() {
+    bool success = true;
+    PeriodMonths interestPeriod = ReadPeriod({104, 105, 106, 107});
+    const PeriodMonths paymentPeriod = ReadPeriod({110, 111, 112, 113});
+    const Real payout = ReadReal(101, success);
+    const Real repaymentAmount = ReadReal(102, success);
+    const Real nominalRate = ReadReal(103, success);
+    const Real repaymentPercent = ReadReal(108, success);
+    const Real instalment = ReadReal(109, success);
+    std::int16_t termMonths = ReadInteger(114, success);
 
-std::string LoanEffectiveRateDialog::ResultText() const { return {}; }
+    if (!success)
+        MessageBox(LoanUnreadableText, LoanUnreadableCaption, platform::MbOk);
+
+    if (Months(paymentPeriod) > Months(interestPeriod)) {
+        interestPeriod = paymentPeriod;
+        MessageBox(std::string("Tilgungsperiode ist größer als Zinsperiode.") + LineBreak +
+                       "Das wird vom Programm nicht unterstützt." + LineBreak +
+                       "Zinsperiode wird auf Tilgungsperiode erhöht.",
+                   CorrectionCaption, platform::MbIconInformation);
+    }
+
+    if (success && termMonths > LongestTerm) {
+        termMonths = LongestTerm;
+        MessageBox(std::string("Laufzeit mehr als 30 Jahre.") + LineBreak + "Auf 30 Jahre gekürzt.",
+                   CorrectionCaption, platform::MbIconInformation);
+    }
+
+    const struct {
+        Real value;
+        const char* message;
+    } required[] = {
+        {payout, "Auszahlung fehlt"},
+        {repaymentAmount, "Rückzahlung fehlt"},
+        {nominalRate, "Zinssatz fehlt"},
+    };
+    for (const auto& input : required) {
+        if (success && IsMissing(input.value)) {
+            success = false;
+            MessageBox(input.message, InputErrorCaption, platform::MbIconQuestion);
+        }
+    }
+    if (!success)
+        return false;
+
+    // "Tilgung in %" and "ODER Rate in DM" are alternatives: the instalment counts when it
+    // implies a larger yearly repayment than the percentage.
+    const Real periodsPerYear = Real(12) / Months(paymentPeriod);
+    const Real impliedPercent =
+        instalment * periodsPerYear / (repaymentAmount / 100) - nominalRate;
+    const Real usedPercent = repaymentPercent > impliedPercent ? repaymentPercent : impliedPercent;
+
+    LoanRateEngine engine;
+    if (!engine.Compute(payout, repaymentAmount, nominalRate, usedPercent, interestPeriod,
+                        paymentPeriod, termMonths)) {
+        ReportFailure(engine.Failure(), termMonths >= 1, usedPercent);
+        return false;
+    }
+
+    figures.payout = payout;
+    figures.repaymentAmount = repaymentAmount;
+    figures.nominalRate = nominalRate;
+    figures.interestPeriod = interestPeriod;
+    figures.paymentPeriod = paymentPeriod;
+    figures.instalment =
+        (usedPercent + nominalRate) * (repaymentAmount / 100) * Months(paymentPeriod) / 12;
+    figures.remainingDebt = engine.RemainingDebt();
+    figures.termMonths = engine.TermMonths();
+    figures.effectiveRate = engine.EffectiveRate();
+    return true;
+}
+
+void LoanEffectiveRateDialog::ReportFailure(LoanRateFailure failure, bool termGiven,
+                                            Real usedPercent) {
+    std::string text;
+    if (failure == LoanRateFailure::NoTerm && usedPercent < 0)
+        text = std::string("Die Rate deckt die Zinsen nicht.") + LineBreak +
+               "Bitte die Tilgung in % oder die Rate in DM erhöhen.";
+    else if (failure == LoanRateFailure::NoTerm && usedPercent == 0)
+        text = std::string("Die Rate deckt nur die Zinsen und tilgt nichts.") + LineBreak +
+               "Bitte die Tilgung in % oder die Rate in DM erhöhen.";
+    else if (failure == LoanRateFailure::NoTerm && termGiven)
+        text = std::string("Die Restschuld läßt sich für diese Eingaben nicht berechnen.") +
+               LineBreak + "Bitte Zinssatz und Laufzeitmonate prüfen.";
+    else if (failure == LoanRateFailure::NoTerm)
+        text = std::string("Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.") +
+               LineBreak + "Bitte die Tilgung erhöhen oder die Laufzeitmonate eingeben.";
+    else
+        text = std::string("Der effektive Jahreszins läßt sich nicht berechnen.") + LineBreak +
+               "Bitte Auszahlung, Rückzahlung und Laufzeit prüfen.";
+    MessageBox(text, InputErrorCaption, platform::MbIconExclamation);
+}
+
+std::string LoanEffectiveRateDialog::ResultText() const {
+    return DurationText(figures.termMonths) + LineBreak + DebtLine(figures) + LineBreak +
+           RateLine(figures);
+}
 
 std::unique_ptr<platform::Printout> LoanEffectiveRateDialog::CreatePrintout() const {
-    return nullptr;
+    return std::make_unique<LoanEffectiveRatePrintout>(figures, LetterheadCopy());
 }
 
 } // namespace finvista

@@ -2,8 +2,35 @@
 #pragma once
 
 #include "app/calc_dialog.h"
+#include "loans/loan_rate_engine.h"
+#include "print/result_printout.h"
+
+#include <cstdint>
 
 namespace finvista {
+
+// The figures of one computation, as the result box and the printed page show them.
+struct LoanEffectiveRateFigures {
+    Real payout = 0;
+    Real repaymentAmount = 0;
+    Real nominalRate = 0;
+    PeriodMonths interestPeriod = PeriodMonths::Quarterly; // as corrected
+    PeriodMonths paymentPeriod = PeriodMonths::Monthly;
+    Real instalment = 0; // per payment period
+    std::int16_t termMonths = 0; // the result term
+    Real remainingDebt = 0;
+    Real effectiveRate = 0;
+};
+
+class LoanEffectiveRatePrintout : public ResultPrintout {
+public:
+    LoanEffectiveRatePrintout(const LoanEffectiveRateFigures& figures,
+                              const Letterhead& letterhead);
+    void PrintPage(int pageNumber) override;
+
+private:
+    LoanEffectiveRateFigures figures;
+};
 
 class LoanEffectiveRateDialog : public CalcDialog {
 public:
@@ -14,6 +41,12 @@ public:
 protected:
     std::string ResultText() const override;
     std::unique_ptr<platform::Printout> CreatePrintout() const override;
+
+private:
+    // Tells the user why the engine gave no figures and what to change.
+    void ReportFailure(LoanRateFailure failure, bool termGiven, Real usedPercent);
+
+    LoanEffectiveRateFigures figures;
 };
 
 } // namespace finvista

@@ -1,0 +1,243 @@
+// The instalment credit and interest rebate calculators as a person sees them: the result box
+// (the system's own), messages, the help topic that follows the repayment month, and the page
+// with its right-aligned amount column.
+#include "platform/headless/headless_backend.h"
+#include "platform/help_service.h"
+#include "platform/message_box.h"
+#include "tools/program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace finvista {
+namespace {
+
+using headless::Action;
+using headless::Click;
+using headless::Clear;
+using headless::Type;
+
+struct Box {
+    std::string caption;
+    std::string text;
+    int style = 0;
+    bool system = false;
+    bool operator==(const Box&) const = default;
+};
+
+void PrintTo(const Box& box, std::ostream* out) {
+    *out << "{" << box.caption << " | " << box.text << " | " << box.style
+         << (box.system ? " | system}" : "}");
+}
+
+// Command 106 (plain) or 107 (rebate variant), the actions, then Escape.
+struct DialogRun {
+    DialogRun(int command, std::vector<Action> actions) {
+        input.Append(headless::Menu(command));
+        for (auto& action : actions)
+            input.Append(std::move(action));
+        input.Append(headless::Key("Escape"));
+        RunProgram(backend);
+        EXPECT_FALSE(backend.Error()) << backend.Error()->message;
+        EXPECT_TRUE(backend.UnknownControls().empty());
+        for (const auto& box : backend.Boxes()) {
+            EXPECT_EQ(box.owner, "dialog " + std::to_string(command));
+            boxes.push_back({box.caption, box.text, box.style, box.system});
+        }
+    }
+    headless::ActionList input;
+    headless::Backend backend{input};
+    std::vector<Box> boxes;
+};
+
+std::vector<Action> Set(int id, const std::string& text) { return {Clear(id), Type(id, text)}; }
+
+std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
+    std::vector<Action> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+Box Result(const std::string& text) { return {"Ergebnis Ratenkredit", text, platform::MbOk, true}; }
+Box Missing(const std::string& text) { return {"Eingabefehler", text, platform::MbIconQuestion}; }
+Box Failure(const std::string& text) {
+    return {"Eingabefehler", text, platform::MbIconExclamation};
+}
+
+const std::string SetupResult = "Auszahlung in DM:          2000.00\n"
+                                "   2.00 % Gebühr = DM:          40.00\n"
+                                "  0.400 % Zins p.M. = DM:      240.00\n"
+                                "Gesamtbetrag in DM:        2280.00\n"
+                                "Laufzeit:   2 Jahr(e) und   6 Monat(e) \n"
+                                "erste Rate in DM:     76.00\n"
+                                "Folgeraten in DM:     76.00\n"
+                                "effektiver Jahreszins:   10.973 % ";
+
+TEST(InstalmentCreditDialogTest, ErgebnisShowsWhatTheInputsGive) {
+    struct Case {
+        const char* name;
+        int command;
+        std::vector<Action> actions;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {"PlainSetupInputs", 106, {Click(1)}, {Result(SetupResult)}},
+        {"RebateSetupInputs",
+         107,
+         {Click(1)},
+         {Result(SetupResult + "\nGesamttilgung nach  15 Monaten \n"
+                               "Rückvergütung in DM:    73.88")}},
+        {"CountFromTheInstalment",
+         106,
+         Join({Set(104, "0"), Set(105, "80"), {Click(1)}}),
+         {Result("Auszahlung in DM:          2000.00\n"
+                 "   2.00 % Gebühr = DM:          40.00\n"
+                 "  0.400 % Zins p.M. = DM:      224.00\n"
+                 "Gesamtbetrag in DM:        2264.00\n"
+                 "Laufzeit:   2 Jahr(e) und   4 Monat(e) \n"
+                 "erste Rate in DM:     80.78\n"
+                 "Folgeraten in DM:     80.86\n"
+                 "effektiver Jahreszins:   11.102 % ")}},
+        {"CountWinsOverTheInstalment", 106, Join({Set(105, "80"), {Click(1)}}),
+         {Result(SetupResult)}},
+        {"NoFee",
+         106,
+         Join({Set(102, "0"), {Click(1)}}),
+         {Result("Auszahlung in DM:          2000.00\n"
+                 "   0.00 % Gebühr = DM:           0.00\n"
+                 "  0.400 % Zins p.M. = DM:      240.00\n"
+                 "Gesamtbetrag in DM:        2240.00\n"
+                 "Laufzeit:   2 Jahr(e) und   6 Monat(e) \n"
+                 "erste Rate in DM:     74.57\n"
+                 "Folgeraten in DM:     74.67\n"
+                 "effektiver Jahreszins:    9.387 % ")}},
+        {"RepaymentAtTheLastInstalmentHasNoRebate", 107, Join({Set(106, "30"), {Click(1)}}),
+         {Result(SetupResult)}},
+        {"NoRepaymentMonthHasNoRebate", 107, Join({Set(106, "0"), {Click(1)}}),
+         {Result(SetupResult)}},
+        {"MissingCredit", 106, Join({Set(101, "0.001"), {Click(1)}}),
+         {Missing("Kreditbetrag fehlt")}},
+        {"MissingRate", 106, Join({Set(103, "0"), {Click(1)}}), {Missing("Zinssatz fehlt")}},
+        {"MissingCountAndInstalment", 106, Join({Set(104, "0"), {Click(1)}}),
+         {Missing("Tilgung fehlt")}},
+        {"OnlyTheFirstMissingValueIsReported", 107,
+         Join({Set(101, "0"), Set(103, "0"), Set(104, "0"), {Click(1)}}),
+         {Missing("Kreditbetrag fehlt")}},
+        {"UnreadableInputSkipsTheChecks", 107,
+         Join({Set(101, "0"), Set(106, ""), {Click(1)}}),
+         {{"SCHWERER FEHLER", "Die Eingaben konnten nicht richtig gelesen werden!",
+           platform::MbOk}}},
+        {"InstalmentAboveTheWholeCredit", 106, Join({Set(104, "0"), Set(105, "2100"), {Click(1)}}),
+         {Failure("Die Rate ist größer als der ganze Kredit mit Gebühr und Zins.\n"
+                  "Bitte eine kleinere Rate oder die Anzahl Monatsraten eingeben.")}},
+        {"InstalmentBelowOneMonthsInterest", 106,
+         Join({Set(104, "0"), Set(105, "5"), {Click(1)}}),
+         {Failure("Die Rate liegt nicht oder kaum über dem Zins eines Monats.\n"
+                  "Bitte eine höhere Rate oder die Anzahl Monatsraten eingeben.")}},
+        {"InstalmentEqualToOneMonthsInterest", 106,
+         Join({Set(104, "0"), Set(105, "8"), {Click(1)}}),
+         {Failure("Die Rate liegt nicht oder kaum über dem Zins eines Monats.\n"
+                  "Bitte eine höhere Rate oder die Anzahl Monatsraten eingeben.")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRun run(c.command, c.actions);
+        EXPECT_EQ(run.boxes, c.boxes);
+        EXPECT_TRUE(run.backend.PrintJobs().empty());
+    }
+}
+
+TEST(InstalmentCreditDialogTest, HelpTopicFollowsTheRepaymentMonthOfTheLastRead) {
+    struct Case {
+        const char* name;
+        int command;
+        std::vector<Action> actions;
+        std::vector<std::uint32_t> topics;
+    };
+    const Case cases[] = {
+        {"RebateBeforeAnyRead", 107, {Click(121)}, {106}},
+        {"RebateAfterAReadWithMonth15", 107, {Click(1), Click(121)}, {107}},
+        {"RebateAfterAReadWithMonth0", 107,
+         Join({{Click(1), Click(121)}, Set(106, "0"), {Click(1), Click(121)}}), {107, 106}},
+        {"AFailedReadStillCounts", 107, Join({Set(101, "0"), {Click(120), Click(121)}}), {107}},
+        {"PlainVariantAlways106", 106, {Click(1), Click(121)}, {106}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogRun run(c.command, c.actions);
+        std::vector<std::uint32_t> topics;
+        for (const auto& help : run.backend.HelpRequests())
+            if (help.command == platform::HelpContext)
+                topics.push_back(help.data);
+        EXPECT_EQ(topics, c.topics);
+    }
+}
+
+TEST(InstalmentCreditDialogTest, DruckPrintsTextsLeftAndAmountsInARightAlignedColumn) {
+    using Kind = headless::PrintOp::Kind;
+    using platform::TextAlign;
+    struct Op {
+        int x;
+        int y;
+        TextAlign align;
+        std::string text;
+    };
+    auto left = [](int line, std::string text) {
+        return Op{80, 120 + 70 * line, TextAlign::LeftTop, std::move(text)};
+    };
+    auto right = [](int line, std::string text) {
+        return Op{780, 120 + 70 * line, TextAlign::RightTop, std::move(text)};
+    };
+    const std::vector<Op> page = {
+        left(0, "** Ratenkredit **"),
+        left(1, "Auszahlung in DM:"),
+        right(1, "    2000.00"),
+        left(2, "   2.00 % Gebühr = DM: "),
+        right(2, "      40.00"),
+        left(3, "  0.400 % Zins p.M. = DM: "),
+        right(3, "     240.00"),
+        left(4, "Gesamtbetrag in DM:  "),
+        right(4, "    2280.00"),
+        left(5, "Laufzeit:   2 Jahr(e) und   6 Monat(e) "),
+        left(6, "erste Rate in DM: "),
+        right(6, "    76.00"),
+        left(7, "Folgeraten in DM: "),
+        right(7, "    76.00"),
+        left(8, "effektiver Jahreszins:   10.973 % "),
+        left(9, "Gesamttilgung nach  15 Monaten "),
+        left(10, "Rückvergütung in DM: "),
+        right(10, "   73.88"),
+    };
+    struct Case {
+        const char* name;
+        int command;
+        std::size_t ops;
+    };
+    for (const Case& c : {Case{"Plain", 106, 15}, Case{"Rebate", 107, page.size()}}) {
+        SCOPED_TRACE(c.name);
+        DialogRun run(c.command, {Click(120)});
+        EXPECT_TRUE(run.boxes.empty());
+        const auto jobs = run.backend.PrintJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, "Ratenkredit");
+        EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const auto& ops = jobs[0].pages[0].ops;
+        ASSERT_EQ(ops.size(), c.ops);
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(ops[i].kind, Kind::Text);
+            EXPECT_EQ(ops[i].x, page[i].x);
+            EXPECT_EQ(ops[i].y, page[i].y);
+            EXPECT_EQ(ops[i].align, page[i].align);
+            EXPECT_EQ(ops[i].text, page[i].text);
+        }
+    }
+}
+
+} // namespace
+} // namespace finvista
