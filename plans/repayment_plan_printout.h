@@ -24,7 +24,7 @@ namespace finvista {
 // plan), or when the engine stops without usable figures (PlanValid false); no
 // figure of a failed plan is printed.
 class RepaymentPlanPrintout : public ResultPrintout {
-  public:
+public:
     // payoutMmjj and the special-repayment dates as typed, MMJJ. A special
     // repayment counts only when specialsActive is true and its amount exceeds
     // 0.009.
@@ -42,7 +42,7 @@ class RepaymentPlanPrintout : public ResultPrintout {
     bool PlanValid() const { return plan.Valid(); }
     bool TotalsPrinted() const { return totalsPrinted; }
 
-  private:
+private:
     bool SpecialCounts(int k) const;
     void PrintConditions();
     void PrintRows(int pageNumber);

@@ -21,7 +21,7 @@ namespace finvista {
 // plan), or when the engine stops without usable figures (PlanValid false); no
 // figure of a failed plan is printed.
 class SavingsPlanPrintout : public ResultPrintout {
-  public:
+public:
     // startMmjj: the first month as typed, MMJJ.
     SavingsPlanPrintout(std::string title, Real oneOff, Real rate, Real interestRate,
                         std::int16_t termMonths, std::int16_t startMmjj, PeriodMonths ratePeriod,
@@ -35,7 +35,7 @@ class SavingsPlanPrintout : public ResultPrintout {
     bool PlanValid() const { return plan.Valid(); }
     bool TotalsPrinted() const { return totalsPrinted; }
 
-  private:
+private:
     void PrintConditions();
     void PrintRows(int pageNumber);
 

@@ -18,7 +18,7 @@ class EditControl;
 // A page that takes no line while lines remain (a layout without room for the
 // body) ends the printout after that page; Stalled tells so.
 class EditorPrintout : public ResultPrintout {
-  public:
+public:
     static constexpr int MaxLineCharacters = 89;
 
     // Reads the editor's line count now; lines added later are not printed.
@@ -29,7 +29,7 @@ class EditorPrintout : public ResultPrintout {
 
     bool Stalled() const { return stalled; }
 
-  private:
+private:
     const platform::EditControl& editor;
     int lineCount;
     int nextLine = 0;

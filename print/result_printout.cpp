@@ -18,8 +18,7 @@ std::int16_t Clamp16(long value) {
 // The right end of a rule: the right edge of the page, whatever its width.
 constexpr int PageRightEdge = 32767;
 
-} // namespace
-
+// Characters of a UTF-8 text: a multi-byte sequence counts once.
 int CharacterCount(const std::string& text) {
     int count = 0;
     for (unsigned char c : text)
@@ -27,6 +26,8 @@ int CharacterCount(const std::string& text) {
             ++count;
     return count;
 }
+
+} // namespace
 
 ResultPrintout::ResultPrintout(std::string title, Letterhead letterhead)
     : platform::Printout(std::move(title)), letterhead(std::move(letterhead)) {}

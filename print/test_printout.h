@@ -7,7 +7,7 @@
 namespace finvista {
 
 class TestPrintout : public ResultPrintout {
-  public:
+public:
     explicit TestPrintout(Letterhead letterhead);
 
     bool HasPage(int pageNumber) override;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using namespace headless;
 
 class EditorPrintCommandTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         previous = fs::current_path();
         std::string pattern = (fs::temp_directory_path() / "finvista-editor-XXXXXX").string();

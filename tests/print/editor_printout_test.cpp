@@ -19,7 +19,7 @@ using testing_print::Text;
 // An editor that holds its lines; only the reading side is used by the
 // printout.
 class LinesEditor : public platform::EditControl {
-  public:
+public:
     explicit LinesEditor(std::vector<std::string> lines) : lines(std::move(lines)) {
         if (this->lines.empty())
             this->lines.emplace_back();
@@ -36,7 +36,7 @@ class LinesEditor : public platform::EditControl {
     }
     std::string Text() const override { return {}; }
 
-  private:
+private:
     std::vector<std::string> lines;
 };
 

@@ -22,7 +22,7 @@ using namespace headless;
 
 // Each test runs in a fresh temporary working directory, where the program keeps finvw.000.
 class LetterheadCommandTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         previous = fs::current_path();
         std::string pattern = (fs::temp_directory_path() / "finvista-letterhead-XXXXXX").string();

@@ -45,7 +45,7 @@ using Page = std::vector<Op>;
 
 // Character height 50 and external leading 0 as the headless printer has them.
 class RecordingDevice : public platform::DeviceContext {
-  public:
+public:
     explicit RecordingDevice(int height = 50, int externalLeading = 0)
         : metrics{height, externalLeading} {}
 
@@ -61,7 +61,7 @@ class RecordingDevice : public platform::DeviceContext {
 
     std::vector<Page> pages;
 
-  private:
+private:
     platform::TextMetrics metrics;
     platform::TextAlign align = platform::TextAlign::LeftTop;
 };

@@ -18,7 +18,7 @@ using testing_print::Text;
 // A one-page printout with a heading and two lines, drawn without Fits as the
 // calculators do.
 class SamplePrintout : public ResultPrintout {
-  public:
+public:
     using ResultPrintout::ResultPrintout;
     void PrintPage(int pageNumber) override {
         PrintLetterhead(pageNumber);

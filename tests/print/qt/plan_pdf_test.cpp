@@ -39,7 +39,7 @@ int Occurrences(const std::string& text, const std::string& word) {
 }
 
 class PlanPdfTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         previous = fs::current_path();
         std::string pattern = (fs::temp_directory_path() / "finvista-pdf-XXXXXX").string();
