@@ -100,6 +100,26 @@ TEST(BonusSavingEngine, InterestBonusIsAPercentageOfTheInterest) {
     EXPECT_GT(withBonus.Yield(), 6.5);
 }
 
+TEST(BonusSavingEngine, BonusPercentagesCountWhenTheyExceedTheTolerance) {
+    // 1000 a month for 72 months at 2.5 %, held 12 months: 7633.1... DM of interest.
+    const struct {
+        Real interestBonus;
+        Real depositBonus;
+        const char* bonus;
+    } cases[] = {
+        {0.001, 0, "0.07"},
+        {0.0009, 0, "0.00"},
+        {0, 0.001, "0.72"},
+        {0, 0.0009, "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.interestBonus << " / " << c.depositBonus);
+        BonusSavingEngine engine;
+        ASSERT_TRUE(engine.Compute(1000, 2.5, c.interestBonus, c.depositBonus, 72, 12));
+        EXPECT_EQ(Shown(engine.Bonus(), 2), c.bonus);
+    }
+}
+
 TEST(BonusSavingEngine, RateOfZeroValuesTheInstalmentsAtTheirSum) {
     BonusSavingEngine engine;
     ASSERT_TRUE(engine.Compute(100, 0, 0, 16, 72, 12));
