@@ -1,10 +1,9 @@
 // The calculator dialogs as a person meets them: each opens on its template with its set-up
 // texts and radio states, its fields filter keystrokes by their kind, "&Hilfe" opens its topic
 // and Escape or "Abbruch" closes it without a computation.
-#include "platform/headless/headless_backend.h"
 #include "platform/help_service.h"
 #include "platform/message_box.h"
-#include "tools/program.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +18,7 @@ using headless::Action;
 using headless::DumpTarget;
 using Texts = std::vector<std::pair<int, std::string>>;
 
-// The program run headless on a list of actions.
-struct HeadlessRun {
-    explicit HeadlessRun(std::vector<Action> actions) : input(std::move(actions)), backend(input) {
-        RunProgram(backend);
-        EXPECT_FALSE(backend.Error()) << backend.Error()->message;
-        EXPECT_TRUE(backend.UnknownControls().empty());
-    }
-    std::vector<headless::DialogState> DialogStates() const {
-        return backend.EventsOf<headless::DialogState>();
-    }
-    headless::ActionList input;
-    headless::Backend backend;
-};
+class CalcDialogTest : public test::ProgramTest {};
 
 struct Calculator {
     const char* name;
@@ -79,34 +66,34 @@ const std::vector<Calculator>& Calculators() {
     return calculators;
 }
 
-TEST(CalcDialogTest, OpensWithSetupTextsAndRadiosAndEscapeClosesIt) {
+TEST_F(CalcDialogTest, OpensWithSetupTextsAndRadiosAndEscapeClosesIt) {
     for (const Calculator& c : Calculators()) {
         SCOPED_TRACE(c.name);
-        HeadlessRun run({headless::Menu(c.command), headless::Dump(DumpTarget::Dialog),
+        Run({headless::Menu(c.command), headless::Dump(DumpTarget::Dialog),
                         headless::Key("Escape")});
-        const auto dialogs = run.backend.DialogEvents();
+        const auto dialogs = Dialogs();
         ASSERT_EQ(dialogs.size(), 2u);
         EXPECT_TRUE(dialogs[0].open);
         EXPECT_EQ(dialogs[0].templateId, c.templateId);
         EXPECT_EQ(dialogs[0].caption, c.caption);
         EXPECT_FALSE(dialogs[1].open);
         EXPECT_EQ(dialogs[1].result, platform::IdCancel);
-        const auto states = run.DialogStates();
+        const auto states = DialogDumps();
         ASSERT_EQ(states.size(), 1u);
         EXPECT_EQ(states[0].templateId, c.templateId);
         EXPECT_EQ(states[0].texts, c.texts);
         EXPECT_EQ(states[0].checked, c.checked);
-        EXPECT_TRUE(run.backend.Boxes().empty());
+        EXPECT_TRUE(TakeBoxes().empty());
     }
 }
 
-TEST(CalcDialogTest, AbbruchClosesWithoutComputing) {
-    HeadlessRun run({headless::Menu(101), headless::Click(platform::IdCancel)});
-    const auto dialogs = run.backend.DialogEvents();
+TEST_F(CalcDialogTest, AbbruchClosesWithoutComputing) {
+    Run({headless::Menu(101), headless::Click(platform::IdCancel)});
+    const auto dialogs = Dialogs();
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].result, platform::IdCancel);
-    EXPECT_TRUE(run.backend.Boxes().empty());
-    EXPECT_TRUE(run.backend.PrintJobs().empty());
+    EXPECT_TRUE(TakeBoxes().empty());
+    EXPECT_TRUE(Prints().empty());
 }
 
 // One probe typed into every field shows its kind by what is left standing: the minus, the
@@ -149,7 +136,7 @@ std::string ProbeResult(int templateId, int field) {
     return {};
 }
 
-TEST(CalcDialogTest, EveryFieldFiltersKeystrokesByItsKind) {
+TEST_F(CalcDialogTest, EveryFieldFiltersKeystrokesByItsKind) {
     for (const Calculator& c : Calculators()) {
         SCOPED_TRACE(c.name);
         std::vector<Action> actions{headless::Menu(c.command)};
@@ -158,8 +145,8 @@ TEST(CalcDialogTest, EveryFieldFiltersKeystrokesByItsKind) {
             actions.push_back(headless::Type(id, Probe));
         }
         actions.push_back(headless::Dump(DumpTarget::Dialog));
-        HeadlessRun run(std::move(actions));
-        const auto states = run.DialogStates();
+        Run(std::move(actions));
+        const auto states = DialogDumps();
         ASSERT_EQ(states.size(), 1u);
         for (const auto& [id, text] : states[0].texts) {
             SCOPED_TRACE(id);
@@ -167,7 +154,7 @@ TEST(CalcDialogTest, EveryFieldFiltersKeystrokesByItsKind) {
         }
         // Each field refused at least the leading minus.
         std::vector<int> beeped;
-        for (const auto& beep : run.backend.Beeps())
+        for (const auto& beep : Beeps())
             if (beeped.empty() || beeped.back() != beep.control)
                 beeped.push_back(beep.control);
         std::vector<int> fields;
@@ -177,23 +164,24 @@ TEST(CalcDialogTest, EveryFieldFiltersKeystrokesByItsKind) {
     }
 }
 
-TEST(CalcDialogTest, HilfeShowsTheDialogsTopicWithTheHourglassAndStaysOpen) {
+TEST_F(CalcDialogTest, HilfeShowsTheDialogsTopicWithTheHourglassAndStaysOpen) {
     for (const Calculator& c : Calculators()) {
         SCOPED_TRACE(c.name);
-        HeadlessRun run({headless::Menu(c.command), headless::Click(c.helpButton),
+        Run({headless::Menu(c.command), headless::Click(c.helpButton),
                         headless::Dump(DumpTarget::Dialog)});
         std::vector<headless::HelpEvent> topics;
-        for (const auto& help : run.backend.HelpRequests())
+        for (const auto& help : HelpRequests())
             if (help.command == platform::HelpContext)
                 topics.push_back(help);
         ASSERT_EQ(topics.size(), 1u);
         EXPECT_EQ(topics[0].owner, "dialog " + std::to_string(c.templateId));
         EXPECT_EQ(topics[0].file, "FINVW.HLP");
         EXPECT_EQ(topics[0].data, c.helpContext);
-        EXPECT_EQ(run.backend.CursorChanges(),
+        EXPECT_EQ(topics[0].found, true); // the help file has the topic
+        EXPECT_EQ(LastRun().CursorChanges(),
                   (std::vector<headless::CursorEvent>{{platform::CursorShape::Wait},
                                                       {platform::CursorShape::Arrow}}));
-        EXPECT_EQ(run.DialogStates().size(), 1u); // still open after the help request
+        EXPECT_EQ(DialogDumps().size(), 1u); // still open after the help request
     }
 }
 

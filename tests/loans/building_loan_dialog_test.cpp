@@ -1,7 +1,6 @@
 // The building-society loan calculator as a person sees it: result boxes, messages and the page.
-#include "platform/headless/headless_backend.h"
 #include "platform/message_box.h"
-#include "tools/program.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
@@ -29,24 +28,21 @@ void PrintTo(const Box& box, std::ostream* out) {
     *out << "{" << box.caption << " | " << box.text << " | " << box.style << "}";
 }
 
-// Dialog 105 opened, the actions done in it, then closed with Escape.
-struct DialogRun {
-    explicit DialogRun(std::vector<Action> actions) {
-        input.Append(Menu(105));
-        for (auto& action : actions)
-            input.Append(std::move(action));
-        input.Append(headless::Key("Escape"));
-        RunProgram(backend);
-        EXPECT_FALSE(backend.Error()) << backend.Error()->message;
-        for (const auto& box : backend.Boxes()) {
+// Dialog 105 opened, the actions done in it, then closed with Escape; every box it showed.
+class BuildingLoanDialogTest : public test::ProgramTest {
+protected:
+    std::vector<Box> RunDialog(std::vector<Action> actions) {
+        actions.insert(actions.begin(), Menu(105));
+        actions.push_back(headless::Key("Escape"));
+        Run(std::move(actions));
+        std::vector<Box> boxes;
+        for (const auto& box : TakeBoxes()) {
             EXPECT_EQ(box.owner, "dialog 105");
             EXPECT_FALSE(box.system);
             boxes.push_back({box.caption, box.text, box.style});
         }
+        return boxes;
     }
-    headless::ActionList input;
-    headless::Backend backend{input};
-    std::vector<Box> boxes;
 };
 
 // Replaces the text of field id.
@@ -74,7 +70,7 @@ const std::string SetupResult = "Laufzeit:  12 Jahr(e) \n"
                                 "Restschuld in DM:      369.56\n"
                                 "effektiver Jahreszins:    6.938 % ";
 
-TEST(BuildingLoanDialogTest, ErgebnisShowsWhatTheInputsGive) {
+TEST_F(BuildingLoanDialogTest, ErgebnisShowsWhatTheInputsGive) {
     struct Case {
         const char* name;
         std::vector<Action> actions;
@@ -114,16 +110,15 @@ TEST(BuildingLoanDialogTest, ErgebnisShowsWhatTheInputsGive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DialogRun run(c.actions);
-        EXPECT_EQ(run.boxes, c.boxes);
-        EXPECT_TRUE(run.backend.PrintJobs().empty());
+        EXPECT_EQ(RunDialog(c.actions), c.boxes);
+        EXPECT_TRUE(Prints().empty());
     }
 }
 
-TEST(BuildingLoanDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
-    DialogRun run({Click(1), Click(120)});
-    EXPECT_EQ(run.boxes, (std::vector<Box>{Result(SetupResult)})); // no box for the print
-    const auto jobs = run.backend.PrintJobs();
+TEST_F(BuildingLoanDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
+    // The print after the result box shows no box of its own.
+    EXPECT_EQ(RunDialog({Click(1), Click(120)}), (std::vector<Box>{Result(SetupResult)}));
+    const auto jobs = Prints();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].title, "Bauspardarlehen");
     EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);

@@ -1,10 +1,9 @@
 // The instalment credit and interest rebate calculators as a person sees them: the result box
 // (the system's own), messages, the help topic that follows the repayment month, and the page
 // with its right-aligned amount column.
-#include "platform/headless/headless_backend.h"
 #include "platform/help_service.h"
 #include "platform/message_box.h"
-#include "tools/program.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
@@ -33,24 +32,20 @@ void PrintTo(const Box& box, std::ostream* out) {
          << (box.system ? " | system}" : "}");
 }
 
-// Command 106 (plain) or 107 (rebate variant), the actions, then Escape.
-struct DialogRun {
-    DialogRun(int command, std::vector<Action> actions) {
-        input.Append(headless::Menu(command));
-        for (auto& action : actions)
-            input.Append(std::move(action));
-        input.Append(headless::Key("Escape"));
-        RunProgram(backend);
-        EXPECT_FALSE(backend.Error()) << backend.Error()->message;
-        EXPECT_TRUE(backend.UnknownControls().empty());
-        for (const auto& box : backend.Boxes()) {
+// Command 106 (plain) or 107 (rebate variant), the actions, then Escape; every box shown.
+class InstalmentCreditDialogTest : public test::ProgramTest {
+protected:
+    std::vector<Box> RunDialog(int command, std::vector<Action> actions) {
+        actions.insert(actions.begin(), headless::Menu(command));
+        actions.push_back(headless::Key("Escape"));
+        Run(std::move(actions));
+        std::vector<Box> boxes;
+        for (const auto& box : TakeBoxes()) {
             EXPECT_EQ(box.owner, "dialog " + std::to_string(command));
             boxes.push_back({box.caption, box.text, box.style, box.system});
         }
+        return boxes;
     }
-    headless::ActionList input;
-    headless::Backend backend{input};
-    std::vector<Box> boxes;
 };
 
 std::vector<Action> Set(int id, const std::string& text) { return {Clear(id), Type(id, text)}; }
@@ -77,7 +72,7 @@ const std::string SetupResult = "Auszahlung in DM:          2000.00\n"
                                 "Folgeraten in DM:     76.00\n"
                                 "effektiver Jahreszins:   10.973 % ";
 
-TEST(InstalmentCreditDialogTest, ErgebnisShowsWhatTheInputsGive) {
+TEST_F(InstalmentCreditDialogTest, ErgebnisShowsWhatTheInputsGive) {
     struct Case {
         const char* name;
         int command;
@@ -145,13 +140,12 @@ TEST(InstalmentCreditDialogTest, ErgebnisShowsWhatTheInputsGive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DialogRun run(c.command, c.actions);
-        EXPECT_EQ(run.boxes, c.boxes);
-        EXPECT_TRUE(run.backend.PrintJobs().empty());
+        EXPECT_EQ(RunDialog(c.command, c.actions), c.boxes);
+        EXPECT_TRUE(Prints().empty());
     }
 }
 
-TEST(InstalmentCreditDialogTest, HelpTopicFollowsTheRepaymentMonthOfTheLastRead) {
+TEST_F(InstalmentCreditDialogTest, HelpTopicFollowsTheRepaymentMonthOfTheLastRead) {
     struct Case {
         const char* name;
         int command;
@@ -168,16 +162,16 @@ TEST(InstalmentCreditDialogTest, HelpTopicFollowsTheRepaymentMonthOfTheLastRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DialogRun run(c.command, c.actions);
+        RunDialog(c.command, c.actions);
         std::vector<std::uint32_t> topics;
-        for (const auto& help : run.backend.HelpRequests())
+        for (const auto& help : HelpRequests())
             if (help.command == platform::HelpContext)
                 topics.push_back(help.data);
         EXPECT_EQ(topics, c.topics);
     }
 }
 
-TEST(InstalmentCreditDialogTest, DruckPrintsTextsLeftAndAmountsInARightAlignedColumn) {
+TEST_F(InstalmentCreditDialogTest, DruckPrintsTextsLeftAndAmountsInARightAlignedColumn) {
     using Kind = headless::PrintOp::Kind;
     using platform::TextAlign;
     struct Op {
@@ -219,9 +213,8 @@ TEST(InstalmentCreditDialogTest, DruckPrintsTextsLeftAndAmountsInARightAlignedCo
     };
     for (const Case& c : {Case{"Plain", 106, 15}, Case{"Rebate", 107, page.size()}}) {
         SCOPED_TRACE(c.name);
-        DialogRun run(c.command, {Click(120)});
-        EXPECT_TRUE(run.boxes.empty());
-        const auto jobs = run.backend.PrintJobs();
+        EXPECT_TRUE(RunDialog(c.command, {Click(120)}).empty());
+        const auto jobs = Prints();
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0].title, "Ratenkredit");
         EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);

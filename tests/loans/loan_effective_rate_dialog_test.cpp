@@ -1,7 +1,6 @@
 // The effective-interest calculator as a person sees it: result boxes, messages and the page.
-#include "platform/headless/headless_backend.h"
 #include "platform/message_box.h"
-#include "tools/program.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
@@ -29,24 +28,21 @@ void PrintTo(const Box& box, std::ostream* out) {
     *out << "{" << box.caption << " | " << box.text << " | " << box.style << "}";
 }
 
-// Dialog 101 opened, the actions done in it, then closed with Escape.
-struct DialogRun {
-    explicit DialogRun(std::vector<Action> actions) {
-        input.Append(Menu(101));
-        for (auto& action : actions)
-            input.Append(std::move(action));
-        input.Append(headless::Key("Escape"));
-        RunProgram(backend);
-        EXPECT_FALSE(backend.Error()) << backend.Error()->message;
-        for (const auto& box : backend.Boxes()) {
+// Dialog 101 opened, the actions done in it, then closed with Escape; every box it showed.
+class LoanEffectiveRateDialogTest : public test::ProgramTest {
+protected:
+    std::vector<Box> RunDialog(std::vector<Action> actions) {
+        actions.insert(actions.begin(), Menu(101));
+        actions.push_back(headless::Key("Escape"));
+        Run(std::move(actions));
+        std::vector<Box> boxes;
+        for (const auto& box : TakeBoxes()) {
             EXPECT_EQ(box.owner, "dialog 101");
             EXPECT_FALSE(box.system);
             boxes.push_back({box.caption, box.text, box.style});
         }
+        return boxes;
     }
-    headless::ActionList input;
-    headless::Backend backend{input};
-    std::vector<Box> boxes;
 };
 
 // Replaces the text of field id.
@@ -84,7 +80,7 @@ const std::string LongTermResult = "Laufzeit:  30 Jahr(e) \n"
                                    "Restschuld in DM:     -179.91\n"
                                    "effektiver Jahreszins:    9.670 % ";
 
-TEST(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
+TEST_F(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
     struct Case {
         const char* name;
         std::vector<Action> actions;
@@ -128,13 +124,12 @@ TEST(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DialogRun run(c.actions);
-        EXPECT_EQ(run.boxes, c.boxes);
-        EXPECT_TRUE(run.backend.PrintJobs().empty());
+        EXPECT_EQ(RunDialog(c.actions), c.boxes);
+        EXPECT_TRUE(Prints().empty());
     }
 }
 
-TEST(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOrPrinted) {
+TEST_F(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOrPrinted) {
     struct Case {
         const char* name;
         std::vector<Action> actions;
@@ -156,21 +151,19 @@ TEST(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOrPr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DialogRun run(c.actions);
         std::vector<Box> failures;
-        for (const Box& box : run.boxes)
+        for (const Box& box : RunDialog(c.actions))
             if (box.caption != PeriodRaised.caption)
                 failures.push_back(box);
         const Box failure{"Eingabefehler", c.text, platform::MbIconExclamation};
         EXPECT_EQ(failures, (std::vector<Box>{failure, failure}));
-        EXPECT_TRUE(run.backend.PrintJobs().empty());
+        EXPECT_TRUE(Prints().empty());
     }
 }
 
-TEST(LoanEffectiveRateDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
-    DialogRun run(Join({Set(114, "0"), {Click(120)}}));
-    EXPECT_TRUE(run.boxes.empty());
-    const auto jobs = run.backend.PrintJobs();
+TEST_F(LoanEffectiveRateDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
+    EXPECT_TRUE(RunDialog(Join({Set(114, "0"), {Click(120)}})).empty());
+    const auto jobs = Prints();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].title, "Darlehen");
     EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);
