@@ -6,7 +6,7 @@ set -euo pipefail
 RUN_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-inconsolata
 )
 
 TEST_PACKAGES=(
