@@ -27,6 +27,8 @@ void WriteLine(const ordered_json& json) {
     std::string line = ToJsonLine(json);
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), stdout);
+    // Each event is out before the next step, so a run that crashes still shows how far it got.
+    std::fflush(stdout);
 }
 
 std::optional<std::string> ReadScript(int argc, char** argv) {

@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace finvista::headless {
@@ -81,6 +82,7 @@ std::unique_ptr<platform::FramePeer> Backend::CreateFramePeer(platform::FrameWin
 
 int Backend::ShowMessageBox(platform::Window* owner, const std::string& text,
                             const std::string& caption, int style, bool system) {
+    CountShownAfterInputEnd();
     if (printDevice && caption == platform::PrintErrorCaption)
         if (auto title = TitleOfPrintReport(text))
             printDevice->ReportFailureBeforeDocument(*title);
@@ -198,6 +200,12 @@ std::optional<Action> Backend::NextAction() {
         return std::nullopt;
     }
     return action;
+}
+
+void Backend::CountShownAfterInputEnd() {
+    if (inputEnded && ++shownAfterInputEnd > MaxShownAfterInputEnd)
+        throw std::runtime_error("the program keeps showing dialogs or boxes after the end of "
+                                 "its input");
 }
 
 void Backend::Record(Event event) {

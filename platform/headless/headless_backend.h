@@ -121,6 +121,9 @@ class Backend : public platform::Backend {
     int ExitCode() const { return exitCode; }
     // Run ended without the main window asking to quit although it was closed.
     bool CloseFailed() const { return closeFailed; }
+    // Dialogs and boxes a program may show after the input ended (cancelling, closing) before
+    // the backend takes it for a runaway loop and throws std::runtime_error.
+    static constexpr int MaxShownAfterInputEnd = 1000;
 
     // Carries out one action now, as the modal loops do with the actions they pull. When it
     // cannot be done an ErrorEvent is recorded, the input stops and false is returned.
@@ -141,6 +144,9 @@ class Backend : public platform::Backend {
     friend class HeadlessPrintDevice;
 
     std::optional<Action> NextAction();
+    // A dialog or box shown after the input ended; a program that goes on showing them is
+    // stopped with an exception rather than left to run for ever.
+    void CountShownAfterInputEnd();
     void Record(Event event);
     void Fail(int line, std::string message);
     bool PerformInDialog(HeadlessDialogPeer& dialog, const Action& action);
@@ -155,6 +161,7 @@ class Backend : public platform::Backend {
     std::optional<ErrorEvent> error;
     std::vector<std::string> unknownControls;
     bool inputEnded = false;
+    int shownAfterInputEnd = 0;
 
     std::unique_ptr<HeadlessClipboard> clipboard;
     std::unique_ptr<HeadlessHelp> help;

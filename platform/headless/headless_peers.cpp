@@ -81,23 +81,36 @@ const HeadlessDialogPeer::Control* HeadlessDialogPeer::Find(int id) const {
 }
 
 int HeadlessDialogPeer::RunModal() {
+    backend.CountShownAfterInputEnd();
     Build();
     running = true;
     ended = false;
     result = platform::IdCancel;
-    backend.dialogStack.push_back(this);
-    Setup(dialog);
-    backend.Record(DialogEvent{true, dialog.TemplateId(), dialog.Template().caption, 0, {}});
-    while (!ended) {
-        auto action = backend.NextAction();
-        if (!action) {
-            End(platform::IdCancel);
-            break;
+    // The dialog leaves the stack of open dialogs however its run ends.
+    struct Open {
+        Backend& backend;
+        HeadlessDialogPeer* peer;
+        Open(Backend& backend, HeadlessDialogPeer* peer) : backend(backend), peer(peer) {
+            backend.dialogStack.push_back(peer);
         }
-        backend.Perform(*action);
+        ~Open() {
+            std::erase(backend.dialogStack, peer);
+            peer->running = false;
+        }
+    };
+    {
+        Open open(backend, this);
+        Setup(dialog);
+        backend.Record(DialogEvent{true, dialog.TemplateId(), dialog.Template().caption, 0, {}});
+        while (!ended) {
+            auto action = backend.NextAction();
+            if (!action) {
+                End(platform::IdCancel);
+                break;
+            }
+            backend.Perform(*action);
+        }
     }
-    std::erase(backend.dialogStack, this);
-    running = false;
     backend.Record(
         DialogEvent{false, dialog.TemplateId(), dialog.Template().caption, result, State()});
     return result;

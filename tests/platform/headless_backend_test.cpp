@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace finvista::headless {
@@ -403,6 +404,18 @@ TEST(HeadlessMainWindow, DialogOpenedByACommandIsCancelledAtTheEnd) {
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].state.texts[0].second, "3");
     EXPECT_EQ(frame.closeRequests, 1);
+}
+
+TEST(HeadlessMainWindow, AProgramThatReopensItsDialogForEverIsStopped) {
+    ActionList input({Menu(101)});
+    Backend backend(input);
+    TestFrame frame(backend);
+    frame.onCommand = [&](int) {
+        TestDialog dialog(backend, &frame, SampleTemplate(101));
+        while (dialog.RunModal() == platform::IdCancel) {
+        }
+    };
+    EXPECT_THROW(backend.Run(frame), std::runtime_error);
 }
 
 TEST(HeadlessEditor, PositionsCountCrLfAsTwoCharacters) {
