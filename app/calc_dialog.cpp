@@ -1,8 +1,8 @@
 #include "app/calc_dialog.h"
 
 #include "app/help_topic.h"
-#include "app/plan_inputs.h"
 #include "app/period_from_radios.h"
+#include "app/plan_inputs.h"
 #include "core/texts.h"
 #include "platform/message_box.h"
 #include "platform/printout.h"
@@ -42,7 +42,9 @@ void CalcDialog::PrintResult() {
         printer.Print(this, *printout);
 }
 
-void CalcDialog::ShowHelp() { ShowHelpTopic(*this, HelpTopic()); }
+void CalcDialog::ShowHelp() {
+    ShowHelpTopic(*this, HelpTopic());
+}
 
 void CalcDialog::ShowResultBox(const std::string& text) {
     MessageBox(text, layout.resultCaption, platform::MbOk);

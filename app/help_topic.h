@@ -9,9 +9,8 @@ namespace platform {
 class Window;
 }
 
-inline constexpr char HelpFileName[] = "FINVW.HLP";
-
-// Hourglass, the help viewer's topic request for context, arrow again.
+// Hourglass, the help viewer's topic request for context in the program's help file, arrow
+// again.
 void ShowHelpTopic(platform::Window& owner, std::uint32_t context);
 
 } // namespace finvista

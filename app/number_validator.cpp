@@ -4,12 +4,18 @@ namespace finvista {
 
 NumberValidator NumberValidator::ForKind(FieldKind kind) {
     switch (kind) {
-    case FieldKind::Amount: return Amount();
-    case FieldKind::SignedAmount: return SignedAmount();
-    case FieldKind::Rate: return Rate();
-    case FieldKind::Price: return Price();
-    case FieldKind::Count: return Count();
-    case FieldKind::ShortCount: return ShortCount();
+    case FieldKind::Amount:
+        return Amount();
+    case FieldKind::SignedAmount:
+        return SignedAmount();
+    case FieldKind::Rate:
+        return Rate();
+    case FieldKind::Price:
+        return Price();
+    case FieldKind::Count:
+        return Count();
+    case FieldKind::ShortCount:
+        return ShortCount();
     }
     return Count();
 }

@@ -18,9 +18,13 @@ PlanDialog::PlanDialog(platform::Window& parent, int templateId, int helpButton,
     });
 }
 
-void PlanDialog::BindText(int id, std::string* text) { textBindings.push_back({id, text}); }
+void PlanDialog::BindText(int id, std::string* text) {
+    textBindings.push_back({id, text});
+}
 
-void PlanDialog::BindCheck(int id, std::int16_t* state) { checkBindings.push_back({id, state}); }
+void PlanDialog::BindCheck(int id, std::int16_t* state) {
+    checkBindings.push_back({id, state});
+}
 
 void PlanDialog::BindRadios(int firstId, RadioStates* states) {
     for (std::size_t i = 0; i < states->size(); ++i)
@@ -31,7 +35,9 @@ void PlanDialog::AddNumberField(int id, FieldKind kind, int textLimit) {
     AttachNumberField(*this, id, kind, textLimit);
 }
 
-void PlanDialog::SetupWindow() { TransferIn(); }
+void PlanDialog::SetupWindow() {
+    TransferIn();
+}
 
 void PlanDialog::TransferIn() {
     for (const TextBinding& binding : textBindings)

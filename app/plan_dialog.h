@@ -13,10 +13,9 @@
 namespace finvista {
 
 class PlanDialog : public platform::Dialog {
-public:
+  public:
     // The help button shows helpContext and leaves the dialog open.
-    PlanDialog(platform::Window& parent, int templateId, int helpButton,
-               std::uint32_t helpContext);
+    PlanDialog(platform::Window& parent, int templateId, int helpButton, std::uint32_t helpContext);
 
     // Text of control id <-> *text. The record must outlive the dialog's runs.
     void BindText(int id, std::string* text);
@@ -27,10 +26,10 @@ public:
     // A numeric edit field of kind with the text limit in bytes (terminator included).
     void AddNumberField(int id, FieldKind kind, int textLimit);
 
-protected:
+  protected:
     void SetupWindow() override;
 
-private:
+  private:
     void TransferIn();
     void TransferOut();
 

@@ -27,7 +27,8 @@ std::string RateLine(const BuildingLoanFigures& f) {
 
 BuildingLoanPrintout::BuildingLoanPrintout(const BuildingLoanFigures& figures,
                                            const Letterhead& letterhead)
-    : ResultPrintout("Bauspardarlehen", letterhead), figures(figures) {}
+    : ResultPrintout("Bauspardarlehen", letterhead), figures(figures) {
+}
 
 void BuildingLoanPrintout::PrintPage(int pageNumber) {
     const BuildingLoanFigures& f = figures;
@@ -46,7 +47,8 @@ void BuildingLoanPrintout::PrintPage(int pageNumber) {
 
 BuildingLoanDialog::BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead)
     : CalcDialog(parent, letterhead,
-                 {105, Fields, Radios, 120, 121, 105, "Ergebnis Bauspardarlehen"}) {}
+                 {105, Fields, Radios, 120, 121, 105, "Ergebnis Bauspardarlehen"}) {
+}
 
 bool BuildingLoanDialog::ReadInputs() {
     bool success = true;
@@ -110,8 +112,8 @@ void BuildingLoanDialog::ReportFailure(LoanRateFailure failure, Real repaymentPe
         text = std::string("Die Rate deckt nur die Zinsen und tilgt nichts.") + LineBreak +
                "Bitte die monatliche Tilgung erhöhen.";
     else if (failure == LoanRateFailure::NoTerm)
-        text = std::string("Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.") +
-               LineBreak + "Bitte die monatliche Tilgung erhöhen.";
+        text = std::string("Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.") + LineBreak +
+               "Bitte die monatliche Tilgung erhöhen.";
     else
         text = std::string("Der effektive Jahreszins läßt sich nicht berechnen.") + LineBreak +
                "Bitte Auszahlung, Rückzahlung und Abschlußgebühr prüfen.";

@@ -29,7 +29,9 @@ CalcDialogLayout LayoutFor(bool rebateVariant) {
     return layout;
 }
 
-std::string FeeText(const InstalmentCreditFigures& f) { return FormatReal(f.feePercent, 7, 2); }
+std::string FeeText(const InstalmentCreditFigures& f) {
+    return FormatReal(f.feePercent, 7, 2);
+}
 
 std::string RateText(const InstalmentCreditFigures& f) {
     return FormatReal(f.monthlyRatePercent, 7, 3);
@@ -47,7 +49,8 @@ std::string RepaymentLine(const InstalmentCreditFigures& f) {
 
 InstalmentCreditPrintout::InstalmentCreditPrintout(const InstalmentCreditFigures& figures,
                                                    const Letterhead& letterhead)
-    : ResultPrintout("Ratenkredit", letterhead), figures(figures) {}
+    : ResultPrintout("Ratenkredit", letterhead), figures(figures) {
+}
 
 void InstalmentCreditPrintout::PrintRow(const std::string& label, const std::string& amount) {
     PrintLine(label);
@@ -74,7 +77,8 @@ void InstalmentCreditPrintout::PrintPage(int pageNumber) {
 
 InstalmentCreditDialog::InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
                                                const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead, LayoutFor(rebateVariant)), rebateVariant(rebateVariant) {}
+    : CalcDialog(parent, letterhead, LayoutFor(rebateVariant)), rebateVariant(rebateVariant) {
+}
 
 bool InstalmentCreditDialog::ReadInputs() {
     bool success = true;
@@ -161,15 +165,16 @@ std::string InstalmentCreditDialog::ResultText() const {
     const InstalmentCreditFigures& f = figures;
     std::string text = "Auszahlung in DM:      " + FormatReal(f.creditAmount, 11, 2) + LineBreak +
                        FeeText(f) + " % Gebühr = DM:    " + FormatReal(f.feeAmount, 11, 2) +
-                       LineBreak + RateText(f) + " % Zins p.M. = DM: " +
-                       FormatReal(f.interestAmount, 11, 2) + LineBreak +
+                       LineBreak + RateText(f) +
+                       " % Zins p.M. = DM: " + FormatReal(f.interestAmount, 11, 2) + LineBreak +
                        "Gesamtbetrag in DM:    " + FormatReal(f.totalAmount, 11, 2) + LineBreak +
-                       DurationText(f.instalmentCount) + LineBreak + "erste Rate in DM: " +
-                       FormatReal(f.firstInstalment, 9, 2) + LineBreak + "Folgeraten in DM: " +
-                       FormatReal(f.followingInstalment, 9, 2) + LineBreak + EffectiveRateLine(f);
+                       DurationText(f.instalmentCount) + LineBreak +
+                       "erste Rate in DM: " + FormatReal(f.firstInstalment, 9, 2) + LineBreak +
+                       "Folgeraten in DM: " + FormatReal(f.followingInstalment, 9, 2) + LineBreak +
+                       EffectiveRateLine(f);
     if (f.earlyRepayment)
-        text += LineBreak + RepaymentLine(f) + LineBreak + "Rückvergütung in DM: " +
-                FormatReal(f.rebate, 8, 2);
+        text += LineBreak + RepaymentLine(f) + LineBreak +
+                "Rückvergütung in DM: " + FormatReal(f.rebate, 8, 2);
     return text;
 }
 
@@ -177,7 +182,9 @@ std::unique_ptr<platform::Printout> InstalmentCreditDialog::CreatePrintout() con
     return std::make_unique<InstalmentCreditPrintout>(figures, LetterheadCopy());
 }
 
-std::uint32_t InstalmentCreditDialog::HelpTopic() const { return repaymentMonth > 0 ? 107 : 106; }
+std::uint32_t InstalmentCreditDialog::HelpTopic() const {
+    return repaymentMonth > 0 ? 107 : 106;
+}
 
 void InstalmentCreditDialog::ShowResultBox(const std::string& text) {
     SystemMessageBox(text, "Ergebnis Ratenkredit", platform::MbOk);

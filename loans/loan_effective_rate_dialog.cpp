@@ -31,7 +31,8 @@ std::string RateLine(const LoanEffectiveRateFigures& f) {
 
 LoanEffectiveRatePrintout::LoanEffectiveRatePrintout(const LoanEffectiveRateFigures& figures,
                                                      const Letterhead& letterhead)
-    : ResultPrintout("Darlehen", letterhead), figures(figures) {}
+    : ResultPrintout("Darlehen", letterhead), figures(figures) {
+}
 
 void LoanEffectiveRatePrintout::PrintPage(int pageNumber) {
     const LoanEffectiveRateFigures& f = figures;
@@ -50,8 +51,8 @@ void LoanEffectiveRatePrintout::PrintPage(int pageNumber) {
 
 LoanEffectiveRateDialog::LoanEffectiveRateDialog(platform::Window& parent,
                                                  const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead,
-                 {101, Fields, Radios, 120, 121, 101, "Ergebnis Darlehen"}) {}
+    : CalcDialog(parent, letterhead, {101, Fields, Radios, 120, 121, 101, "Ergebnis Darlehen"}) {
+}
 
 bool LoanEffectiveRateDialog::ReadInputs() {
     bool success = true;
@@ -101,8 +102,7 @@ bool LoanEffectiveRateDialog::ReadInputs() {
     // "Tilgung in %" and "ODER Rate in DM" are alternatives: the instalment counts when it
     // implies a larger yearly repayment than the percentage.
     const Real periodsPerYear = Real(12) / Months(paymentPeriod);
-    const Real impliedPercent =
-        instalment * periodsPerYear / (repaymentAmount / 100) - nominalRate;
+    const Real impliedPercent = instalment * periodsPerYear / (repaymentAmount / 100) - nominalRate;
     const Real usedPercent = repaymentPercent > impliedPercent ? repaymentPercent : impliedPercent;
 
     LoanRateEngine engine;
@@ -138,8 +138,8 @@ void LoanEffectiveRateDialog::ReportFailure(LoanRateFailure failure, bool termGi
         text = std::string("Die Restschuld läßt sich für diese Eingaben nicht berechnen.") +
                LineBreak + "Bitte Zinssatz und Laufzeitmonate prüfen.";
     else if (failure == LoanRateFailure::NoTerm)
-        text = std::string("Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.") +
-               LineBreak + "Bitte die Tilgung erhöhen oder die Laufzeitmonate eingeben.";
+        text = std::string("Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.") + LineBreak +
+               "Bitte die Tilgung erhöhen oder die Laufzeitmonate eingeben.";
     else
         text = std::string("Der effektive Jahreszins läßt sich nicht berechnen.") + LineBreak +
                "Bitte Auszahlung, Rückzahlung und Laufzeit prüfen.";

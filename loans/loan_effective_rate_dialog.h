@@ -16,33 +16,33 @@ struct LoanEffectiveRateFigures {
     Real nominalRate = 0;
     PeriodMonths interestPeriod = PeriodMonths::Quarterly; // as corrected
     PeriodMonths paymentPeriod = PeriodMonths::Monthly;
-    Real instalment = 0; // per payment period
+    Real instalment = 0;         // per payment period
     std::int16_t termMonths = 0; // the result term
     Real remainingDebt = 0;
     Real effectiveRate = 0;
 };
 
 class LoanEffectiveRatePrintout : public ResultPrintout {
-public:
+  public:
     LoanEffectiveRatePrintout(const LoanEffectiveRateFigures& figures,
                               const Letterhead& letterhead);
     void PrintPage(int pageNumber) override;
 
-private:
+  private:
     LoanEffectiveRateFigures figures;
 };
 
 class LoanEffectiveRateDialog : public CalcDialog {
-public:
+  public:
     LoanEffectiveRateDialog(platform::Window& parent, const Letterhead& letterhead);
 
     bool ReadInputs() override;
 
-protected:
+  protected:
     std::string ResultText() const override;
     std::unique_ptr<platform::Printout> CreatePrintout() const override;
 
-private:
+  private:
     // Tells the user why the engine gave no figures and what to change.
     void ReportFailure(LoanRateFailure failure, bool termGiven, Real usedPercent);
 

@@ -33,19 +33,50 @@ struct Calculator {
 
 const std::vector<Calculator>& Calculators() {
     static const std::vector<Calculator> calculators = {
-        {"EffectiveInterest", 101, 101, "Effektivzins Darlehen",
+        {"EffectiveInterest",
+         101,
+         101,
+         "Effektivzins Darlehen",
          {{101, "95"}, {102, "100"}, {103, "8.5"}, {108, "2"}, {109, "0"}, {114, "36"}},
-         {105, 110}, 121, 101},
-        {"BuildingLoan", 105, 105, "Bauspardarlehen",
-         {{101, "50000"}, {102, "51500"}, {103, "6"}, {109, "500"}, {108, "500"}}, {105}, 121, 105},
-        {"InstalmentCredit", 106, 106, "Ratenkredit",
-         {{101, "2000"}, {102, "2"}, {103, "0.4"}, {104, "30"}, {105, "0"}}, {}, 121, 106},
-        {"InterestRebate", 107, 107, "Zinsrückvergütung Ratenkredit",
-         {{101, "2000"}, {102, "2"}, {103, "0.4"}, {104, "30"}, {105, "0"}, {106, "15"}}, {}, 121,
+         {105, 110},
+         121,
+         101},
+        {"BuildingLoan",
+         105,
+         105,
+         "Bauspardarlehen",
+         {{101, "50000"}, {102, "51500"}, {103, "6"}, {109, "500"}, {108, "500"}},
+         {105},
+         121,
+         105},
+        {"InstalmentCredit",
+         106,
+         106,
+         "Ratenkredit",
+         {{101, "2000"}, {102, "2"}, {103, "0.4"}, {104, "30"}, {105, "0"}},
+         {},
+         121,
          106},
-        {"SinglePayment", 201, 201, "Einmalzahlung",
-         {{101, "100.00"}, {102, "5.500"}, {107, "36"}, {108, "0.00"}}, {106}, 111, 201},
-        {"RateChange", 202, 202, "Zinswechsel",
+        {"InterestRebate",
+         107,
+         107,
+         "Zinsrückvergütung Ratenkredit",
+         {{101, "2000"}, {102, "2"}, {103, "0.4"}, {104, "30"}, {105, "0"}, {106, "15"}},
+         {},
+         121,
+         106},
+        {"SinglePayment",
+         201,
+         201,
+         "Einmalzahlung",
+         {{101, "100.00"}, {102, "5.500"}, {107, "36"}, {108, "0.00"}},
+         {106},
+         111,
+         201},
+        {"RateChange",
+         202,
+         202,
+         "Zinswechsel",
          {{101, "1000.00"},
           {111, "5.500"},
           {112, "0.000"},
@@ -54,14 +85,33 @@ const std::vector<Calculator>& Calculators() {
           {115, "0.000"},
           {116, "0.000"},
           {117, "0.000"}},
-         {102}, 123, 202},
-        {"InstalmentSaving", 203, 203, "Ratensparen",
-         {{101, "100.00"}, {106, "0"}, {107, "5.5"}, {112, "3500.00"}}, {102, 111}, 121, 203},
-        {"BonusSaving", 204, 204, "Sondersparen",
-         {{101, "100"}, {102, "72"}, {103, "2.5"}, {104, "84"}, {105, "0"}, {106, "16"}}, {}, 111,
+         {102},
+         123,
+         202},
+        {"InstalmentSaving",
+         203,
+         203,
+         "Ratensparen",
+         {{101, "100.00"}, {106, "0"}, {107, "5.5"}, {112, "3500.00"}},
+         {102, 111},
+         121,
+         203},
+        {"BonusSaving",
+         204,
+         204,
+         "Sondersparen",
+         {{101, "100"}, {102, "72"}, {103, "2.5"}, {104, "84"}, {105, "0"}, {106, "16"}},
+         {},
+         111,
          204},
-        {"BondYield", 206, 206, "Wertpapierrendite",
-         {{101, "95"}, {102, "5.5"}, {105, "100"}, {106, "50"}}, {104}, 111, 206},
+        {"BondYield",
+         206,
+         206,
+         "Wertpapierrendite",
+         {{101, "95"}, {102, "5.5"}, {105, "100"}, {106, "50"}},
+         {104},
+         111,
+         206},
     };
     return calculators;
 }
@@ -70,7 +120,7 @@ TEST_F(CalcDialogTest, OpensWithSetupTextsAndRadiosAndEscapeClosesIt) {
     for (const Calculator& c : Calculators()) {
         SCOPED_TRACE(c.name);
         Run({headless::Menu(c.command), headless::Dump(DumpTarget::Dialog),
-                        headless::Key("Escape")});
+             headless::Key("Escape")});
         const auto dialogs = Dialogs();
         ASSERT_EQ(dialogs.size(), 2u);
         EXPECT_TRUE(dialogs[0].open);
@@ -168,7 +218,7 @@ TEST_F(CalcDialogTest, HilfeShowsTheDialogsTopicWithTheHourglassAndStaysOpen) {
     for (const Calculator& c : Calculators()) {
         SCOPED_TRACE(c.name);
         Run({headless::Menu(c.command), headless::Click(c.helpButton),
-                        headless::Dump(DumpTarget::Dialog)});
+             headless::Dump(DumpTarget::Dialog)});
         std::vector<headless::HelpEvent> topics;
         for (const auto& help : HelpRequests())
             if (help.command == platform::HelpContext)

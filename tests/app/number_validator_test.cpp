@@ -10,7 +10,7 @@ namespace {
 struct CheckCase {
     const char* name;
     FieldKind kind;
-    const char* typed;    // the field's whole text after a keystroke
+    const char* typed; // the field's whole text after a keystroke
     bool accepted;
     const char* standing; // the text the field shows when accepted
 };

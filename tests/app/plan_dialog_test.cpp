@@ -19,7 +19,7 @@ namespace {
 using headless::Action;
 
 class Owner : public platform::Window {
-public:
+  public:
     using platform::Window::Window;
     int TemplateId() const override { return 0; }
 };
@@ -52,11 +52,9 @@ TEST(PlanDialogTest, ShowsTheRecordWhenItOpens) {
     SavingsPlanRun run({headless::Dump(headless::DumpTarget::Dialog)});
     const auto states = run.backend.EventsOf<headless::DialogState>();
     ASSERT_EQ(states.size(), 1u);
-    EXPECT_EQ(states[0].texts, (std::vector<std::pair<int, std::string>>{{101, "0"},
-                                                                          {102, "100"},
-                                                                          {107, "5"},
-                                                                          {116, "36"},
-                                                                          {117, "1293"}}));
+    EXPECT_EQ(states[0].texts,
+              (std::vector<std::pair<int, std::string>>{
+                  {101, "0"}, {102, "100"}, {107, "5"}, {116, "36"}, {117, "1293"}}));
     EXPECT_EQ(states[0].checked, (std::vector<int>{103, 111, 114, 120}));
 }
 

@@ -12,8 +12,8 @@ namespace finvista {
 namespace {
 
 using headless::Action;
-using headless::Click;
 using headless::Clear;
+using headless::Click;
 using headless::Menu;
 using headless::Type;
 
@@ -30,7 +30,7 @@ void PrintTo(const Box& box, std::ostream* out) {
 
 // Dialog 105 opened, the actions done in it, then closed with Escape; every box it showed.
 class BuildingLoanDialogTest : public test::ProgramTest {
-protected:
+  protected:
     std::vector<Box> RunDialog(std::vector<Action> actions) {
         actions.insert(actions.begin(), Menu(105));
         actions.push_back(headless::Key("Escape"));
@@ -46,7 +46,9 @@ protected:
 };
 
 // Replaces the text of field id.
-std::vector<Action> Set(int id, const std::string& text) { return {Clear(id), Type(id, text)}; }
+std::vector<Action> Set(int id, const std::string& text) {
+    return {Clear(id), Type(id, text)};
+}
 
 std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
     std::vector<Action> all;
@@ -55,9 +57,13 @@ std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
     return all;
 }
 
-Box Result(const std::string& text) { return {"Ergebnis Bauspardarlehen", text, platform::MbOk}; }
+Box Result(const std::string& text) {
+    return {"Ergebnis Bauspardarlehen", text, platform::MbOk};
+}
 
-Box Missing(const std::string& text) { return {"Eingabefehler", text, platform::MbIconQuestion}; }
+Box Missing(const std::string& text) {
+    return {"Eingabefehler", text, platform::MbIconQuestion};
+}
 
 Box Failure(const std::string& text) {
     return {"Eingabefehler", text, platform::MbIconExclamation};
@@ -88,23 +94,30 @@ TEST_F(BuildingLoanDialogTest, ErgebnisShowsWhatTheInputsGive) {
          {Result("Laufzeit:  12 Jahr(e) und   1 Monat(e) \n"
                  "Restschuld in DM:       41.28\n"
                  "effektiver Jahreszins:    6.969 % ")}},
-        {"NoFeeIsAccepted", Join({Set(108, "0"), {Click(1)}}),
+        {"NoFeeIsAccepted",
+         Join({Set(108, "0"), {Click(1)}}),
          {Result("Laufzeit:  12 Jahr(e) \n"
                  "Restschuld in DM:      369.56\n"
                  "effektiver Jahreszins:    6.734 % ")}},
-        {"FeeSwallowingThePayoutIsMissingPayout", Join({Set(108, "50000"), {Click(1)}}),
+        {"FeeSwallowingThePayoutIsMissingPayout",
+         Join({Set(108, "50000"), {Click(1)}}),
          {Missing("Auszahlung fehlt")}},
-        {"MissingRepaymentAmount", Join({Set(102, "0"), {Click(1)}}),
+        {"MissingRepaymentAmount",
+         Join({Set(102, "0"), {Click(1)}}),
          {Missing("Rückzahlung fehlt")}},
         {"MissingRate", Join({Set(103, "0.008"), {Click(1)}}), {Missing("Zinssatz fehlt")}},
         {"MissingInstalment", Join({Set(109, "0"), {Click(1)}}), {Missing("Tilgungsrate fehlt")}},
-        {"OnlyTheFirstMissingValueIsReported", Join({Set(102, "0"), Set(109, "0"), {Click(1)}}),
+        {"OnlyTheFirstMissingValueIsReported",
+         Join({Set(102, "0"), Set(109, "0"), {Click(1)}}),
          {Missing("Rückzahlung fehlt")}},
-        {"UnreadableInputSkipsTheChecks", Join({Set(101, ""), Set(109, "0"), {Click(1)}}),
+        {"UnreadableInputSkipsTheChecks",
+         Join({Set(101, ""), Set(109, "0"), {Click(1)}}),
          {Unreadable}},
-        {"InstalmentBelowTheInterest", Join({Set(109, "100"), {Click(1)}}),
+        {"InstalmentBelowTheInterest",
+         Join({Set(109, "100"), {Click(1)}}),
          {Failure("Die Rate deckt die Zinsen nicht.\nBitte die monatliche Tilgung erhöhen.")}},
-        {"InstalmentBarelyAboveTheInterest", Join({Set(109, "258"), {Click(1)}}),
+        {"InstalmentBarelyAboveTheInterest",
+         Join({Set(109, "258"), {Click(1)}}),
          {Failure("Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.\n"
                   "Bitte die monatliche Tilgung erhöhen.")}},
     };

@@ -15,8 +15,8 @@ namespace finvista {
 namespace {
 
 using headless::Action;
-using headless::Click;
 using headless::Clear;
+using headless::Click;
 using headless::Type;
 
 struct Box {
@@ -34,7 +34,7 @@ void PrintTo(const Box& box, std::ostream* out) {
 
 // Command 106 (plain) or 107 (rebate variant), the actions, then Escape; every box shown.
 class InstalmentCreditDialogTest : public test::ProgramTest {
-protected:
+  protected:
     std::vector<Box> RunDialog(int command, std::vector<Action> actions) {
         actions.insert(actions.begin(), headless::Menu(command));
         actions.push_back(headless::Key("Escape"));
@@ -48,7 +48,9 @@ protected:
     }
 };
 
-std::vector<Action> Set(int id, const std::string& text) { return {Clear(id), Type(id, text)}; }
+std::vector<Action> Set(int id, const std::string& text) {
+    return {Clear(id), Type(id, text)};
+}
 
 std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
     std::vector<Action> all;
@@ -57,8 +59,12 @@ std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
     return all;
 }
 
-Box Result(const std::string& text) { return {"Ergebnis Ratenkredit", text, platform::MbOk, true}; }
-Box Missing(const std::string& text) { return {"Eingabefehler", text, platform::MbIconQuestion}; }
+Box Result(const std::string& text) {
+    return {"Ergebnis Ratenkredit", text, platform::MbOk, true};
+}
+Box Missing(const std::string& text) {
+    return {"Eingabefehler", text, platform::MbIconQuestion};
+}
 Box Failure(const std::string& text) {
     return {"Eingabefehler", text, platform::MbIconExclamation};
 }
@@ -97,7 +103,9 @@ TEST_F(InstalmentCreditDialogTest, ErgebnisShowsWhatTheInputsGive) {
                  "erste Rate in DM:     80.78\n"
                  "Folgeraten in DM:     80.86\n"
                  "effektiver Jahreszins:   11.102 % ")}},
-        {"CountWinsOverTheInstalment", 106, Join({Set(105, "80"), {Click(1)}}),
+        {"CountWinsOverTheInstalment",
+         106,
+         Join({Set(105, "80"), {Click(1)}}),
          {Result(SetupResult)}},
         {"NoFee",
          106,
@@ -110,30 +118,44 @@ TEST_F(InstalmentCreditDialogTest, ErgebnisShowsWhatTheInputsGive) {
                  "erste Rate in DM:     74.57\n"
                  "Folgeraten in DM:     74.67\n"
                  "effektiver Jahreszins:    9.387 % ")}},
-        {"RepaymentAtTheLastInstalmentHasNoRebate", 107, Join({Set(106, "30"), {Click(1)}}),
+        {"RepaymentAtTheLastInstalmentHasNoRebate",
+         107,
+         Join({Set(106, "30"), {Click(1)}}),
          {Result(SetupResult)}},
-        {"NoRepaymentMonthHasNoRebate", 107, Join({Set(106, "0"), {Click(1)}}),
+        {"NoRepaymentMonthHasNoRebate",
+         107,
+         Join({Set(106, "0"), {Click(1)}}),
          {Result(SetupResult)}},
-        {"MissingCredit", 106, Join({Set(101, "0.001"), {Click(1)}}),
+        {"MissingCredit",
+         106,
+         Join({Set(101, "0.001"), {Click(1)}}),
          {Missing("Kreditbetrag fehlt")}},
         {"MissingRate", 106, Join({Set(103, "0"), {Click(1)}}), {Missing("Zinssatz fehlt")}},
-        {"MissingCountAndInstalment", 106, Join({Set(104, "0"), {Click(1)}}),
+        {"MissingCountAndInstalment",
+         106,
+         Join({Set(104, "0"), {Click(1)}}),
          {Missing("Tilgung fehlt")}},
-        {"OnlyTheFirstMissingValueIsReported", 107,
+        {"OnlyTheFirstMissingValueIsReported",
+         107,
          Join({Set(101, "0"), Set(103, "0"), Set(104, "0"), {Click(1)}}),
          {Missing("Kreditbetrag fehlt")}},
-        {"UnreadableInputSkipsTheChecks", 107,
+        {"UnreadableInputSkipsTheChecks",
+         107,
          Join({Set(101, "0"), Set(106, ""), {Click(1)}}),
          {{"SCHWERER FEHLER", "Die Eingaben konnten nicht richtig gelesen werden!",
            platform::MbOk}}},
-        {"InstalmentAboveTheWholeCredit", 106, Join({Set(104, "0"), Set(105, "2100"), {Click(1)}}),
+        {"InstalmentAboveTheWholeCredit",
+         106,
+         Join({Set(104, "0"), Set(105, "2100"), {Click(1)}}),
          {Failure("Die Rate ist größer als der ganze Kredit mit Gebühr und Zins.\n"
                   "Bitte eine kleinere Rate oder die Anzahl Monatsraten eingeben.")}},
-        {"InstalmentBelowOneMonthsInterest", 106,
+        {"InstalmentBelowOneMonthsInterest",
+         106,
          Join({Set(104, "0"), Set(105, "5"), {Click(1)}}),
          {Failure("Die Rate liegt nicht oder kaum über dem Zins eines Monats.\n"
                   "Bitte eine höhere Rate oder die Anzahl Monatsraten eingeben.")}},
-        {"InstalmentEqualToOneMonthsInterest", 106,
+        {"InstalmentEqualToOneMonthsInterest",
+         106,
          Join({Set(104, "0"), Set(105, "8"), {Click(1)}}),
          {Failure("Die Rate liegt nicht oder kaum über dem Zins eines Monats.\n"
                   "Bitte eine höhere Rate oder die Anzahl Monatsraten eingeben.")}},
@@ -155,8 +177,10 @@ TEST_F(InstalmentCreditDialogTest, HelpTopicFollowsTheRepaymentMonthOfTheLastRea
     const Case cases[] = {
         {"RebateBeforeAnyRead", 107, {Click(121)}, {106}},
         {"RebateAfterAReadWithMonth15", 107, {Click(1), Click(121)}, {107}},
-        {"RebateAfterAReadWithMonth0", 107,
-         Join({{Click(1), Click(121)}, Set(106, "0"), {Click(1), Click(121)}}), {107, 106}},
+        {"RebateAfterAReadWithMonth0",
+         107,
+         Join({{Click(1), Click(121)}, Set(106, "0"), {Click(1), Click(121)}}),
+         {107, 106}},
         {"AFailedReadStillCounts", 107, Join({Set(101, "0"), {Click(120), Click(121)}}), {107}},
         {"PlainVariantAlways106", 106, {Click(1), Click(121)}, {106}},
     };

@@ -12,8 +12,8 @@ namespace finvista {
 namespace {
 
 using headless::Action;
-using headless::Click;
 using headless::Clear;
+using headless::Click;
 using headless::Menu;
 using headless::Type;
 
@@ -30,7 +30,7 @@ void PrintTo(const Box& box, std::ostream* out) {
 
 // Dialog 101 opened, the actions done in it, then closed with Escape; every box it showed.
 class LoanEffectiveRateDialogTest : public test::ProgramTest {
-protected:
+  protected:
     std::vector<Box> RunDialog(std::vector<Action> actions) {
         actions.insert(actions.begin(), Menu(101));
         actions.push_back(headless::Key("Escape"));
@@ -46,7 +46,9 @@ protected:
 };
 
 // Replaces the text of field id.
-std::vector<Action> Set(int id, const std::string& text) { return {Clear(id), Type(id, text)}; }
+std::vector<Action> Set(int id, const std::string& text) {
+    return {Clear(id), Type(id, text)};
+}
 
 std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
     std::vector<Action> all;
@@ -55,7 +57,9 @@ std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
     return all;
 }
 
-Box Result(const std::string& text) { return {"Ergebnis Darlehen", text, platform::MbOk}; }
+Box Result(const std::string& text) {
+    return {"Ergebnis Darlehen", text, platform::MbOk};
+}
 
 const Box Unreadable{"SCHWERER FEHLER", "Die Eingaben konnten nicht richtig gelesen werden!",
                      platform::MbOk};
@@ -67,7 +71,9 @@ const Box PeriodRaised{"Berichtigung Eingabe",
 const Box TermCut{"Berichtigung Eingabe", "Laufzeit mehr als 30 Jahre.\nAuf 30 Jahre gekürzt.",
                   platform::MbIconInformation};
 
-Box Missing(const std::string& text) { return {"Eingabefehler", text, platform::MbIconQuestion}; }
+Box Missing(const std::string& text) {
+    return {"Eingabefehler", text, platform::MbIconQuestion};
+}
 
 const std::string SetupResult = "Laufzeit:   3 Jahr(e) \n"
                                 "Restschuld in DM:       93.00\n"
@@ -114,9 +120,11 @@ TEST_F(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
         {"YearlyInstalmentsRaiseTheInterestPeriodAndComputeOn",
          {Click(113), Click(1)},
          {PeriodRaised, Result(YearlyResult)}},
-        {"YearlyInstalmentsWithYearlyInterest", {Click(107), Click(113), Click(1)},
+        {"YearlyInstalmentsWithYearlyInterest",
+         {Click(107), Click(113), Click(1)},
          {Result(YearlyResult)}},
-        {"TermLongerThanTheLoanGivesANegativeDebt", Join({Set(114, "360"), {Click(1)}}),
+        {"TermLongerThanTheLoanGivesANegativeDebt",
+         Join({Set(114, "360"), {Click(1)}}),
          {Result(LongTermResult)}},
         {"TermAbove360IsCutAndAnnouncedOnEveryPress",
          Join({Set(114, "400"), {Click(1), Click(1)}}),
@@ -136,16 +144,14 @@ TEST_F(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOr
         std::string text;
     };
     const Case cases[] = {
-        {"NothingRepaid",
-         Join({Set(108, "0"), Set(114, "0"), {Click(1), Click(120)}}),
+        {"NothingRepaid", Join({Set(108, "0"), Set(114, "0"), {Click(1), Click(120)}}),
          "Die Rate deckt nur die Zinsen und tilgt nichts.\n"
          "Bitte die Tilgung in % oder die Rate in DM erhöhen."},
         {"InstalmentBelowTheInterest",
          Join({{headless::Raw(108, "-3")}, Set(114, "0"), {Click(1), Click(120)}}),
          "Die Rate deckt die Zinsen nicht.\n"
          "Bitte die Tilgung in % oder die Rate in DM erhöhen."},
-        {"YearlyInstalmentsWithoutTerm",
-         Join({Set(114, "0"), {Click(113), Click(1), Click(120)}}),
+        {"YearlyInstalmentsWithoutTerm", Join({Set(114, "0"), {Click(113), Click(1), Click(120)}}),
          "Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.\n"
          "Bitte die Tilgung erhöhen oder die Laufzeitmonate eingeben."},
     };
