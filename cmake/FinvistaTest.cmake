@@ -17,9 +17,16 @@ endfunction()
 # finvista_add_test_files(LIBS <targets...> [QT])
 # One test program per *_test.cpp file of the current folder, named after the file, so a new
 # test file needs no edit of the folder's CMakeLists.txt.
+# MATCH / EXCLUDE: regular expressions on the file names, to give groups of files other LIBS.
 function(finvista_add_test_files)
-    cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "MATCH;EXCLUDE" "LIBS" ${ARGN})
     file(GLOB files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    if(ARG_MATCH)
+        list(FILTER files INCLUDE REGEX "${ARG_MATCH}")
+    endif()
+    if(ARG_EXCLUDE)
+        list(FILTER files EXCLUDE REGEX "${ARG_EXCLUDE}")
+    endif()
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     foreach(file ${files})
         get_filename_component(stem ${file} NAME_WE)
