@@ -1,6 +1,12 @@
 #include "savings/bond_yield_dialog.h"
 
-#include "platform/printout.h"
+#include "core/texts.h"
+#include "platform/message_box.h"
+#include "savings/bond_yield_engine.h"
+#include "savings/savings_dialog.h"
+
+#include <cmath>
+#include <vector>
 
 namespace finvista {
 
@@ -14,17 +20,97 @@ constexpr FieldEntry Fields[] = {
 };
 constexpr RadioEntry Radios[] = {{103, false}, {104, true}};
 
+// The lines of the result box, which the printed page repeats below its heading.
+std::vector<std::string> ResultLines(const BondYieldFigures& f) {
+    return {
+        "Kaufkurs:    " + FormatReal(f.price, 9, 3) + " %",
+        "Zins:  " + FormatReal(f.nominalRate, 9, 3) + " % , " + InterestDueLongText(f.couponPeriod),
+        "Rückzahlung: " + FormatReal(f.redemptionPrice, 9, 3) + " % ",
+        DurationText(f.termMonths),
+        "Rendite: " + FormatReal(f.yield, 8, 3) + " % ",
+    };
+}
+
+// The nominal yearly rate with half-yearly crediting whose effective yearly rate is `yield`.
+Real NominalHalfYearlyRate(Real yield) {
+    return (std::sqrt(1 + yield / 100) - 1) * 200;
+}
+
 } // namespace
+
+BondYieldPrintout::BondYieldPrintout(const BondYieldFigures& figures, const Letterhead& letterhead)
+    : ResultPrintout("Wertpapierrendite", letterhead), figures(figures) {}
+
+void BondYieldPrintout::PrintPage(int pageNumber) {
+    PrintLetterhead(pageNumber);
+    PrintLine("** Wertpapierrendite ** ");
+    for (const std::string& line : ResultLines(figures))
+        PrintLine(line);
+}
 
 BondYieldDialog::BondYieldDialog(platform::Window& parent, const Letterhead& letterhead)
     : CalcDialog(parent, letterhead,
                  {206, Fields, Radios, 110, 111, 206, "Ergebnis Wertpapierrendite"}) {}
 
-// The savings computation is not wired to this dialog: its buttons show nothing.
-bool BondYieldDialog::ReadInputs() { return false; }
+// The first problem found stops the rest: one press shows at most one input message.
+bool BondYieldDialog::ReadInputs() {
+    bool readable = true;
+    BondYieldFigures f;
+    f.couponPeriod = IsChecked(103) ? PeriodMonths::HalfYearly : PeriodMonths::Yearly;
+    f.price = ReadReal(101, readable);
+    f.nominalRate = ReadReal(102, readable);
+    f.redemptionPrice = ReadReal(105, readable);
+    f.termMonths = ReadInteger(106, readable);
+    if (!readable) {
+        MessageBox("Eingaben konnten nicht richtig gelesen werden.", "SCHWERER FEHLER",
+                   platform::MbIconExclamation);
+        return false;
+    }
 
-std::string BondYieldDialog::ResultText() const { return {}; }
+    // The nominal rate is not checked: a bond without coupons is valid.
+    const char* missing = nullptr;
+    if (IsMissing(f.price))
+        missing = "Kaufkurs fehlt";
+    else if (IsMissing(f.redemptionPrice))
+        missing = "Rückzahlungskurs fehlt";
+    else if (f.termMonths < 1)
+        missing = "Laufzeit fehlt";
+    if (missing) {
+        MessageBox(missing, InputErrorCaption, platform::MbIconQuestion);
+        return false;
+    }
 
-std::unique_ptr<platform::Printout> BondYieldDialog::CreatePrintout() const { return nullptr; }
+    BondYieldEngine engine;
+    const bool solved =
+        engine.Solve(f.price, f.nominalRate, f.couponPeriod, f.redemptionPrice, f.termMonths);
+    f.yield = engine.Yield();
+    // The search works on the nominal rate of the coupon period; a half-yearly result is shown
+    // as the effective yearly rate.
+    const Real nominal =
+        f.couponPeriod == PeriodMonths::HalfYearly ? NominalHalfYearlyRate(f.yield) : f.yield;
+    const auto gap = [&engine](Real x) { return engine.PriceGap(x); };
+    if (!solved || !RootLiesNear(gap, nominal, RatePrecision)) {
+        ReportNoFigure(*this, std::string("Die Rendite läßt sich aus diesen Eingaben nicht "
+                                          "ermitteln.") +
+                                  LineBreak + "Bitte Kaufkurs, Rückzahlungskurs und Laufzeit prüfen.");
+        return false;
+    }
+    figures = f;
+    return true;
+}
+
+std::string BondYieldDialog::ResultText() const {
+    std::string text;
+    for (const std::string& line : ResultLines(figures)) {
+        if (!text.empty())
+            text += LineBreak;
+        text += line;
+    }
+    return text;
+}
+
+std::unique_ptr<platform::Printout> BondYieldDialog::CreatePrintout() const {
+    return std::make_unique<BondYieldPrintout>(figures, LetterheadCopy());
+}
 
 } // namespace finvista

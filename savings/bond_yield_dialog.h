@@ -2,8 +2,30 @@
 #pragma once
 
 #include "app/calc_dialog.h"
+#include "print/result_printout.h"
+
+#include <cstdint>
 
 namespace finvista {
+
+// The inputs and the yield of one computation, as box and page show them.
+struct BondYieldFigures {
+    Real price = 0;           // percent of the nominal value
+    Real nominalRate = 0;     // percent per year
+    Real redemptionPrice = 0; // percent of the nominal value
+    std::int16_t termMonths = 0;
+    PeriodMonths couponPeriod = PeriodMonths::Yearly; // half-yearly or yearly
+    Real yield = 0;                                   // percent per year
+};
+
+class BondYieldPrintout : public ResultPrintout {
+public:
+    BondYieldPrintout(const BondYieldFigures& figures, const Letterhead& letterhead);
+    void PrintPage(int pageNumber) override;
+
+private:
+    BondYieldFigures figures;
+};
 
 class BondYieldDialog : public CalcDialog {
 public:
@@ -14,6 +36,9 @@ public:
 protected:
     std::string ResultText() const override;
     std::unique_ptr<platform::Printout> CreatePrintout() const override;
+
+private:
+    BondYieldFigures figures;
 };
 
 } // namespace finvista

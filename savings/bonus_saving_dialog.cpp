@@ -1,6 +1,9 @@
 #include "savings/bonus_saving_dialog.h"
 
-#include "platform/printout.h"
+#include "core/texts.h"
+#include "platform/message_box.h"
+#include "savings/bonus_saving_engine.h"
+#include "savings/savings_dialog.h"
 
 namespace finvista {
 
@@ -11,18 +14,114 @@ constexpr FieldEntry Fields[] = {
     {104, FieldKind::Count, "84"},   {105, FieldKind::Rate, "0"},   {106, FieldKind::Rate, "16"},
 };
 
+// The total at rate x of the same savings without any bonus; not a figure when the engine gives
+// none.
+Real PlainTotal(const BonusSavingFigures& f, Real x) {
+    BonusSavingEngine engine;
+    if (!engine.Compute(f.instalment, x, 0, 0, f.instalmentCount,
+                        static_cast<std::int16_t>(f.termMonths - f.instalmentCount)))
+        return NoFigure;
+    return engine.Total();
+}
 
 } // namespace
 
+BonusSavingPrintout::BonusSavingPrintout(const BonusSavingFigures& figures,
+                                         const Letterhead& letterhead)
+    : ResultPrintout("Sondersparen", letterhead), figures(figures) {}
+
+void BonusSavingPrintout::PrintPage(int pageNumber) {
+    const BonusSavingFigures& f = figures;
+    PrintLetterhead(pageNumber);
+    PrintLine("** Sondersparen **");
+    PrintLine("monatliche Rate:  " + FormatReal(f.instalment, 11, 2));
+    PrintLine("Anzahl Raten:  " + FormatInteger(f.instalmentCount, 3));
+    PrintLine("Zins:  " + FormatReal(f.interestRate, 7, 3) + " %, jährl. fällig ");
+    PrintLine(DurationText(f.termMonths));
+    if (f.interestBonus > MissingThreshold)
+        PrintLine("Zinsbonus:  " + FormatReal(f.interestBonus, 7, 3) + " %  ");
+    if (f.depositBonus > MissingThreshold)
+        PrintLine("Einzahlungsbonus:  " + FormatReal(f.depositBonus, 7, 3) + " % ");
+    PrintLine("Einzahlungen: " + FormatReal(f.Deposits(), 11, 2));
+    PrintLine("Zinsen:       " + FormatReal(f.interest, 11, 2));
+    PrintLine("Bonus:        " + FormatReal(f.bonus, 11, 2));
+    PrintLine("Gesamtbetrag: " + FormatReal(f.Deposits() + f.interest + f.bonus, 11, 2));
+    PrintLine("Rendite:  " + FormatReal(f.yield, 7, 3) + " % ");
+}
+
 BonusSavingDialog::BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead,
-                 {204, Fields, {}, 110, 111, 204, "Ergebnis Sondersparen"}) {}
+    : CalcDialog(parent, letterhead, {204, Fields, {}, 110, 111, 204, "Ergebnis Sondersparen"}) {}
 
-// The savings computation is not wired to this dialog: its buttons show nothing.
-bool BonusSavingDialog::ReadInputs() { return false; }
+// The first problem found stops the rest: one press shows at most one input message.
+bool BonusSavingDialog::ReadInputs() {
+    bool readable = true;
+    BonusSavingFigures f;
+    f.instalment = ReadReal(101, readable);
+    f.instalmentCount = ReadInteger(102, readable);
+    f.interestRate = ReadReal(103, readable);
+    f.termMonths = ReadInteger(104, readable);
+    f.interestBonus = ReadReal(105, readable);
+    f.depositBonus = ReadReal(106, readable);
+    if (!readable) {
+        MessageBox("Eingaben konnten nicht richtig gelesen werden.", "SCHWERER FEHLER",
+                   platform::MbIconExclamation);
+        return false;
+    }
 
-std::string BonusSavingDialog::ResultText() const { return {}; }
+    // The corrected term holds for this computation only; the field keeps the user's text.
+    if (f.termMonths < f.instalmentCount) {
+        f.termMonths = f.instalmentCount;
+        MessageBox("Laufzeit erhöht auf Ratenlaufzeit", InputErrorCaption,
+                   platform::MbIconInformation);
+    }
+    const char* missing = nullptr;
+    if (IsMissing(f.instalment))
+        missing = "Rate fehlt";
+    else if (f.instalmentCount < 1)
+        missing = "Anzahl der Raten fehlt";
+    else if (IsMissing(f.interestRate))
+        missing = "Zinssatz fehlt";
+    if (missing) {
+        MessageBox(missing, InputErrorCaption, platform::MbIconQuestion);
+        return false;
+    }
 
-std::unique_ptr<platform::Printout> BonusSavingDialog::CreatePrintout() const { return nullptr; }
+    BonusSavingEngine engine;
+    const bool computed =
+        engine.Compute(f.instalment, f.interestRate, f.interestBonus, f.depositBonus,
+                       f.instalmentCount, static_cast<std::int16_t>(f.termMonths - f.instalmentCount));
+    f.interest = engine.Interest();
+    f.bonus = engine.Bonus();
+    f.yield = engine.Yield();
+    f.total = engine.Total();
+    if (!computed || !AreFigures({f.Deposits() + f.interest + f.bonus})) {
+        ReportNoFigure(*this, std::string("Der Gesamtbetrag wird zu groß für die Anzeige.") +
+                                  LineBreak + "Bitte Zinssatz oder Laufzeit verkleinern.");
+        return false;
+    }
+    // The yield is the rate at which the savings without bonus reach the same total.
+    const auto gap = [&f](Real x) { return PlainTotal(f, x) - f.total; };
+    if (!RootLiesNear(gap, f.yield, RatePrecision)) {
+        ReportNoFigure(*this, std::string("Die Rendite läßt sich aus diesen Eingaben nicht "
+                                          "ermitteln.") +
+                                  LineBreak + "Bitte Zinssatz, Bonus und Laufzeit prüfen.");
+        return false;
+    }
+    figures = f;
+    return true;
+}
+
+std::string BonusSavingDialog::ResultText() const {
+    const BonusSavingFigures& f = figures;
+    return "Einzahlungen: " + FormatReal(f.Deposits(), 11, 2) + LineBreak + "Zinsen:        " +
+           FormatReal(f.interest, 11, 2) + LineBreak + "Bonus:         " +
+           FormatReal(f.bonus, 11, 2) + LineBreak + "Gesamtbetrag:  " +
+           FormatReal(f.Deposits() + f.interest + f.bonus, 11, 2) + LineBreak + "Rendite:  " +
+           FormatReal(f.yield, 7, 3) + " % ";
+}
+
+std::unique_ptr<platform::Printout> BonusSavingDialog::CreatePrintout() const {
+    return std::make_unique<BonusSavingPrintout>(figures, LetterheadCopy());
+}
 
 } // namespace finvista

@@ -2,8 +2,36 @@
 #pragma once
 
 #include "app/calc_dialog.h"
+#include "print/result_printout.h"
+
+#include <cstdint>
 
 namespace finvista {
+
+// The inputs and results of one computation, as box and page show them.
+struct BonusSavingFigures {
+    Real instalment = 0;
+    Real interestRate = 0;  // percent per year
+    Real interestBonus = 0; // percent of the interest
+    Real depositBonus = 0;  // percent of the deposits
+    std::int16_t instalmentCount = 0;
+    std::int16_t termMonths = 0; // as corrected
+    Real total = 0;
+    Real yield = 0;
+    Real interest = 0;
+    Real bonus = 0;
+
+    Real Deposits() const { return Real(instalmentCount) * instalment; }
+};
+
+class BonusSavingPrintout : public ResultPrintout {
+public:
+    BonusSavingPrintout(const BonusSavingFigures& figures, const Letterhead& letterhead);
+    void PrintPage(int pageNumber) override;
+
+private:
+    BonusSavingFigures figures;
+};
 
 class BonusSavingDialog : public CalcDialog {
 public:
@@ -14,6 +42,9 @@ public:
 protected:
     std::string ResultText() const override;
     std::unique_ptr<platform::Printout> CreatePrintout() const override;
+
+private:
+    BonusSavingFigures figures;
 };
 
 } // namespace finvista

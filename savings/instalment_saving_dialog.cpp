@@ -1,6 +1,12 @@
 #include "savings/instalment_saving_dialog.h"
 
-#include "platform/printout.h"
+#include "core/instalment_engine.h"
+#include "core/texts.h"
+#include "platform/message_box.h"
+#include "savings/savings_dialog.h"
+
+#include <array>
+#include <limits>
 
 namespace finvista {
 
@@ -13,19 +19,172 @@ constexpr FieldEntry Fields[] = {
     {112, FieldKind::Amount, "3500.00"},
 };
 constexpr RadioEntry Radios[] = {{102, true},  {103, false}, {104, false}, {105, false},
-                                   {108, false}, {109, false}, {110, false}, {111, true}};
+                                 {108, false}, {109, false}, {110, false}, {111, true}};
+
+// The figures in the order of the missing flags.
+enum Figure { Instalment, Count, Rate, EndCapital };
+
+// The calculator pays every instalment at the start of its period.
+constexpr bool InArrears = false;
 
 } // namespace
 
-InstalmentSavingDialog::InstalmentSavingDialog(platform::Window& parent, const Letterhead& letterhead)
+InstalmentSavingPrintout::InstalmentSavingPrintout(const InstalmentSavingFigures& figures,
+                                                   const Letterhead& letterhead)
+    : ResultPrintout("Ratensparen", letterhead), figures(figures) {}
+
+void InstalmentSavingPrintout::PrintPage(int pageNumber) {
+    const InstalmentSavingFigures& f = figures;
+    PrintLetterhead(pageNumber);
+    PrintLine("** Ratensparen **");
+    PrintLine("Rate:    " + FormatReal(f.instalment, 11, 2) +
+              InstalmentPayableText(f.instalmentPeriod));
+    PrintLine("Anzahl Raten:  " + FormatInteger(f.instalmentCount, 3));
+    PrintLine("Zins:  " + FormatReal(f.rate, 7, 3) + " %, " + InterestDueShortText(f.interestPeriod));
+    PrintLine("Einzahlungen:" + FormatReal(f.Deposits(), 11, 2));
+    PrintLine("Zinsen in DM:" + FormatReal(f.Interest(), 11, 2));
+    PrintLine("Endkapital:  " + FormatReal(f.endCapital, 11, 2));
+    PrintLine(DurationText(f.TermMonths()));
+}
+
+InstalmentSavingDialog::InstalmentSavingDialog(platform::Window& parent,
+                                               const Letterhead& letterhead)
     : CalcDialog(parent, letterhead,
                  {203, Fields, Radios, 120, 121, 203, "Ergebnis Ratensparen"}) {}
 
-// The savings computation is not wired to this dialog: its buttons show nothing.
-bool InstalmentSavingDialog::ReadInputs() { return false; }
+// Every check runs whatever an earlier one found, so one press may show several boxes.
+bool InstalmentSavingDialog::ReadInputs() {
+    bool success = true;
+    InstalmentSavingFigures f;
+    f.interestPeriod = ReadPeriod({108, 109, 110});
+    f.instalmentPeriod = ReadPeriod({102, 103, 104});
+    f.instalment = ReadReal(101, success);
+    f.instalmentCount = ReadInteger(106, success);
+    f.endCapital = ReadReal(112, success);
+    f.rate = ReadReal(107, success);
+    if (!success)
+        MessageBox("Die Eingaben konnten nicht richtig gelesen werden!", "SCHWERER FEHLER",
+                   platform::MbOk);
 
-std::string InstalmentSavingDialog::ResultText() const { return {}; }
+    const std::array<bool, 4> missing = {IsMissing(f.instalment), f.instalmentCount == 0,
+                                         IsMissing(f.rate), IsMissing(f.endCapital)};
+    int missingCount = 0;
+    int missingIndex = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (missing[static_cast<std::size_t>(i)]) {
+            ++missingCount;
+            missingIndex = i;
+        }
+    }
+    if (missingCount == 0) {
+        success = false;
+        MessageBox("Ein Eingabefeld muß auf 0 sein!", InputErrorCaption,
+                   platform::MbIconExclamation);
+    }
+    if (missingCount > 1) {
+        success = false;
+        MessageBox("Nur EIN Eingabefeld darf auf 0 sein!", InputErrorCaption,
+                   platform::MbIconExclamation);
+    }
+    // The raised interest period holds for this computation only; the radios keep their state.
+    if (Months(f.instalmentPeriod) > Months(f.interestPeriod)) {
+        f.interestPeriod = f.instalmentPeriod;
+        MessageBox(std::string("Ratenperiode ist größer als Zinsperiode.") + LineBreak +
+                       "Das wird vom Programm nicht unterstützt." + LineBreak +
+                       "Zinsperiode wird auf Ratenperiode erhöht.",
+                   CorrectionCaption, platform::MbIconInformation);
+    }
+    if (!success || missingCount != 1 || !ComputeMissing(f, missingIndex))
+        return false;
+    figures = f;
+    return true;
+}
 
-std::unique_ptr<platform::Printout> InstalmentSavingDialog::CreatePrintout() const { return nullptr; }
+bool InstalmentSavingDialog::ComputeMissing(InstalmentSavingFigures& f, int missingIndex) {
+    InstalmentEngine engine;
+    // The value at the end of the term of n instalments of 1 at rate x.
+    const auto endFactor = [&engine, &f](std::int16_t n, Real x) {
+        return engine.InstalmentEndFactorForCount(n, x, f.instalmentPeriod, f.interestPeriod,
+                                                  InArrears);
+    };
+    if (missingIndex != Count && f.TermMonths() > std::numeric_limits<std::int16_t>::max()) {
+        ReportNoFigure(*this, std::string("Die Laufzeit wird zu lang: Anzahl Raten mal "
+                                          "Ratenperiode ergibt mehr als 32767 Monate.") +
+                                  LineBreak + "Bitte weniger Raten eingeben.");
+        return false;
+    }
+    const std::string tooLarge = std::string("Das Ergebnis wird zu groß für die Anzeige.") +
+                                 LineBreak + "Bitte Zinssatz oder Anzahl Raten verkleinern.";
+    switch (missingIndex) {
+    case Instalment: {
+        const Real factor = endFactor(f.instalmentCount, f.rate);
+        // Cut, not rounded, to whole pfennigs.
+        f.instalment = TruncateToCents(f.endCapital / factor);
+        if (!AreFigures({factor, f.instalment}) || factor <= 0) {
+            ReportNoFigure(*this, tooLarge);
+            return false;
+        }
+        return true;
+    }
+    case Count: {
+        const Real factor = f.endCapital / f.instalment;
+        const auto gap = [&](std::int16_t n) { return endFactor(n, f.rate) - factor; };
+        if (!engine.SolveInstalmentCount(f.rate, f.instalmentPeriod, f.interestPeriod, InArrears,
+                                         factor, f.instalmentCount) ||
+            !WholeRootLiesNear(gap, f.instalmentCount)) {
+            ReportNoFigure(*this,
+                           std::string("Die Anzahl der Raten läßt sich aus diesen Eingaben nicht "
+                                       "ermitteln.") +
+                               LineBreak + "Bitte Rate, Zinssatz und Endkapital prüfen" +
+                               LineBreak +
+                               "oder eine Anzahl Raten eingeben und das Endkapital berechnen "
+                               "lassen.");
+            return false;
+        }
+        // The end capital shown is the one of the whole number of instalments found.
+        f.endCapital = endFactor(f.instalmentCount, f.rate) * f.instalment;
+        if (!IsFigure(f.endCapital)) {
+            ReportNoFigure(*this, tooLarge);
+            return false;
+        }
+        return true;
+    }
+    case Rate: {
+        const Real factor = f.endCapital / f.instalment;
+        const auto gap = [&](Real x) { return endFactor(f.instalmentCount, x) - factor; };
+        if (!engine.SolveInstalmentRate(f.instalmentCount, f.instalmentPeriod, f.interestPeriod,
+                                        InArrears, factor, f.rate) ||
+            !RootLiesNear(gap, f.rate, RatePrecision)) {
+            ReportNoFigure(*this,
+                           std::string("Der Zinssatz läßt sich aus diesen Eingaben nicht "
+                                       "ermitteln.") +
+                               LineBreak + "Bitte Rate, Anzahl Raten und Endkapital prüfen" +
+                               LineBreak +
+                               "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.");
+            return false;
+        }
+        return true;
+    }
+    default:
+        f.endCapital = endFactor(f.instalmentCount, f.rate) * f.instalment;
+        if (!IsFigure(f.endCapital)) {
+            ReportNoFigure(*this, tooLarge);
+            return false;
+        }
+        return true;
+    }
+}
+
+std::string InstalmentSavingDialog::ResultText() const {
+    const InstalmentSavingFigures& f = figures;
+    return FormatInteger(f.instalmentCount, 3) + " mal " + FormatReal(f.instalment, 8, 2) +
+           " = " + FormatReal(f.Deposits(), 11, 2) + LineBreak + FormatReal(f.rate, 7, 3) +
+           " %, Zins = " + FormatReal(f.Interest(), 11, 2) + LineBreak + "Endkapital = " +
+           FormatReal(f.endCapital, 11, 2) + LineBreak + DurationText(f.TermMonths());
+}
+
+std::unique_ptr<platform::Printout> InstalmentSavingDialog::CreatePrintout() const {
+    return std::make_unique<InstalmentSavingPrintout>(figures, LetterheadCopy());
+}
 
 } // namespace finvista

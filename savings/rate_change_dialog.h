@@ -2,8 +2,31 @@
 #pragma once
 
 #include "app/calc_dialog.h"
+#include "print/result_printout.h"
+#include "savings/rate_change_engine.h"
+
+#include <cstdint>
 
 namespace finvista {
+
+// The inputs and results of one computation, as box and page show them.
+struct RateChangeFigures {
+    Real initialCapital = 0; // as corrected
+    bool paidOut = false;    // interest paid out each year instead of credited
+    RateChangeEngine::Rates rates{};
+    std::int16_t yearCount = 0; // the leading years with a rate
+    Real endCapital = 0;
+    Real yieldPercent = 0;
+};
+
+class RateChangePrintout : public ResultPrintout {
+public:
+    RateChangePrintout(const RateChangeFigures& figures, const Letterhead& letterhead);
+    void PrintPage(int pageNumber) override;
+
+private:
+    RateChangeFigures figures;
+};
 
 class RateChangeDialog : public CalcDialog {
 public:
@@ -14,6 +37,9 @@ public:
 protected:
     std::string ResultText() const override;
     std::unique_ptr<platform::Printout> CreatePrintout() const override;
+
+private:
+    RateChangeFigures figures;
 };
 
 } // namespace finvista

@@ -2,8 +2,29 @@
 #pragma once
 
 #include "app/calc_dialog.h"
+#include "print/result_printout.h"
+
+#include <cstdint>
 
 namespace finvista {
+
+// The four figures of one computation, the missing one computed, as box and page show them.
+struct SinglePaymentFigures {
+    Real initialCapital = 0;
+    Real rate = 0; // percent per year
+    Real endCapital = 0;
+    PeriodMonths interestPeriod = PeriodMonths::Yearly;
+    std::int16_t termMonths = 0;
+};
+
+class SinglePaymentPrintout : public ResultPrintout {
+public:
+    SinglePaymentPrintout(const SinglePaymentFigures& figures, const Letterhead& letterhead);
+    void PrintPage(int pageNumber) override;
+
+private:
+    SinglePaymentFigures figures;
+};
 
 class SinglePaymentDialog : public CalcDialog {
 public:
@@ -14,6 +35,13 @@ public:
 protected:
     std::string ResultText() const override;
     std::unique_ptr<platform::Printout> CreatePrintout() const override;
+
+private:
+    // Computes the one missing figure into f; false, with its message shown, when none can be
+    // found.
+    bool ComputeMissing(SinglePaymentFigures& f, int missingIndex);
+
+    SinglePaymentFigures figures;
 };
 
 } // namespace finvista
