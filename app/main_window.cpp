@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/help_topic.h"
 #include "app/settings_file.h"
 #include "platform/backend.h"
 #include "platform/cursor.h"
@@ -94,8 +95,12 @@ void MainWindow::OnCloseRequest() {
 void MainWindow::Dispatch(int id) {
     platform::EditControl& editor = Editor();
     switch (id) {
-    case CmEndProgram: Close(); return;
-    case CmEditorStart: editor.SetSelection(0, 0); return;
+    case CmEndProgram:
+        Close();
+        return;
+    case CmEditorStart:
+        editor.SetSelection(0, 0);
+        return;
     case CmEditorEnd:
         editor.SetSelection(platform::EditControl::EndOfText, platform::EditControl::EndOfText);
         return;
@@ -103,11 +108,20 @@ void MainWindow::Dispatch(int id) {
         editor.SetSelection(0, platform::EditControl::EndOfText);
         editor.Cut();
         return;
-    case CmEditorClear: editor.Clear(); return;
-    case CmEditorPaste: editor.Paste(); return;
-    case CmHelpIndex: ShowHelpIndex(); return;
-    case CmAbout: ShowAbout(); return;
-    default: break;
+    case CmEditorClear:
+        editor.Clear();
+        return;
+    case CmEditorPaste:
+        editor.Paste();
+        return;
+    case CmHelpIndex:
+        ShowHelpIndex();
+        return;
+    case CmAbout:
+        ShowAbout();
+        return;
+    default:
+        break;
     }
     auto it = commandHandlers.find(id);
     if (it != commandHandlers.end()) {
@@ -119,11 +133,7 @@ void MainWindow::Dispatch(int id) {
 
 void MainWindow::ShowMenuHelp() {
     if (menuHelpContext > 0) {
-        platform::Backend& backend = GetBackend();
-        backend.SetCursor(platform::CursorShape::Wait);
-        backend.Help().WinHelp(this, HelpFile, platform::HelpContext,
-                               static_cast<std::uint32_t>(menuHelpContext));
-        backend.SetCursor(platform::CursorShape::Arrow);
+        ShowHelpTopic(*this, static_cast<std::uint32_t>(menuHelpContext));
     } else {
         MessageBox(NoHelpText, NoHelpCaption, platform::MbOk);
     }

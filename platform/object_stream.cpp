@@ -50,7 +50,9 @@ std::uint16_t StreamReader::ReadU16() {
 
 std::string StreamReader::ReadField(std::size_t size) {
     std::string_view field = ReadBytes(size);
-    return std::string(field.substr(0, field.find('\0')));
+    // The last byte belongs to the terminator, as WriteField keeps it.
+    const std::size_t longest = field.empty() ? 0 : field.size() - 1;
+    return std::string(field.substr(0, std::min(field.find('\0'), longest)));
 }
 
 void ObjectStream::RegisterType(std::uint16_t id, Loader loader) {

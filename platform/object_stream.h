@@ -37,8 +37,8 @@ public:
     std::uint8_t ReadU8();
     std::uint16_t ReadU16();
     std::int16_t ReadI16() { return static_cast<std::int16_t>(ReadU16()); }
-    // The text of a zero-terminated field of size bytes; a field without a terminator ends at
-    // the field's end.
+    // The text of a zero-terminated field of size bytes, at most size - 1 bytes long: a field
+    // without a terminator is cut where its terminator belongs, as WriteField would cut it.
     std::string ReadField(std::size_t size);
 
     bool Ok() const { return ok; }

@@ -191,7 +191,7 @@ TEST_F(SettingsFileTest, UnusableFilesGiveTheDefaults) {
     }
 }
 
-TEST_F(SettingsFileTest, FieldWithoutTerminatorEndsAtItsFieldsEnd) {
+TEST_F(SettingsFileTest, FieldWithoutTerminatorIsCutAtItsFieldsEnd) {
     ASSERT_TRUE(WriteSettingsFile(file.string(), DistinctSettings()));
     std::string bytes = ReadBytes(file);
     bytes.replace(244, 50, std::string(50, 'A')); // senderLine1, no terminator
@@ -200,13 +200,17 @@ TEST_F(SettingsFileTest, FieldWithoutTerminatorEndsAtItsFieldsEnd) {
     WriteBytes(file, bytes);
 
     const LetterheadSettings read = ReadSettingsFile(file.string());
-    EXPECT_EQ(read.letterhead.senderLine1, std::string(50, 'A'));
+    EXPECT_EQ(read.letterhead.senderLine1, std::string(49, 'A'));
     EXPECT_EQ(read.letterhead.senderLine2, "Kopf zwei");
-    EXPECT_EQ(read.letterhead.senderLine3, std::string(50, 'C'));
+    EXPECT_EQ(read.letterhead.senderLine3, std::string(49, 'C'));
     EXPECT_EQ(read.letterhead.closingLine, 1);
     EXPECT_EQ(read.letterhead.topMargin, 111);
-    EXPECT_EQ(read.input.topMargin, std::string(18, '7'));
+    EXPECT_EQ(read.input.topMargin, std::string(17, '7'));
     EXPECT_EQ(read.input.gapAfterLetterhead, "22");
+
+    // What was read survives being saved again.
+    ASSERT_TRUE(WriteSettingsFile(file.string(), read));
+    EXPECT_EQ(ReadSettingsFile(file.string()), read);
 }
 
 TEST_F(SettingsFileTest, WritingReplacesTheFileAndLeavesNoTemporaryFile) {
