@@ -19,7 +19,8 @@ CalcApplication::CalcApplication(platform::Backend& backend, std::string name,
                                  std::function<void(MainWindow&)> wireCommands,
                                  std::string settingsPath)
     : backend(backend), name(std::move(name)), wireCommands(std::move(wireCommands)),
-      settingsPath(std::move(settingsPath)) {}
+      settingsPath(std::move(settingsPath)) {
+}
 
 CalcApplication::~CalcApplication() = default;
 
