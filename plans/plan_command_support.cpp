@@ -1,0 +1,109 @@
+#include "plans/plan_command_support.h"
+
+#include "app/main_window.h"
+#include "platform/edit_control.h"
+#include "platform/message_box.h"
+
+#include <utility>
+
+namespace finvista {
+
+namespace {
+
+constexpr std::int16_t DefaultTermMonths = 72;
+constexpr std::int16_t LongestTermMonths = 360;
+
+constexpr char CorrectionCaption[] = "Eingabeberichtigung";
+constexpr char PeriodCorrectionCaption[] = "Berichtigung Eingabe";
+
+constexpr char ClearQuestion[] = "Soll das Editorfenster \n"
+                                 "vor der Ausgabe gelöscht werden?";
+constexpr char ClearQuestionCaption[] = "Abfrage";
+
+} // namespace
+
+void ShowTransferFailure(platform::Window& owner) {
+    owner.MessageBox("Bei Übernahme der Werte \n"
+                     "aus dem Dialog ist ein \n"
+                     "Fehler aufgetreten. ",
+                     "Übernahmefehler", platform::MbIconExclamation);
+}
+
+void ShowMissing(platform::Window& owner, const std::string& text) {
+    owner.MessageBox(text, PlanInputErrorCaption, platform::MbIconStop);
+}
+
+void CorrectTermMonths(platform::Window& owner, std::int16_t& termMonths) {
+    if (termMonths < 1) {
+        termMonths = DefaultTermMonths;
+        owner.MessageBox("Laufzeitmonate fehlen. \n"
+                         "Das Programm setzt \n"
+                         "72 Monate ein. ",
+                         CorrectionCaption, platform::MbIconInformation);
+    }
+    if (termMonths > LongestTermMonths) {
+        termMonths = LongestTermMonths;
+        owner.MessageBox("Laufzeitmonate zu hoch. \n"
+                         "Das Programm setzt \n"
+                         "360 Monate (30 Jahre) ein. ",
+                         CorrectionCaption, platform::MbIconInformation);
+    }
+}
+
+bool CheckMonth(platform::Window& owner, const char* which, std::int16_t mmjj, MonthDate& date) {
+    date = MonthDate::FromMmjj(mmjj);
+    if (date.IsValid())
+        return true;
+    ShowMissing(owner, std::string("Monat ") + which +
+                           " ist falsch.\n"
+                           "Bitte eingeben als: MMJJ\n"
+                           "Eingabebeispiel: 1293 = Dez. 93 ");
+    return false;
+}
+
+void CorrectPeriods(platform::Window& owner, const char* paymentName, PeriodMonths payment,
+                    PeriodMonths& interest, PeriodMonths& plan) {
+    const std::string name = paymentName;
+    if (Months(payment) > Months(interest)) {
+        interest = payment;
+        owner.MessageBox(name +
+                             " ist größer als Zinsperiode.\n"
+                             "Das wird vom Programm nicht unterstützt.\n"
+                             "Zinsperiode wird auf " +
+                             name + " erhöht.",
+                         PeriodCorrectionCaption, platform::MbIconInformation);
+    }
+    if (Months(payment) > Months(plan)) {
+        plan = payment;
+        owner.MessageBox("Planperiode ist kleiner als " + name +
+                             ".\n"
+                             "Das ergibt keinen Sinn.\n"
+                             "Planperiode wird auf " +
+                             name + " erhöht.",
+                         PeriodCorrectionCaption, platform::MbIconInformation);
+    }
+}
+
+void ShowUnusablePlan(platform::Window& owner, const char* planName) {
+    owner.MessageBox(std::string("Der ") + planName +
+                         " kann mit diesen Werten \n"
+                         "nicht berechnet werden: \n"
+                         "Die Beträge werden zu groß. \n"
+                         "Bitte die Eingaben ändern. ",
+                     PlanInputErrorCaption, platform::MbIconExclamation);
+}
+
+void WritePlanToEditor(MainWindow& mainWindow, const std::vector<std::string>& lines) {
+    platform::EditControl& editor = mainWindow.EditorControl();
+    std::pair<int, int> selection{0, 0};
+    if (mainWindow.MessageBox(ClearQuestion, ClearQuestionCaption, platform::MbYesNoQuestion) ==
+        platform::IdYes)
+        editor.Clear();
+    else
+        selection = editor.Selection();
+    for (const std::string& line : lines)
+        mainWindow.InsertLine(line);
+    editor.SetSelection(selection.first, selection.second);
+}
+
+} // namespace finvista

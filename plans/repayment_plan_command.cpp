@@ -1,0 +1,262 @@
+#include "plans/repayment_plan_command.h"
+
+#include "app/main_window.h"
+#include "app/period_from_radios.h"
+#include "app/plan_dialog.h"
+#include "core/interest_engine.h"
+#include "core/texts.h"
+#include "plans/plan_command_support.h"
+#include "plans/repayment_plan.h"
+#include "plans/repayment_plan_printout.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+
+#include <utility>
+
+namespace finvista {
+
+namespace {
+
+constexpr int LoanTemplate = 102;
+constexpr int SpecialsTemplate = 103;
+constexpr int HelpButton = 121;
+constexpr std::uint32_t HelpContext = 102;
+constexpr int TextLimit = 18;
+constexpr int PrintBox = 120;
+// A special repayment counts above this amount; below it the row is left out silently.
+constexpr Real SpecialThreshold = 0.009;
+
+void BindLoanDialog(PlanDialog& dialog, RepaymentPlanInput& input) {
+    dialog.BindText(101, &input.loanAmount);
+    dialog.BindText(117, &input.payoutMonth);
+    dialog.BindText(107, &input.interestRate);
+    dialog.BindRadios(108, &input.interestPeriod);
+    dialog.BindText(118, &input.repaymentPercent);
+    dialog.BindText(102, &input.rateAmount);
+    dialog.BindRadios(103, &input.repaymentPeriod);
+    dialog.BindRadios(112, &input.planPeriod);
+    dialog.BindText(116, &input.termMonths);
+    dialog.BindCheck(PrintBox, &input.print);
+    dialog.AddNumberField(101, FieldKind::Amount, TextLimit);
+    dialog.AddNumberField(102, FieldKind::Amount, TextLimit);
+    dialog.AddNumberField(107, FieldKind::Rate, TextLimit);
+    dialog.AddNumberField(118, FieldKind::Rate, TextLimit);
+    dialog.AddNumberField(116, FieldKind::Count, TextLimit);
+    dialog.AddNumberField(117, FieldKind::Count, TextLimit);
+}
+
+void BindSpecialsDialog(PlanDialog& dialog, SpecialRepaymentInput& input) {
+    const std::pair<int, std::string*> dates[] = {
+        {131, &input.date1}, {133, &input.date2}, {135, &input.date3}};
+    const std::pair<int, std::string*> amounts[] = {
+        {132, &input.amount1}, {134, &input.amount2}, {136, &input.amount3}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        dialog.BindText(dates[i].first, dates[i].second);
+        dialog.BindText(amounts[i].first, amounts[i].second);
+        dialog.AddNumberField(dates[i].first, FieldKind::Count, TextLimit);
+        dialog.AddNumberField(amounts[i].first, FieldKind::Amount, TextLimit);
+    }
+}
+
+// The instalment the header shows: from the percentages, not cut to hundredths, or the
+// instalment in DM when that is greater.
+Real HeaderInstalment(const RepaymentPlanValues& values) {
+    const Real computed = (values.repaymentPercent + values.interestRate) * values.loanAmount *
+                          Months(values.repaymentPeriod) / 1200;
+    return values.rateAmount > computed ? values.rateAmount : computed;
+}
+
+bool Counts(Real amount) {
+    return amount > SpecialThreshold;
+}
+
+} // namespace
+
+bool ReadRepaymentPlanInput(const RepaymentPlanInput& input, platform::Window& owner,
+                            RepaymentPlanValues& values) {
+    bool converted = ParseReal(input.loanAmount, values.loanAmount);
+    converted = ParseReal(input.interestRate, values.interestRate) && converted;
+    converted = ParseReal(input.repaymentPercent, values.repaymentPercent) && converted;
+    converted = ParseReal(input.rateAmount, values.rateAmount) && converted;
+    converted = ParseInteger(input.payoutMonth, values.payoutMmjj) && converted;
+    converted = ParseInteger(input.termMonths, values.termMonths) && converted;
+    values.repaymentPeriod = PeriodFromRadios(input.repaymentPeriod);
+    values.interestPeriod = PeriodFromRadios(input.interestPeriod);
+    values.planPeriod = PeriodFromRadios(input.planPeriod);
+    values.print = input.print == 1;
+
+    if (!converted) {
+        ShowTransferFailure(owner);
+        return false;
+    }
+    if (IsMissing(values.loanAmount)) {
+        ShowMissing(owner, "Darlehensbetrag fehlt");
+        return false;
+    }
+    if (IsMissing(values.rateAmount) && IsMissing(values.repaymentPercent)) {
+        ShowMissing(owner, "Tilgung fehlt");
+        return false;
+    }
+    if (IsMissing(values.interestRate)) {
+        ShowMissing(owner, "Zinssatz fehlt");
+        return false;
+    }
+    CorrectTermMonths(owner, values.termMonths);
+    if (!CheckMonth(owner, "Auszahlung", values.payoutMmjj, values.payout))
+        return false;
+    CorrectPeriods(owner, "Tilgungsperiode", values.repaymentPeriod, values.interestPeriod,
+                   values.planPeriod);
+    return true;
+}
+
+bool ReadSpecialRepayments(const SpecialRepaymentInput& input, platform::Window& owner,
+                           RepaymentPlanValues& values) {
+    values.specialsActive = false;
+    bool converted = ParseInteger(input.date1, values.specialDates[0]);
+    converted = ParseReal(input.amount1, values.specialAmounts[0]) && converted;
+    converted = ParseInteger(input.date2, values.specialDates[1]) && converted;
+    converted = ParseReal(input.amount2, values.specialAmounts[1]) && converted;
+    converted = ParseInteger(input.date3, values.specialDates[2]) && converted;
+    converted = ParseReal(input.amount3, values.specialAmounts[2]) && converted;
+    bool datesGood = converted;
+    if (!converted)
+        owner.MessageBox("Bei Übernahme der Werte \n"
+                         "aus dem Dialog für \n"
+                         "Sondertilgungen ist ein\n"
+                         "Fehler aufgetreten. ",
+                         "Übernahmefehler", platform::MbIconExclamation);
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!Counts(values.specialAmounts[i]))
+            continue;
+        const MonthDate date = MonthDate::FromMmjj(values.specialDates[i]);
+        if (date.IsValid() && date.year >= 0 && date.year <= 99) {
+            values.specialsActive = true;
+        } else {
+            values.specialAmounts[i] = 0;
+            datesGood = false;
+        }
+    }
+    if (!datesGood && converted)
+        owner.MessageBox("Eine oder mehrer Sonder- \n"
+                         "tilgungen können nicht \n"
+                         "verarbeitet werden.\n"
+                         "Falsches Datum. ",
+                         "Eingabekorrektur", platform::MbIconQuestion);
+    return converted;
+}
+
+bool RepaymentPlanTable(const RepaymentPlanValues& values, std::vector<std::string>& lines) {
+    lines.clear();
+    RepaymentPlan plan;
+    if (!plan.Init(values.loanAmount, values.interestRate, values.repaymentPercent,
+                   values.rateAmount, values.interestPeriod, values.repaymentPeriod,
+                   values.payout.year, values.payout.month, true, values.termMonths))
+        return false;
+    const Real headerInstalment = HeaderInstalment(values);
+    if (!IsFigure(headerInstalment))
+        return false;
+    if (values.specialsActive) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!Counts(values.specialAmounts[i]))
+                continue;
+            const MonthDate date = MonthDate::FromMmjj(values.specialDates[i]);
+            plan.AddSpecialRepayment(static_cast<std::int16_t>(i + 1), date.year, date.month,
+                                     values.specialAmounts[i]);
+        }
+    }
+
+    lines.push_back("  ");
+    lines.push_back("Tilgunsplan ");
+    lines.push_back("** Kreditbedingungen ** ");
+    lines.push_back("Darlehen:    " + FormatReal(values.loanAmount, 13, 2) +
+                    " , Auszahlung (MM/JJ): " + FormatInteger(values.payout.month, 2) + "/" +
+                    FormatInteger(values.payout.year, 2));
+    lines.push_back("Zinssatz: " + FormatReal(values.interestRate, 7, 3) + " % , fällig " +
+                    PlanInterestText(values.interestPeriod));
+    lines.push_back("Tilgungsrate: " + FormatReal(headerInstalment, 8, 2) +
+                    PlanInstalmentText(values.repaymentPeriod));
+    lines.push_back("Laufzeit: " + FormatInteger(values.termMonths, 4) + " Monate ");
+    if (values.specialsActive) {
+        lines.push_back(" ");
+        lines.push_back("** Sondertilgungen ** ");
+        lines.push_back("MM/JJ   Betrag ");
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!Counts(values.specialAmounts[i]))
+                continue;
+            const MonthDate date = MonthDate::FromMmjj(values.specialDates[i]);
+            lines.push_back(FormatInteger(date.month, 2) + "/" + FormatInteger(date.year, 2) +
+                            FormatReal(values.specialAmounts[i], 10, 2));
+        }
+    }
+    lines.push_back(" ");
+    lines.push_back("Jahr Monat  Zins DM   Rate DM  Restschuld ");
+
+    while (!plan.Finished()) {
+        do {
+            plan.NextRepayment();
+        } while (plan.Valid() && !plan.Finished() &&
+                 !RepaymentPlan::IsDue(plan.Month(), values.planPeriod));
+        const Real interest = plan.PeriodInterest();
+        const Real repayments = plan.PeriodRepayments();
+        if (!plan.Valid() || !IsFigure(interest) || !IsFigure(repayments) ||
+            !IsFigure(plan.Balance())) {
+            lines.clear();
+            return false;
+        }
+        lines.push_back(FormatInteger(plan.Year(), 4) + FormatInteger(plan.Month(), 6) +
+                        FormatReal(interest, 15, 2) + FormatReal(repayments, 11, 2) +
+                        FormatReal(plan.Balance(), 13, 2));
+    }
+    if (!IsFigure(plan.TotalInterest()) || !IsFigure(plan.TotalRepayments())) {
+        lines.clear();
+        return false;
+    }
+
+    lines.push_back("  ");
+    lines.push_back("Summe Zinsen:" + FormatReal(plan.TotalInterest(), 12, 2));
+    lines.push_back("Summe Raten:  " + FormatReal(plan.TotalRepayments(), 12, 2));
+    lines.push_back("Restschuld:   " + FormatReal(plan.Balance(), 12, 2));
+    return true;
+}
+
+void RunRepaymentPlanCommand(MainWindow& mainWindow) {
+    PlanDialog loanDialog(mainWindow, LoanTemplate, HelpButton, HelpContext);
+    BindLoanDialog(loanDialog, mainWindow.repaymentPlanInput);
+    PlanDialog specialsDialog(mainWindow, SpecialsTemplate, HelpButton, HelpContext);
+    BindSpecialsDialog(specialsDialog, mainWindow.specialRepaymentInput);
+
+    RepaymentPlanValues values;
+    std::vector<std::string> table;
+    for (;;) {
+        if (loanDialog.RunModal() != platform::IdOk)
+            return;
+        // Cancel or Escape in the second dialog means no special repayments.
+        const bool specialsWanted = specialsDialog.RunModal() == platform::IdOk;
+        values = RepaymentPlanValues{};
+        if (!ReadRepaymentPlanInput(mainWindow.repaymentPlanInput, mainWindow, values))
+            continue;
+        if (specialsWanted &&
+            !ReadSpecialRepayments(mainWindow.specialRepaymentInput, mainWindow, values))
+            continue;
+        // The schedule is computed before anything is printed or written, so a schedule without
+        // usable figures leaves editor and printer alone and both dialogs open again.
+        if (RepaymentPlanTable(values, table))
+            break;
+        ShowUnusablePlan(mainWindow, "Tilgungsplan");
+    }
+
+    if (values.print) {
+        platform::Printer printer(mainWindow.GetBackend());
+        RepaymentPlanPrintout printout(
+            "Tilgungsplan", values.loanAmount, values.rateAmount, values.interestRate,
+            values.termMonths, values.payoutMmjj, values.repaymentPeriod, values.interestPeriod,
+            values.planPeriod, values.repaymentPercent, values.specialsActive, values.specialDates,
+            values.specialAmounts, mainWindow.CurrentLetterhead());
+        printer.Print(&mainWindow, printout);
+        return;
+    }
+    WritePlanToEditor(mainWindow, table);
+}
+
+} // namespace finvista

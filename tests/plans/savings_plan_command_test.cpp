@@ -1,0 +1,383 @@
+// The savings plan command as a person uses it: dialog 205, its messages, the table in the editor
+// and the printed plan.
+#include "plans/savings_plan_command.h"
+
+#include "app/settings_file.h"
+#include "plans/savings_plan_printout.h"
+#include "platform/help_service.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "platform/window.h"
+#include "tests/support/golden.h"
+#include "tests/support/program_test.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace finvista::headless {
+
+void PrintTo(const BoxEvent& box, std::ostream* out) {
+    *out << "{" << box.owner << " | " << box.caption << " | " << box.text << " | " << box.style
+         << " | answer " << box.answer << "}";
+}
+
+} // namespace finvista::headless
+
+namespace finvista {
+namespace {
+
+using namespace headless;
+using test::ProgramTest;
+
+constexpr int Command = 205;
+constexpr int Ok = platform::IdOk;
+constexpr int PrintBox = 120;
+
+const std::string Golden = "tests/plans/golden/savings_plan_defaults.txt";
+
+const BoxEvent ClearQuestionNo{
+    "main", "Abfrage", "Soll das Editorfenster \nvor der Ausgabe gelöscht werden?",
+    36,     false,     platform::IdNo};
+
+BoxEvent MainBox(std::string caption, std::string text, int style) {
+    return BoxEvent{"main", std::move(caption), std::move(text), style, false, platform::IdOk};
+}
+
+// Replaces the text of field id as the user would.
+std::vector<Action> Set(int id, const std::string& text) {
+    return {Clear(id), Type(id, text)};
+}
+
+std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
+    std::vector<Action> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The parent window of a printout printed outside the program.
+class Owner : public platform::Window {
+public:
+    using platform::Window::Window;
+    int TemplateId() const override { return 0; }
+};
+
+class SavingsPlanCommandTest : public ProgramTest {
+protected:
+    int Opened(int templateId) {
+        int count = 0;
+        for (const DialogEvent& event : Dialogs())
+            count += event.open && event.templateId == templateId;
+        return count;
+    }
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        const std::string text = EditorText();
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2)
+            lines.push_back(text.substr(start, end - start));
+        lines.push_back(text.substr(start));
+        return lines;
+    }
+};
+
+TEST_F(SavingsPlanCommandTest, DefaultsWriteTheWorkedExampleIntoTheClearedEditor) {
+    Run({Menu(Command), Click(PrintBox), AnswerYes(), Click(Ok)});
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Abfrage");
+    EXPECT_EQ(boxes[0].owner, "main");
+    EXPECT_EQ(boxes[0].style, 36);
+    EXPECT_EQ(boxes[0].answer, platform::IdYes);
+    test::ExpectMatchesGolden(Golden, EditorText());
+    // The first row as the worked example lays it out, and the totals without "Einmalbetrag:".
+    const auto lines = Lines();
+    EXPECT_EQ(lines.at(10), "  93    12           0.41     100.00       100.41");
+    EXPECT_EQ(lines.at(16), "  96    11         148.37     500.00      3885.69");
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + 17, lines.end()),
+        (std::vector<std::string>{"  ", "Summe Zinsen:      285.69", "Summe Raten:       3600.00",
+                                  "Endkapital:        3885.69", ""}));
+    EXPECT_EQ(LastRun().EditorSelection(), (std::pair<int, int>{0, 0}));
+    EXPECT_TRUE(Prints().empty());
+}
+
+TEST_F(SavingsPlanCommandTest, NoInsertsAtTheCaretAndLeavesTheSelectionAsItWas) {
+    std::string table;
+    {
+        Run({Menu(Command), Click(PrintBox), AnswerYes(), Click(Ok)});
+        TakeBoxes();
+        table = EditorText();
+    }
+    // Inside the welcome text: position 34 is the start of its second line.
+    struct Case {
+        const char* name;
+        int start;
+        int end;
+    };
+    for (const Case& c : {Case{"Caret", 34, 34}, Case{"Selection", 34, 40}}) {
+        SCOPED_TRACE(c.name);
+        Run({EditorSelect(c.start, c.end), Menu(Command), Click(PrintBox), AnswerNo(), Click(Ok)});
+        EXPECT_EQ(NextBox(), ClearQuestionNo);
+        const std::string welcome = LastRun().EditorAtStart().text;
+        const std::string want = welcome.substr(0, static_cast<std::size_t>(c.start)) + table +
+                                 welcome.substr(static_cast<std::size_t>(c.end));
+        EXPECT_EQ(EditorText(), want);
+        EXPECT_EQ(LastRun().EditorSelection(), (std::pair<int, int>{c.start, c.end}));
+    }
+}
+
+TEST_F(SavingsPlanCommandTest, AWithdrawalPlanListsTheOneOffAmountInTheTotals) {
+    Run(Join({{Menu(Command), Click(PrintBox)},
+              Set(101, "10000"),
+              Set(102, "-500"),
+              Set(107, "4"),
+              {Click(108), Click(112)},
+              Set(116, "360"),
+              {Click(Ok)}}));
+    EXPECT_EQ(NextBox(), ClearQuestionNo);
+    const auto lines = Lines();
+    const std::vector<std::string> want = {
+        "  95     7           1.09    -500.00       330.59",
+        "  95     8           0.00    -330.59         0.00",
+        "  ",
+        "Summe Zinsen:      330.59",
+        "Einmalbetrag:    10000.00",
+        "Summe Raten:     -10330.59",
+        "Endkapital:           0.00",
+        "",
+    };
+    ASSERT_GE(lines.size(), want.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(want.size()),
+                                       lines.end()),
+              want);
+    EXPECT_NE(EditorText().find("Rate:   -500.00 , monatlich \r\n"
+                                "Zinssatz:   4.000 % , fällig  monatlich \r\n"
+                                "Laufzeit:  360 Monate \r\n"),
+              std::string::npos);
+}
+
+// Each case confirms the dialog once with its changes. An error reopens the dialog, which the
+// input's end then cancels; a correction goes on to the question and the table.
+TEST_F(SavingsPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
+    const std::string monthWrong = "Monat erste Zahlung ist falsch.\n"
+                                   "Bitte eingeben als: MMJJ\n"
+                                   "Eingabebeispiel: 1293 = Dez. 93 ";
+    const BoxEvent unreadable =
+        MainBox("Übernahmefehler",
+                "Bei Übernahme der Werte \naus dem Dialog ist ein \nFehler aufgetreten. ", 48);
+    const BoxEvent interestRaised = MainBox("Berichtigung Eingabe",
+                                            "Ratenperiode ist größer als Zinsperiode.\n"
+                                            "Das wird vom Programm nicht unterstützt.\n"
+                                            "Zinsperiode wird auf Ratenperiode erhöht.",
+                                            64);
+    const BoxEvent planRaised = MainBox("Berichtigung Eingabe",
+                                        "Planperiode ist kleiner als Ratenperiode.\n"
+                                        "Das ergibt keinen Sinn.\n"
+                                        "Planperiode wird auf Ratenperiode erhöht.",
+                                        64);
+    struct Case {
+        const char* name;
+        std::vector<Action> changes;
+        std::vector<BoxEvent> boxes; // before the question, if the table is written
+        bool reopens;
+        std::string line; // a line the table must hold
+    };
+    const std::vector<Case> cases = {
+        {"EmptyFieldIsUnreadable", {Clear(116)}, {unreadable}, true, ""},
+        {"UnreadableBeforeMissing", Join({{Clear(117)}, Set(102, "0")}), {unreadable}, true, ""},
+        {"RateZero", Set(102, "0"), {MainBox("Eingabefehler", "Rate fehlt", 16)}, true, ""},
+        {"RateBelowThreshold",
+         {Raw(102, "-0.005")},
+         {MainBox("Eingabefehler", "Rate fehlt", 16)},
+         true,
+         ""},
+        {"RateMissingBeforeMonthWrong",
+         Join({Set(102, "0"), Set(117, "1393")}),
+         {MainBox("Eingabefehler", "Rate fehlt", 16)},
+         true,
+         ""},
+        {"InterestZero", Set(107, "0"), {MainBox("Eingabefehler", "Zinssatz fehlt", 16)}, true, ""},
+        {"NegativeInterestIsMissing",
+         {Raw(107, "-3")},
+         {MainBox("Eingabefehler", "Zinssatz fehlt", 16)},
+         true,
+         ""},
+        {"MonthThirteen", Set(117, "1393"), {MainBox("Eingabefehler", monthWrong, 16)}, true, ""},
+        {"MonthZero", Set(117, "94"), {MainBox("Eingabefehler", monthWrong, 16)}, true, ""},
+        {"TermZeroBecomes72",
+         Set(116, "0"),
+         {MainBox("Eingabeberichtigung",
+                  "Laufzeitmonate fehlen. \nDas Programm setzt \n72 Monate ein. ", 64)},
+         false,
+         "Laufzeit:   72 Monate "},
+        {"TermAbove360Becomes360",
+         Set(116, "400"),
+         {MainBox("Eingabeberichtigung",
+                  "Laufzeitmonate zu hoch. \nDas Programm setzt \n360 Monate (30 Jahre) ein. ",
+                  64)},
+         false,
+         "Laufzeit:  360 Monate "},
+        {"TermCorrectedThenMonthWrong",
+         Join({Set(116, "0"), Set(117, "1393")}),
+         {MainBox("Eingabeberichtigung",
+                  "Laufzeitmonate fehlen. \nDas Programm setzt \n72 Monate ein. ", 64),
+          MainBox("Eingabefehler", monthWrong, 16)},
+         true,
+         ""},
+        {"JanuaryWithoutLeadingZero", Set(117, "194"), {}, false, "Vertragsbeginn (MM/JJ):  1/94"},
+        {"YearlyRatesRaiseTheInterestPeriod",
+         {Click(106), Click(108), Click(115)},
+         {interestRaised},
+         false,
+         "Zinssatz:   5.000 % , fällig  jährlich "},
+        {"YearlyRatesRaiseBothPeriods",
+         {Click(106), Click(108), Click(113)},
+         {interestRaised, planRaised},
+         false,
+         "Rate:    100.00 jährlich "},
+        {"QuarterlyRatesKeepLongerPeriods",
+         {Click(104)},
+         {},
+         false,
+         "Rate:    100.00 , vierteljährlich "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(Join({{Menu(Command), Click(PrintBox)}, c.changes, {Click(Ok)}}));
+        for (const BoxEvent& box : c.boxes)
+            EXPECT_EQ(NextBox(), box);
+        if (c.reopens) {
+            EXPECT_EQ(Opened(205), 2);
+            EXPECT_EQ(EditorTextAfterStart(), "");
+        } else {
+            EXPECT_EQ(NextBox(), ClearQuestionNo);
+            EXPECT_EQ(Opened(205), 1);
+            EXPECT_NE(EditorText().find("\r\n" + c.line + "\r\n"), std::string::npos);
+        }
+        // Nothing beyond the first error and the corrections.
+        EXPECT_TRUE(TakeBoxes().empty());
+    }
+}
+
+TEST_F(SavingsPlanCommandTest, TheDialogReopensWithWhatTheUserConfirmed) {
+    Run(Join({{Menu(Command), Click(PrintBox)},
+              Set(102, "0"),
+              Set(116, "48"),
+              {Click(Ok), Dump(DumpTarget::Dialog)},
+              Set(102, "-50"),
+              {Click(Ok)}}));
+    EXPECT_EQ(NextBox(), MainBox("Eingabefehler", "Rate fehlt", 16));
+    EXPECT_EQ(NextBox(), ClearQuestionNo);
+    const auto dumps = DialogDumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].texts, (std::vector<std::pair<int, std::string>>{
+                                  {101, "0"}, {102, "0"}, {107, "5"}, {116, "48"}, {117, "1293"}}));
+    EXPECT_EQ(dumps[0].checked, (std::vector<int>{103, 111, 114}));
+    EXPECT_NE(EditorText().find("Rate:    -50.00 , monatlich \r\n"), std::string::npos);
+}
+
+TEST_F(SavingsPlanCommandTest, InputsAreRememberedUncorrectedAcrossCommandsButNotCancels) {
+    Run(Join({{Menu(Command), Click(PrintBox)},
+              Set(102, "-50"),
+              Set(116, "400"),
+              {Click(110), Click(Ok)},
+              {Menu(Command), Dump(DumpTarget::Dialog)},
+              Set(101, "777"),
+              {Key("Escape"), Menu(Command), Dump(DumpTarget::Dialog), Key("Escape")}}));
+    EXPECT_EQ(NextBox().value_or(BoxEvent{}).caption, "Eingabeberichtigung");
+    EXPECT_EQ(NextBox(), ClearQuestionNo);
+    const auto dumps = DialogDumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    const std::vector<std::pair<int, std::string>> confirmed = {
+        {101, "0"}, {102, "-50"}, {107, "5"}, {116, "400"}, {117, "1293"}};
+    for (const auto& dump : dumps) {
+        EXPECT_EQ(dump.texts, confirmed);
+        EXPECT_EQ(dump.checked, (std::vector<int>{103, 110, 114}));
+    }
+}
+
+TEST_F(SavingsPlanCommandTest, PrintingHandsThePrintoutTheCorrectedValuesAndTheLetterhead) {
+    LetterheadSettings settings;
+    settings.input.senderLine1 = "Sparkasse Musterstadt";
+    settings.letterhead.senderLine1 = "Sparkasse Musterstadt";
+    settings.letterhead.closingLine = 1;
+    ASSERT_TRUE(WriteSettingsFile(SettingsFileName, settings));
+
+    Run(Join({{Menu(Command)},
+              Set(101, "1000"),
+              Set(102, "-50"),
+              Set(116, "400"),
+              {Click(106), Click(108), Click(Ok)}}));
+    EXPECT_EQ(NextBox().value_or(BoxEvent{}).caption, "Eingabeberichtigung");
+    EXPECT_EQ(NextBox().value_or(BoxEvent{}).caption, "Berichtigung Eingabe");
+    EXPECT_EQ(NextBox().value_or(BoxEvent{}).caption, "Berichtigung Eingabe");
+    EXPECT_EQ(EditorTextAfterStart(), "");
+    const auto jobs = Prints();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].status, PrintStatus::Printed);
+
+    ActionList none;
+    Backend direct(none);
+    Owner owner(direct);
+    SavingsPlanPrintout printout("Sparplan", 1000, -50, 5, 360, 1293, PeriodMonths::Yearly,
+                                 PeriodMonths::Yearly, PeriodMonths::Yearly, settings.letterhead);
+    platform::Printer(direct).Print(&owner, printout);
+    ASSERT_EQ(direct.PrintJobs().size(), 1u);
+    EXPECT_EQ(jobs[0], direct.PrintJobs()[0]);
+    ASSERT_FALSE(jobs[0].pages.empty());
+    EXPECT_EQ(jobs[0].pages[0].ops.at(0).text, "Sparkasse Musterstadt");
+}
+
+TEST_F(SavingsPlanCommandTest, DefaultsAsTheyArePrintThePlanAndWriteNothing) {
+    Run({Menu(Command), Click(Ok)});
+    EXPECT_EQ(EditorTextAfterStart(), "");
+    const auto jobs = Prints();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Sparplan");
+    std::string text;
+    for (const auto& page : jobs[0].pages)
+        for (const auto& op : page.ops)
+            text += op.text + "\n";
+    EXPECT_NE(text.find("3885.69"), std::string::npos);
+}
+
+TEST_F(SavingsPlanCommandTest, APlanBeyondTheRangeOfFiguresIsRefusedAndNothingIsWritten) {
+    for (bool print : {false, true}) {
+        SCOPED_TRACE(print ? "print" : "editor");
+        std::vector<Action> actions = {Menu(Command)};
+        if (!print)
+            actions.push_back(Click(PrintBox));
+        Run(Join(
+            {actions, Set(101, "99999999999"), Set(107, "9999999"), Set(116, "360"), {Click(Ok)}}));
+        EXPECT_EQ(NextBox(), MainBox("Eingabefehler",
+                                     "Der Sparplan kann mit diesen Werten \n"
+                                     "nicht berechnet werden: \n"
+                                     "Die Beträge werden zu groß. \n"
+                                     "Bitte die Eingaben ändern. ",
+                                     48));
+        EXPECT_EQ(Opened(205), 2);
+        EXPECT_EQ(EditorTextAfterStart(), "");
+        EXPECT_TRUE(Prints().empty());
+    }
+}
+
+TEST_F(SavingsPlanCommandTest, HelpButtonShowsTopic205AndCancelEndsTheCommand) {
+    Run({Menu(Command), Click(121), Click(platform::IdCancel)});
+    const auto help = HelpRequests();
+    ASSERT_FALSE(help.empty());
+    EXPECT_EQ(help[0].owner, "dialog 205");
+    EXPECT_EQ(help[0].command, platform::HelpContext);
+    EXPECT_EQ(help[0].data, 205u);
+    EXPECT_EQ(Opened(205), 1);
+    EXPECT_EQ(EditorTextAfterStart(), "");
+    EXPECT_TRUE(Prints().empty());
+}
+
+} // namespace
+} // namespace finvista
