@@ -16,10 +16,10 @@ namespace {
 // With FINVISTA_STARTUP_TIMING=1 the time from the start of main to the first exposure of the
 // main window is written to standard error.
 class StartupTimer : public QObject {
-  public:
+public:
     StartupTimer() { timer.start(); }
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && watched->isWindowType() &&
             static_cast<QWindow*>(watched)->isExposed()) {
@@ -30,7 +30,7 @@ class StartupTimer : public QObject {
         return false;
     }
 
-  private:
+private:
     QElapsedTimer timer;
 };
 

@@ -18,7 +18,7 @@ namespace finvista::qt {
 class HelpWindow;
 
 class Backend : public platform::Backend {
-  public:
+public:
     Backend();
     ~Backend() override;
 
@@ -46,7 +46,7 @@ class Backend : public platform::Backend {
     void ShowStatus(const std::string& text);
     void ForgetFrame(const platform::FrameWindow& frame);
 
-  private:
+private:
     std::map<const platform::Window*, QWidget*> widgets;
     platform::FrameWindow* mainFrame = nullptr;
     Clipboard clipboard;

@@ -8,7 +8,7 @@
 namespace finvista::qt {
 
 class Clipboard : public platform::Clipboard {
-  public:
+public:
     std::string Text() const override;
     void SetText(const std::string& text) override;
 };

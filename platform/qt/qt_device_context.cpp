@@ -16,7 +16,8 @@ constexpr int RightEdge = 32767;
 } // namespace
 
 DeviceContext::DeviceContext(const QPaintDevice& device, const QFont& font, int pageWidth)
-    : device(device), font(font), pageWidth(pageWidth) {}
+    : device(device), font(font), pageWidth(pageWidth) {
+}
 
 void DeviceContext::SetPainter(QPainter* newPainter) {
     painter = newPainter;

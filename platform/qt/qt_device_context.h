@@ -14,7 +14,7 @@ namespace finvista::qt {
 
 // Coordinates are the paint device's pixels with the origin at the painter's origin.
 class DeviceContext : public platform::DeviceContext {
-  public:
+public:
     // pageWidth: where a line to x = 32767 ends.
     DeviceContext(const QPaintDevice& device, const QFont& font, int pageWidth);
 
@@ -26,7 +26,7 @@ class DeviceContext : public platform::DeviceContext {
     void TextOut(int x, int y, const std::string& text) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
 
-  private:
+private:
     const QPaintDevice& device;
     QFont font;
     int pageWidth;

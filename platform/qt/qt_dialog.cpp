@@ -52,7 +52,8 @@ QString FromUtf8(const std::string& text) {
 } // namespace
 
 DialogWidget::DialogWidget(QWidget* parent, std::function<void(int)> command)
-    : QDialog(parent), command(std::move(command)) {}
+    : QDialog(parent), command(std::move(command)) {
+}
 
 void DialogWidget::reject() {
     command(platform::IdCancel);
@@ -79,7 +80,8 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 DialogPeer::DialogPeer(Backend& backend, platform::Dialog& dialog)
-    : backend(backend), dialog(dialog) {}
+    : backend(backend), dialog(dialog) {
+}
 
 DialogPeer::~DialogPeer() {
     backend.UnregisterWidget(dialog);

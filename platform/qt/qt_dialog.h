@@ -21,20 +21,20 @@ class InputValidator;
 // Enter runs the focused push button, else the default button, else command 1; Escape and the
 // close box send command 2, as the old platform's dialog manager did.
 class DialogWidget : public QDialog {
-  public:
+public:
     DialogWidget(QWidget* parent, std::function<void(int)> command);
 
     void reject() override;
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     std::function<void(int)> command;
 };
 
 class DialogPeer : public platform::DialogPeer {
-  public:
+public:
     DialogPeer(Backend& backend, platform::Dialog& dialog);
     ~DialogPeer() override;
 
@@ -46,7 +46,7 @@ class DialogPeer : public platform::DialogPeer {
     void SetCheck(int id, bool on) override;
     void ApplyTextLimit(int id, int bytes) override;
 
-  private:
+private:
     struct Control {
         platform::ControlKind kind = platform::ControlKind::Static;
         QWidget* widget = nullptr;

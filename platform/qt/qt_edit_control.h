@@ -18,7 +18,7 @@ int ToDocumentPosition(const QString& plainText, int position);
 int FromDocumentPosition(const QString& plainText, int documentPosition);
 
 class EditControl : public platform::EditControl {
-  public:
+public:
     explicit EditControl(QPlainTextEdit& edit) : edit(edit) {}
 
     void Insert(const std::string& text) override;
@@ -31,7 +31,7 @@ class EditControl : public platform::EditControl {
     std::string Line(int n) const override;
     std::string Text() const override;
 
-  private:
+private:
     QPlainTextEdit& edit;
 };
 

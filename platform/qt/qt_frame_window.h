@@ -20,24 +20,24 @@ class Backend;
 // The window itself. The close box asks the application, which may end the program; the window
 // goes only through Destroy.
 class FrameWidget : public QMainWindow {
-  public:
+public:
     explicit FrameWidget(platform::FrameWindow& frame);
 
     QPlainTextEdit& Editor() { return *editor; }
     void AllowClose() { closing = true; }
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     platform::FrameWindow& frame;
     QPlainTextEdit* editor;
     bool closing = false;
 };
 
 class FramePeer : public platform::FramePeer {
-  public:
+public:
     FramePeer(Backend& backend, platform::FrameWindow& frame);
     ~FramePeer() override;
 
@@ -51,7 +51,7 @@ class FramePeer : public platform::FramePeer {
 
     FrameWidget& Widget() { return *widget; }
 
-  private:
+private:
     Backend& backend;
     platform::FrameWindow& frame;
     std::unique_ptr<FrameWidget> widget;

@@ -13,7 +13,8 @@ constexpr int IndexContext = 0;
 
 } // namespace
 
-HelpWindow::HelpWindow(Locator locate) : locate(std::move(locate)) {}
+HelpWindow::HelpWindow(Locator locate) : locate(std::move(locate)) {
+}
 
 HelpWindow::~HelpWindow() = default;
 
@@ -37,7 +38,8 @@ void HelpWindow::WinHelp(platform::Window* /*owner*/, const std::string& file, i
         if (browser)
             browser->close();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

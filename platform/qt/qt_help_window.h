@@ -14,7 +14,7 @@ class QTextBrowser;
 namespace finvista::qt {
 
 class HelpWindow : public platform::HelpService {
-  public:
+public:
     // locate finds the file of a name; by default beside the running program.
     using Locator = std::function<std::filesystem::path(const std::string& fileName)>;
     explicit HelpWindow(Locator locate = DefaultLocator());
@@ -28,7 +28,7 @@ class HelpWindow : public platform::HelpService {
 
     static Locator DefaultLocator();
 
-  private:
+private:
     void Open(const std::string& file);
     void ShowPage(int context);
 

@@ -10,7 +10,7 @@ class Dialog;
 namespace finvista::qt {
 
 class InputValidator : public QValidator {
-  public:
+public:
     InputValidator(platform::Dialog& dialog, int id, QObject* parent)
         : QValidator(parent), dialog(dialog), id(id) {}
 
@@ -19,7 +19,7 @@ class InputValidator : public QValidator {
 
     State validate(QString& text, int& pos) const override;
 
-  private:
+private:
     platform::Dialog& dialog;
     int id;
     bool bypass = false;

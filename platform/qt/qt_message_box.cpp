@@ -15,11 +15,16 @@ constexpr int YesNoCancel = 3;
 
 QMessageBox::Icon IconOf(int style) {
     switch (style & IconMask) {
-    case platform::MbIconStop: return QMessageBox::Critical;
-    case platform::MbIconQuestion: return QMessageBox::Question;
-    case platform::MbIconExclamation: return QMessageBox::Warning;
-    case platform::MbIconInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case platform::MbIconStop:
+        return QMessageBox::Critical;
+    case platform::MbIconQuestion:
+        return QMessageBox::Question;
+    case platform::MbIconExclamation:
+        return QMessageBox::Warning;
+    case platform::MbIconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -35,7 +40,9 @@ int ShowMessageBox(QWidget* parent, const std::string& text, const std::string& 
 
     QMessageBox::StandardButton first = QMessageBox::Ok;
     switch (style & ButtonMask) {
-    case OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     case YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         first = QMessageBox::Yes;
@@ -44,18 +51,25 @@ int ShowMessageBox(QWidget* parent, const std::string& text, const std::string& 
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         first = QMessageBox::Yes;
         break;
-    default: box.setStandardButtons(QMessageBox::Ok); break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
     }
     // The first button is the default, as on the old platform.
     box.setDefaultButton(first);
     box.exec();
 
     switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::Yes: return platform::IdYes;
-    case QMessageBox::No: return platform::IdNo;
-    case QMessageBox::Cancel: return platform::IdCancel;
-    case QMessageBox::Ok: return platform::IdOk;
-    default: break;
+    case QMessageBox::Yes:
+        return platform::IdYes;
+    case QMessageBox::No:
+        return platform::IdNo;
+    case QMessageBox::Cancel:
+        return platform::IdCancel;
+    case QMessageBox::Ok:
+        return platform::IdOk;
+    default:
+        break;
     }
     // Closed without a button: the box's escape answer.
     return (style & ButtonMask) == platform::MbYesNo ? platform::IdNo

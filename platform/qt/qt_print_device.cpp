@@ -35,7 +35,7 @@ constexpr qreal FileMarginMillimetres = 6.35;
 // "Printing", the document, where it goes, and "Cancel". It is application-modal while it
 // shows, so the events it lets through during printing reach no other window.
 class AbortDialog : public QDialog {
-  public:
+public:
     AbortDialog(QWidget* parent, const QString& title, const QString& target) : QDialog(parent) {
         setWindowTitle(title);
         setWindowModality(Qt::ApplicationModal);
@@ -57,7 +57,7 @@ class AbortDialog : public QDialog {
 
     void reject() override { cancelled = true; }
 
-  private:
+private:
     bool cancelled = false;
 };
 
@@ -174,9 +174,12 @@ PrintError PrintDevice::StartPage() {
 
 PrintError PrintDevice::EndPage() {
     switch (printer->printerState()) {
-    case QPrinter::Error: return PrintError::General;
-    case QPrinter::Aborted: return PrintError::AbortedInManager;
-    default: return PrintError::None;
+    case QPrinter::Error:
+        return PrintError::General;
+    case QPrinter::Aborted:
+        return PrintError::AbortedInManager;
+    default:
+        return PrintError::None;
     }
 }
 

@@ -19,7 +19,7 @@ namespace finvista::qt {
 class AbortDialog;
 
 class PrintDevice : public platform::PrintDevice {
-  public:
+public:
     // parent: the window the abort dialog stands over; status: where the name of a PDF file
     // written instead of printing is told to the user.
     PrintDevice(QWidget* parent, std::function<void(const std::string&)> status);
@@ -37,7 +37,7 @@ class PrintDevice : public platform::PrintDevice {
 
     bool PrintsToFile() const { return toFile; }
 
-  private:
+private:
     bool ReserveOutputFile(const std::string& title);
     void RemoveOutputFile();
     void CloseAbortDialog();
