@@ -1,0 +1,253 @@
+#include "platform/qt/qt_dialog.h"
+
+#include "app/number_validator.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+#include "resources/resources.h"
+#include "tests/qt/qt_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace finvista::qt {
+namespace {
+
+using platform::ControlKind;
+
+// Template 101 with a set-up chosen by the test.
+class TestDialog : public platform::Dialog {
+public:
+    explicit TestDialog(platform::Backend& backend)
+        : Dialog(backend, nullptr, resources::DialogTemplateById(101)) {}
+    std::function<void(TestDialog&)> setup;
+
+protected:
+    void SetupWindow() override {
+        if (setup)
+            setup(*this);
+    }
+};
+
+QWidget* Control(QWidget& dialog, int id) {
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        if (widget->property(ControlIdProperty).toInt() == id)
+            return widget;
+    return nullptr;
+}
+
+QLineEdit* Field(QWidget& dialog, int id) {
+    return qobject_cast<QLineEdit*>(Control(dialog, id));
+}
+
+class DialogTest : public QtFixture {
+protected:
+    TestBackend backend;
+    TestDialog dialog{backend};
+};
+
+TEST_F(DialogTest, ControlsStandWhereTheTemplateSaysWithTheirKinds) {
+    const platform::DialogTemplate& dialogTemplate = resources::DialogTemplateById(101);
+    WhenModal([&](QWidget& window) {
+        EXPECT_EQ(window.windowTitle(), "Effektivzins Darlehen");
+        const QFontMetrics metrics(window.font());
+        const int baseX = metrics.averageCharWidth();
+        const int baseY = metrics.height();
+        auto near = [](int pixels, int units, int base, int per) {
+            return std::abs(pixels - units * base / per) <= 1;
+        };
+        EXPECT_TRUE(near(window.width(), dialogTemplate.width, baseX, 4));
+        EXPECT_TRUE(near(window.height(), dialogTemplate.height, baseY, 8));
+
+        std::map<ControlKind, int> kinds;
+        for (const auto& control : dialogTemplate.controls) {
+            ++kinds[control.kind];
+            if (control.id < 0)
+                continue;
+            SCOPED_TRACE(control.id);
+            QWidget* widget = Control(window, control.id);
+            ASSERT_NE(widget, nullptr);
+            switch (control.kind) {
+            case ControlKind::Edit:
+                EXPECT_NE(qobject_cast<QLineEdit*>(widget), nullptr);
+                break;
+            case ControlKind::RadioButton:
+                EXPECT_NE(qobject_cast<QRadioButton*>(widget), nullptr);
+                break;
+            case ControlKind::CheckBox:
+                EXPECT_NE(qobject_cast<QCheckBox*>(widget), nullptr);
+                break;
+            case ControlKind::PushButton:
+            case ControlKind::DefaultButton: {
+                auto* button = qobject_cast<QPushButton*>(widget);
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->isDefault(), control.kind == ControlKind::DefaultButton);
+                break;
+            }
+            default:
+                break;
+            }
+            const QPoint place = widget->mapTo(&window, QPoint(0, 0));
+            EXPECT_TRUE(near(place.x(), control.x, baseX, 4)) << place.x();
+            EXPECT_TRUE(near(place.y(), control.y, baseY, 8)) << place.y();
+            EXPECT_TRUE(near(widget->width(), control.width, baseX, 4));
+            EXPECT_TRUE(near(widget->height(), control.height, baseY, 8));
+        }
+        EXPECT_EQ(window.findChildren<QLineEdit*>().size(), kinds[ControlKind::Edit]);
+        EXPECT_EQ(window.findChildren<QRadioButton*>().size(), kinds[ControlKind::RadioButton]);
+        EXPECT_EQ(window.findChildren<QGroupBox*>().size(), kinds[ControlKind::GroupBox]);
+        EXPECT_EQ(window.findChildren<QLabel*>().size(), kinds[ControlKind::Static]);
+        EXPECT_EQ(window.findChildren<QPushButton*>().size(),
+                  kinds[ControlKind::PushButton] + kinds[ControlKind::DefaultButton]);
+
+        // The two period groups, each four buttons from its first one on.
+        auto* interest = qobject_cast<QRadioButton*>(Control(window, 104));
+        auto* payment = qobject_cast<QRadioButton*>(Control(window, 110));
+        ASSERT_NE(interest->group(), nullptr);
+        EXPECT_NE(interest->group(), payment->group());
+        for (int id = 105; id <= 107; ++id)
+            EXPECT_EQ(qobject_cast<QRadioButton*>(Control(window, id))->group(), interest->group());
+        for (int id = 111; id <= 113; ++id)
+            EXPECT_EQ(qobject_cast<QRadioButton*>(Control(window, id))->group(), payment->group());
+
+        // A label's mnemonic leads to its field; umlauts arrive intact.
+        int umlautLabels = 0;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text() == QString::fromUtf8("&Rückzahlung in DM")) {
+                EXPECT_EQ(label->buddy(), Control(window, 102));
+                ++umlautLabels;
+            }
+        }
+        EXPECT_EQ(umlautLabels, 1);
+
+        // Tab goes through the fields and buttons in the template's order.
+        std::vector<int> order;
+        QWidget* widget = Control(window, 101);
+        do {
+            if (widget->focusPolicy() == Qt::StrongFocus &&
+                widget->property(ControlIdProperty).isValid())
+                order.push_back(widget->property(ControlIdProperty).toInt());
+            widget = widget->nextInFocusChain();
+        } while (widget != Control(window, 101));
+        const std::vector<int> wanted = {101, 102, 103, 104, 105, 106, 107, 108, 109,
+                                         110, 111, 112, 113, 114, 1,   120, 2,   121};
+        EXPECT_EQ(order, wanted);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.RunModal(), platform::IdCancel);
+}
+
+TEST_F(DialogTest, TypedTextPassesTheInputCheckWhichMayRewriteIt) {
+    const NumberValidator rate = NumberValidator::Rate();
+    dialog.setup = [&](TestDialog& d) {
+        d.SetTextLimit(103, 20);
+        d.SetInputCheck(103, [rate](std::string& text) { return rate.Check(text); });
+    };
+    WhenModal([&](QWidget& window) {
+        QLineEdit* field = Field(window, 103);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "1,5");
+        EXPECT_EQ(field->text(), "1.5");
+        QTest::keyClicks(field, "x,"); // a letter, then a second point: both refused
+        EXPECT_EQ(field->text(), "1.5");
+        QTest::keyClicks(field, "25");
+        EXPECT_EQ(field->text(), "1.525");
+        QTest::keyClicks(field, "9"); // a fourth decimal
+        EXPECT_EQ(field->text(), "1.525");
+        QTest::keyClick(field, Qt::Key_Return); // runs the default button "Ergebnis" (1)
+    });
+    EXPECT_EQ(dialog.RunModal(), platform::IdOk);
+    EXPECT_EQ(dialog.Text(103), "1.525");
+    EXPECT_EQ(backend.beeps, (std::vector<int>{103, 103, 103}));
+}
+
+TEST_F(DialogTest, TextLimitCountsTheTerminator) {
+    dialog.setup = [](TestDialog& d) { d.SetTextLimit(101, 18); };
+    WhenModal([&](QWidget& window) {
+        QLineEdit* field = Field(window, 101);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "12345678901234567890");
+        EXPECT_EQ(field->text(), "12345678901234567");
+        window.close();
+    });
+    dialog.RunModal();
+    EXPECT_EQ(dialog.Text(101).size(), 17u);
+}
+
+TEST_F(DialogTest, ButtonsEscapeAndCloseBoxSendTheirCommands) {
+    std::vector<int> commands;
+    dialog.SetCommandHandler(120, [&] { commands.push_back(120); });
+    dialog.SetCommandHandler(2, [&] {
+        commands.push_back(2);
+        dialog.EndDialog(platform::IdCancel);
+    });
+
+    WhenModal([&](QWidget& window) {
+        qobject_cast<QPushButton*>(Control(window, 120))->click(); // the dialog stays open
+        EXPECT_TRUE(window.isVisible());
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.RunModal(), platform::IdCancel);
+    EXPECT_EQ(commands, (std::vector<int>{120, 2}));
+
+    WhenModal([](QWidget& window) { window.close(); });
+    EXPECT_EQ(dialog.RunModal(), platform::IdCancel);
+    EXPECT_EQ(commands, (std::vector<int>{120, 2, 2}));
+
+    // With the focus on a push button, Enter runs that button.
+    WhenModal([&](QWidget& window) {
+        auto* print = qobject_cast<QPushButton*>(Control(window, 120));
+        print->setFocus();
+        QTest::keyClick(print, Qt::Key_Return);
+        Field(window, 101)->setFocus();
+        QTest::keyClick(Field(window, 101), Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_EQ(dialog.RunModal(), platform::IdOk);
+    EXPECT_EQ(commands, (std::vector<int>{120, 2, 2, 120}));
+}
+
+TEST_F(DialogTest, EveryRunStartsFromTheTemplateAndKeepsItsStateAfterwards) {
+    dialog.setup = [](TestDialog& d) {
+        d.SetText(101, "77");
+        d.SetCheck(105, true);
+    };
+    WhenModal([](QWidget& window) {
+        EXPECT_EQ(Field(window, 101)->text(), "77");
+        qobject_cast<QRadioButton*>(Control(window, 107))->click();
+        qobject_cast<QPushButton*>(Control(window, 1))->click();
+    });
+    EXPECT_EQ(dialog.RunModal(), platform::IdOk);
+    EXPECT_EQ(dialog.Text(101), "77");
+    EXPECT_FALSE(dialog.IsChecked(105));
+    EXPECT_TRUE(dialog.IsChecked(107));
+
+    dialog.setup = [](TestDialog& d) {
+        EXPECT_EQ(d.Text(101), "95");
+        EXPECT_FALSE(d.IsChecked(107));
+        // The program may leave a whole group unchecked.
+        d.SetCheck(110, true);
+        d.SetCheck(110, false);
+        EXPECT_FALSE(d.IsChecked(110));
+        d.EndDialog(platform::IdOk); // ends before the dialog shows
+    };
+    EXPECT_EQ(dialog.RunModal(), platform::IdOk);
+}
+
+} // namespace
+} // namespace finvista::qt

@@ -1,0 +1,105 @@
+#include "platform/qt/qt_edit_control.h"
+
+#include "tests/qt/qt_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+
+namespace finvista::qt {
+namespace {
+
+using Selection = std::pair<int, int>;
+
+class EditControlTest : public QtFixture {
+protected:
+    QPlainTextEdit edit;
+    EditControl editor{edit};
+};
+
+TEST_F(EditControlTest, PositionsCountALineBreakAsTwoCharacters) {
+    const QString text = QString::fromUtf8("ab\nÄc\n\nd");
+    struct Case {
+        int outside;
+        int inside;
+    };
+    // Outside: a b CR LF Ä c CR LF CR LF d; inside: a b \n Ä c \n \n d.
+    const Case cases[] = {{0, 0}, {2, 2}, {4, 3}, {5, 4}, {6, 5}, {8, 6}, {10, 7}, {11, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outside);
+        EXPECT_EQ(ToDocumentPosition(text, c.outside), c.inside);
+        EXPECT_EQ(FromDocumentPosition(text, c.inside), c.outside);
+    }
+    // Between CR and LF is before the line break; beyond the text and 32767 are its end.
+    EXPECT_EQ(ToDocumentPosition(text, 3), 2);
+    EXPECT_EQ(ToDocumentPosition(text, 12), 8);
+    EXPECT_EQ(ToDocumentPosition(text, EditControl::EndOfText), 8);
+    // A character beyond the Basic Multilingual Plane counts one.
+    const QString wide = QString::fromUtf8("x\xF0\x9F\x98\x80y");
+    EXPECT_EQ(ToDocumentPosition(wide, 2), 3);
+    EXPECT_EQ(FromDocumentPosition(wide, 3), 2);
+}
+
+TEST_F(EditControlTest, InsertReplacesTheSelectionAndLeavesTheCaretBehind) {
+    editor.Insert("Zeile 1\r\nZeile 2\r\n");
+    EXPECT_EQ(editor.Text(), "Zeile 1\r\nZeile 2\r\n");
+    EXPECT_EQ(edit.toPlainText(), "Zeile 1\nZeile 2\n");
+    EXPECT_EQ(editor.Selection(), Selection(18, 18));
+    EXPECT_EQ(editor.LineCount(), 3);
+    EXPECT_EQ(editor.Line(1), "Zeile 2");
+    EXPECT_EQ(editor.Line(2), "");
+    EXPECT_EQ(editor.Line(3), "");
+
+    editor.SetSelection(9, 14); // "Zeile" of the second line
+    EXPECT_EQ(editor.Selection(), Selection(9, 14));
+    editor.Insert("Spalte");
+    EXPECT_EQ(editor.Text(), "Zeile 1\r\nSpalte 2\r\n");
+    EXPECT_EQ(editor.Selection(), Selection(15, 15));
+
+    editor.SetSelection(0, EditControl::EndOfText);
+    EXPECT_EQ(editor.Selection(), Selection(0, 19));
+    editor.SetSelection(500, 600);
+    EXPECT_EQ(editor.Selection(), Selection(19, 19));
+    editor.Insert("ü");
+    EXPECT_EQ(editor.Line(2), "ü");
+}
+
+TEST_F(EditControlTest, EmptyEditorHasOneEmptyLine) {
+    EXPECT_EQ(editor.LineCount(), 1);
+    EXPECT_EQ(editor.Line(0), "");
+    editor.SetSelection(EditControl::EndOfText, EditControl::EndOfText);
+    EXPECT_EQ(editor.Selection(), Selection(0, 0));
+}
+
+TEST_F(EditControlTest, CutAndPasteGoThroughTheClipboard) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("vorher");
+    editor.Insert("eins\r\nzwei");
+    editor.Cut(); // nothing selected: text and clipboard stay
+    EXPECT_EQ(editor.Text(), "eins\r\nzwei");
+    EXPECT_EQ(clipboard->text(), "vorher");
+
+    editor.SetSelection(0, EditControl::EndOfText);
+    editor.Cut();
+    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(clipboard->text(), "eins\nzwei");
+
+    // Text from elsewhere may bring CR LF; it stays one line break.
+    clipboard->setText("a\r\nb");
+    editor.Paste();
+    editor.Paste();
+    EXPECT_EQ(editor.Text(), "a\r\nba\r\nb");
+    EXPECT_EQ(editor.Selection(), Selection(8, 8));
+
+    editor.Clear();
+    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(clipboard->text(), "a\r\nb");
+}
+
+} // namespace
+} // namespace finvista::qt

@@ -1,0 +1,236 @@
+#include "platform/qt/qt_print_device.h"
+
+#include "platform/device_context.h"
+#include "platform/frame_window.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "platform/printout.h"
+#include "platform/qt/qt_device_context.h"
+#include "platform/qt/qt_fonts.h"
+#include "tests/qt/qt_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace finvista::qt {
+namespace {
+
+struct Box {
+    std::string text;
+    std::string caption;
+    int style = 0;
+};
+
+// Message boxes are recorded, not shown, so a print error can be read.
+class PrintBackend : public TestBackend {
+public:
+    int ShowMessageBox(platform::Window*, const std::string& text, const std::string& caption,
+                       int style, bool) override {
+        boxes.push_back({text, caption, style});
+        return platform::IdOk;
+    }
+    std::vector<Box> boxes;
+};
+
+class StatusFrame : public platform::FrameWindow {
+public:
+    explicit StatusFrame(platform::Backend& backend) : FrameWindow(backend, "Finvista") {}
+    void OnCommand(int) override {}
+    void OnMenuHelpKey() override {}
+    void OnCloseRequest() override {}
+};
+
+// Two pages, each with a line on the left, one aligned to the right edge and a rule.
+class TwoPages : public platform::Printout {
+public:
+    TwoPages() : Printout("Darlehen") {}
+    bool HasPage(int pageNumber) override { return pageNumber <= 2; }
+    void PrintPage(int pageNumber) override {
+        if (onPage)
+            onPage(pageNumber);
+        const int step = dc->GetTextMetrics().height;
+        dc->SetTextAlign(platform::TextAlign::LeftTop);
+        dc->TextOut(80, 50, "Seite " + std::to_string(pageNumber));
+        dc->SetTextAlign(platform::TextAlign::RightTop);
+        dc->TextOut(pageWidth, 50 + step, "rechtsbündig");
+        dc->DrawLine(80, 50 + 2 * step, 32767, 50 + 2 * step);
+    }
+    std::function<void(int)> onPage;
+};
+
+std::string CommandOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        pclose(pipe);
+    }
+    return output;
+}
+
+// The page count pdfinfo reads from a file; -1 when it reads none.
+int PdfPages(const std::string& file) {
+    const std::string info = CommandOutput("pdfinfo '" + file + "' 2>/dev/null");
+    const auto label = info.find("Pages:");
+    if (label == std::string::npos)
+        return -1;
+    const auto digits = info.find_first_not_of(' ', label + 6);
+    int pages = -1;
+    std::from_chars(info.data() + digits, info.data() + info.size(), pages);
+    return pages;
+}
+
+class PrintTest : public QtFixture {
+protected:
+    void SetUp() override {
+        QtFixture::SetUp();
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            GTEST_SKIP() << "a printer is installed; the test would print on it";
+    }
+
+    PrintBackend backend;
+    StatusFrame frame{backend};
+    platform::Printer printer{backend};
+};
+
+TEST_F(PrintTest, WithoutPrinterThePagesGoIntoAFreshPdfFileNamedAfterTheTitle) {
+    TwoPages printout;
+    ASSERT_TRUE(printer.Print(&frame, printout));
+    ASSERT_TRUE(QFileInfo::exists("Darlehen.pdf"));
+    EXPECT_EQ(PdfPages("Darlehen.pdf"), 2);
+    const std::string info = CommandOutput("pdfinfo Darlehen.pdf");
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    const std::string text = CommandOutput("pdftotext -layout Darlehen.pdf -");
+    EXPECT_NE(text.find("Seite 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seite 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("rechtsbündig"), std::string::npos) << text;
+
+    // A second print leaves the first file alone.
+    TwoPages again;
+    ASSERT_TRUE(printer.Print(&frame, again));
+    EXPECT_TRUE(QFileInfo::exists("Darlehen (2).pdf"));
+    EXPECT_EQ(PdfPages("Darlehen (2).pdf"), 2);
+    EXPECT_TRUE(backend.boxes.empty());
+}
+
+TEST_F(PrintTest, StatusBarNamesTheFile) {
+    TwoPages printout;
+    ASSERT_TRUE(printer.Print(&frame, printout));
+    auto* window = qobject_cast<QMainWindow*>(backend.WidgetOf(&frame));
+    ASSERT_NE(window, nullptr);
+    const QString message = window->statusBar()->currentMessage();
+    EXPECT_TRUE(message.contains(folder.filePath("Darlehen.pdf"))) << message.toStdString();
+}
+
+TEST_F(PrintTest, PageIsA4At300DotsPerInchWithTheFixedFont) {
+    PrintDevice device(nullptr, {});
+    ASSERT_NE(device.Context(), nullptr);
+    EXPECT_TRUE(device.PrintsToFile());
+    // A4 is 2480 × 3508 dots at 300 dpi; the printable area lies inside a border.
+    EXPECT_GT(device.PageWidth(), 2300);
+    EXPECT_LT(device.PageWidth(), 2480);
+    EXPECT_GT(device.PageHeight(), 3300);
+    EXPECT_LT(device.PageHeight(), 3508);
+    // 12 pt is 50 dots at 300 dpi; the character height is a little more.
+    const platform::TextMetrics metrics = device.Context()->GetTextMetrics();
+    EXPECT_GE(metrics.height, 50);
+    EXPECT_LE(metrics.height, 65);
+    EXPECT_GE(metrics.externalLeading, 0);
+}
+
+TEST_F(PrintTest, FolderThatCannotBeWrittenGivesThePrintErrorBox) {
+    // Not even root may create a file in /proc.
+    ASSERT_TRUE(QDir::setCurrent("/proc"));
+    TwoPages printout;
+    EXPECT_FALSE(printer.Print(&frame, printout));
+    ASSERT_EQ(backend.boxes.size(), 1u);
+    EXPECT_EQ(backend.boxes[0].caption, "Print Error");
+    EXPECT_EQ(backend.boxes[0].text,
+              platform::PrintErrorText("Darlehen", platform::PrintError::General));
+    EXPECT_EQ(backend.boxes[0].style, platform::MbIconStop);
+}
+
+TEST_F(PrintTest, CancelInTheAbortDialogStopsAndLeavesNoFile) {
+    TwoPages printout;
+    int abortDialogs = 0;
+    printout.onPage = [&](int) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible() || widget->windowTitle() != "Darlehen")
+                continue;
+            for (QPushButton* button : widget->findChildren<QPushButton*>())
+                if (button->text() == "Cancel") {
+                    ++abortDialogs;
+                    button->click();
+                }
+        }
+    };
+    EXPECT_FALSE(printer.Print(&frame, printout));
+    EXPECT_EQ(abortDialogs, 1); // shown during page 1, and page 2 never came
+    ASSERT_EQ(backend.boxes.size(), 1u);
+    EXPECT_EQ(backend.boxes[0].text,
+              platform::PrintErrorText("Darlehen", platform::PrintError::Cancelled));
+    EXPECT_FALSE(QFileInfo::exists("Darlehen.pdf"));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible() && widget->windowTitle() == "Darlehen");
+}
+
+// The ink of an image: the smallest rectangle holding every dark pixel of a band of rows.
+QRect Ink(const QImage& image, int top, int bottom) {
+    QRect ink;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+using DeviceContextTest = QtFixture;
+
+TEST_F(DeviceContextTest, TopEdgeOfTheTextIsAtYInBothAlignments) {
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    DeviceContext context(image, PrinterFont(), image.width());
+    QPainter painter(&image);
+    context.SetPainter(&painter);
+    const int height = context.GetTextMetrics().height;
+
+    context.SetTextAlign(platform::TextAlign::LeftTop);
+    context.TextOut(20, 30, "ÄHW");
+    context.SetTextAlign(platform::TextAlign::RightTop);
+    context.TextOut(380, 130, "HWH");
+    context.DrawLine(50, 250, 32767, 250);
+    context.SetPainter(nullptr);
+    painter.end();
+
+    const QRect left = Ink(image, 0, 100);
+    EXPECT_GE(left.left(), 20);
+    EXPECT_LE(left.left(), 23);
+    EXPECT_GE(left.top(), 30); // the umlaut's dots stay inside the character height
+    EXPECT_LT(left.bottom(), 30 + height);
+
+    const QRect right = Ink(image, 100, 200);
+    EXPECT_LE(right.right(), 380);
+    EXPECT_GE(right.right(), 376);
+    EXPECT_GE(right.top(), 130);
+    EXPECT_LT(right.bottom(), 130 + height);
+
+    const QRect rule = Ink(image, 240, 260);
+    EXPECT_EQ(rule.left(), 50);
+    EXPECT_EQ(rule.right(), image.width() - 1);
+}
+
+} // namespace
+} // namespace finvista::qt

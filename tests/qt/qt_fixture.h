@@ -1,0 +1,123 @@
+// The fixture of the Qt tests: one QApplication, a fresh working folder per test, and a
+// watchdog that fails the test and closes a window nobody expected instead of hanging.
+#pragma once
+
+#include "platform/qt/qt_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+// Fontconfig keeps caches for the life of the process; the leak checker is not to count them.
+extern "C" __attribute__((used)) inline const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace finvista::qt {
+
+inline QApplication& TestApplication() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "finvista-qt-test";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's own objects do not survive a QApplication that ends after main.
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
+}
+
+// The Qt backend with the beeps recorded instead of sounded.
+class TestBackend : public Backend {
+public:
+    void Beep(int control) override { beeps.push_back(control); }
+    std::vector<int> beeps;
+};
+
+class QtFixture : public testing::Test {
+protected:
+    // The application exists before the members of a derived fixture are built.
+    QtFixture() { TestApplication(); }
+
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previousFolder = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        // The other-copy lock lives in the runtime folder; each test has its own.
+        QDir(folder.path()).mkdir(QStringLiteral("runtime"));
+        QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", folder.filePath(QStringLiteral("runtime")).toLocal8Bit());
+
+        watchdog.setInterval(WatchdogMilliseconds);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                ADD_FAILURE() << "popup still open: " << popup->metaObject()->className();
+                popup->close();
+            }
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
+                modal->close();
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->done(QDialog::Rejected);
+            } else {
+                ADD_FAILURE() << "the test waited too long";
+                QApplication::exit(1);
+            }
+        });
+        watchdog.start();
+    }
+
+    void TearDown() override {
+        watchdog.stop();
+        QDir::setCurrent(previousFolder);
+    }
+
+    // Runs action on the next modal window as soon as it shows (a dialog or a message box run
+    // by the code under test).
+    static void WhenModal(std::function<void(QWidget&)> action) {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        QObject::connect(timer, &QTimer::timeout, [timer, action, started] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) {
+                if (started->elapsed() > WatchdogMilliseconds)
+                    timer->deleteLater();
+                return;
+            }
+            timer->stop();
+            timer->deleteLater();
+            action(*modal);
+        });
+        timer->start();
+    }
+
+    // Lets queued events (posted keys, deferred layouts) arrive.
+    static void ProcessEvents() {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    QTemporaryDir folder;
+
+private:
+    static constexpr int WatchdogMilliseconds = 15000;
+    QString previousFolder;
+    QTimer watchdog;
+};
+
+} // namespace finvista::qt
