@@ -1,0 +1,447 @@
+// The amortisation schedule command as a person uses it: dialogs 102 and 103, their messages,
+// the schedule in the editor and the printed schedule.
+#include "plans/repayment_plan_command.h"
+
+#include "app/settings_file.h"
+#include "plans/repayment_plan_printout.h"
+#include "platform/help_service.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "platform/window.h"
+#include "tests/support/golden.h"
+#include "tests/support/program_test.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace finvista::headless {
+
+void PrintTo(const BoxEvent& box, std::ostream* out) {
+    *out << "{" << box.owner << " | " << box.caption << " | " << box.text << " | " << box.style
+         << " | answer " << box.answer << "}";
+}
+
+} // namespace finvista::headless
+
+namespace finvista {
+namespace {
+
+using namespace headless;
+using test::ProgramTest;
+
+constexpr int Command = 102;
+constexpr int Ok = platform::IdOk;
+constexpr int PrintBox = 120;
+
+const std::string Golden = "tests/plans/golden/repayment_plan_defaults.txt";
+
+const BoxEvent ClearQuestionYes{
+    "main", "Abfrage", "Soll das Editorfenster \nvor der Ausgabe gelöscht werden?",
+    36,     false,     platform::IdYes};
+const BoxEvent ClearQuestionNo{
+    "main", "Abfrage", "Soll das Editorfenster \nvor der Ausgabe gelöscht werden?",
+    36,     false,     platform::IdNo};
+
+BoxEvent MainBox(std::string caption, std::string text, int style) {
+    return BoxEvent{"main", std::move(caption), std::move(text), style, false, platform::IdOk};
+}
+
+const BoxEvent WrongSpecialDate = MainBox("Eingabekorrektur",
+                                          "Eine oder mehrer Sonder- \n"
+                                          "tilgungen können nicht \n"
+                                          "verarbeitet werden.\n"
+                                          "Falsches Datum. ",
+                                          32);
+
+// Replaces the text of field id as the user would.
+std::vector<Action> Set(int id, const std::string& text) {
+    return {Clear(id), Type(id, text)};
+}
+
+std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
+    std::vector<Action> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// The parent window of a printout printed outside the program.
+class Owner : public platform::Window {
+public:
+    using platform::Window::Window;
+    int TemplateId() const override { return 0; }
+};
+
+class RepaymentPlanCommandTest : public ProgramTest {
+protected:
+    // Dialog 102 with the print box cleared and its changes, OK; dialog 103 with its changes,
+    // OK; Yes to the question.
+    void RunToEditor(std::vector<Action> loanChanges, std::vector<Action> specialChanges = {}) {
+        Run(Join({{Menu(Command), Click(PrintBox)},
+                  loanChanges,
+                  {Click(Ok)},
+                  specialChanges,
+                  {AnswerYes(), Click(Ok)}}));
+    }
+
+    int Opened(int templateId) {
+        int count = 0;
+        for (const DialogEvent& event : Dialogs())
+            count += event.open && event.templateId == templateId;
+        return count;
+    }
+
+    std::vector<std::string> Lines() {
+        std::vector<std::string> lines;
+        const std::string text = EditorText();
+        std::size_t start = 0;
+        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos;
+             start = end + 2)
+            lines.push_back(text.substr(start, end - start));
+        lines.push_back(text.substr(start));
+        return lines;
+    }
+
+    bool HasLine(const std::string& line) {
+        return EditorText().find("\r\n" + line + "\r\n") != std::string::npos;
+    }
+
+    std::string DefaultTable() {
+        RunToEditor({});
+        TakeBoxes();
+        return EditorText();
+    }
+};
+
+TEST_F(RepaymentPlanCommandTest, DefaultsWriteTheWorkedExampleWithoutSpecialRepayments) {
+    RunToEditor({});
+    EXPECT_EQ(NextBox(), ClearQuestionYes);
+    test::ExpectMatchesGolden(Golden, EditorText());
+    const auto lines = Lines();
+    EXPECT_EQ(lines.at(3), "Darlehen:        100000.00 , Auszahlung (MM/JJ):  1/94");
+    EXPECT_EQ(lines.at(5), "Tilgungsrate:   875.00 , monatlich ");
+    EXPECT_EQ(lines.at(7), " ");
+    EXPECT_EQ(lines.at(8), "Jahr Monat  Zins DM   Rate DM  Restschuld ");
+    EXPECT_EQ(lines.at(9), "  94     6        3509.65    4375.00     99134.65");
+    EXPECT_EQ(lines.at(15), "  97     1         660.31     875.00     93006.38");
+    EXPECT_EQ(
+        std::vector<std::string>(lines.begin() + 16, lines.end()),
+        (std::vector<std::string>{"  ", "Summe Zinsen:    24506.38", "Summe Raten:      31500.00",
+                                  "Restschuld:       93006.38", ""}));
+    EXPECT_EQ(LastRun().EditorSelection(), (std::pair<int, int>{0, 0}));
+    EXPECT_TRUE(Prints().empty());
+}
+
+TEST_F(RepaymentPlanCommandTest, NoInsertsAtTheCaretAndLeavesTheCaretAtTheTable) {
+    const std::string table = DefaultTable();
+    Run({EditorSelect(34, 34), Menu(Command), Click(PrintBox), Click(Ok), AnswerNo(), Click(Ok)});
+    EXPECT_EQ(NextBox(), ClearQuestionNo);
+    const std::string welcome = LastRun().EditorAtStart().text;
+    EXPECT_EQ(EditorText(), welcome.substr(0, 34) + table + welcome.substr(34));
+    EXPECT_EQ(LastRun().EditorSelection(), (std::pair<int, int>{34, 34}));
+}
+
+TEST_F(RepaymentPlanCommandTest, SpecialRepaymentsAreListedAndTakeEffect) {
+    RunToEditor({},
+                Join({Set(131, "695"), Set(132, "5000"), Set(135, "1295"), Set(136, "1000.5")}));
+    EXPECT_EQ(NextBox(), ClearQuestionYes);
+    const auto lines = Lines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 7, lines.begin() + 14),
+              (std::vector<std::string>{" ", "** Sondertilgungen ** ", "MM/JJ   Betrag ",
+                                        " 6/95   5000.00", "12/95   1000.50", " ",
+                                        "Jahr Monat  Zins DM   Rate DM  Restschuld "}));
+    EXPECT_TRUE(HasLine("  95     6        4118.00   10250.00     91917.26"));
+    EXPECT_TRUE(HasLine("  95    12        3854.61    6250.50     89521.37"));
+}
+
+// A special repayment with a wrong date is dropped with one notice; the rest still count.
+TEST_F(RepaymentPlanCommandTest, AWrongSpecialDateIsDroppedWithANotice) {
+    const std::string plain = DefaultTable();
+    struct Case {
+        const char* name;
+        std::vector<Action> specials;
+        std::vector<std::string> block; // the listed special repayments
+    };
+    const std::vector<Case> cases = {
+        {"MonthThirteen", Join({Set(131, "1395"), Set(132, "5000")}), {}},
+        {"MonthZero", Join({Set(133, "95"), Set(134, "5000")}), {}},
+        {"OneOfTwo",
+         Join({Set(131, "1395"), Set(132, "5000"), Set(133, "695"), Set(134, "700")}),
+         {" 6/95    700.00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunToEditor({}, c.specials);
+        EXPECT_EQ(NextBox(), WrongSpecialDate);
+        EXPECT_EQ(NextBox(), ClearQuestionYes);
+        EXPECT_EQ(Opened(102), 1);
+        if (c.block.empty()) {
+            EXPECT_EQ(EditorText(), plain);
+        } else {
+            EXPECT_TRUE(HasLine("MM/JJ   Betrag "));
+            EXPECT_TRUE(HasLine(c.block[0] + "\r\n "));
+            EXPECT_TRUE(HasLine("  95     6        4118.00    5950.00     96217.26"));
+        }
+    }
+}
+
+TEST_F(RepaymentPlanCommandTest, EscapeInTheSpecialsDialogSwitchesThemOff) {
+    const std::string plain = DefaultTable();
+    // The second command's dialog 103 is cancelled by the end of the input, which also means
+    // no special repayments: its schedule goes in at the caret, the start of the first.
+    Run(Join({{Menu(Command), Click(PrintBox), Click(Ok)},
+              Set(131, "695"),
+              Set(132, "5000"),
+              {AnswerYes(), Key("Escape")},
+              {Menu(Command), Click(Ok), Dump(DumpTarget::Dialog)}}));
+    EXPECT_EQ(NextBox(), ClearQuestionYes);
+    EXPECT_EQ(NextBox(), ClearQuestionNo);
+    const auto dumps = DialogDumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].templateId, 103);
+    EXPECT_EQ(
+        dumps[0].texts,
+        (std::vector<std::pair<int, std::string>>{
+            {131, "1098"}, {132, "0"}, {133, "1099"}, {134, "0"}, {135, "1000"}, {136, "0"}}));
+    EXPECT_EQ(EditorText(), plain + plain);
+}
+
+TEST_F(RepaymentPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
+    const BoxEvent unreadable =
+        MainBox("Übernahmefehler",
+                "Bei Übernahme der Werte \naus dem Dialog ist ein \nFehler aufgetreten. ", 48);
+    const BoxEvent monthWrong = MainBox("Eingabefehler",
+                                        "Monat Auszahlung ist falsch.\n"
+                                        "Bitte eingeben als: MMJJ\n"
+                                        "Eingabebeispiel: 1293 = Dez. 93 ",
+                                        16);
+    const BoxEvent interestRaised = MainBox("Berichtigung Eingabe",
+                                            "Tilgungsperiode ist größer als Zinsperiode.\n"
+                                            "Das wird vom Programm nicht unterstützt.\n"
+                                            "Zinsperiode wird auf Tilgungsperiode erhöht.",
+                                            64);
+    const BoxEvent planRaised = MainBox("Berichtigung Eingabe",
+                                        "Planperiode ist kleiner als Tilgungsperiode.\n"
+                                        "Das ergibt keinen Sinn.\n"
+                                        "Planperiode wird auf Tilgungsperiode erhöht.",
+                                        64);
+    const BoxEvent termMissing = MainBox(
+        "Eingabeberichtigung", "Laufzeitmonate fehlen. \nDas Programm setzt \n72 Monate ein. ", 64);
+    struct Case {
+        const char* name;
+        std::vector<Action> loan;
+        std::vector<Action> specials;
+        std::vector<BoxEvent> boxes; // before the question, if the schedule is written
+        bool reopens;
+        std::string line; // a line the table must hold
+    };
+    const std::vector<Case> cases = {
+        {"EmptyLoanFieldIsUnreadable", {Clear(107)}, {}, {unreadable}, true, ""},
+        {"LoanZero",
+         Set(101, "0"),
+         {},
+         {MainBox("Eingabefehler", "Darlehensbetrag fehlt", 16)},
+         true,
+         ""},
+        {"NoRepayment",
+         Join({Set(118, "0"), Set(102, "0")}),
+         {},
+         {MainBox("Eingabefehler", "Tilgung fehlt", 16)},
+         true,
+         ""},
+        {"LoanMissingBeforeRepaymentMissing",
+         Join({Set(101, "0"), Set(118, "0")}),
+         {},
+         {MainBox("Eingabefehler", "Darlehensbetrag fehlt", 16)},
+         true,
+         ""},
+        {"InterestZero",
+         Set(107, "0"),
+         {},
+         {MainBox("Eingabefehler", "Zinssatz fehlt", 16)},
+         true,
+         ""},
+        {"PayoutThirteen", Set(117, "1393"), {}, {monthWrong}, true, ""},
+        {"TermZeroThenPayoutWrong",
+         Join({Set(116, "0"), Set(117, "1393")}),
+         {},
+         {termMissing, monthWrong},
+         true,
+         ""},
+        {"LoanErrorHidesSpecialErrors",
+         Set(101, "0"),
+         Join({Set(131, "1395"), Set(132, "9")}),
+         {MainBox("Eingabefehler", "Darlehensbetrag fehlt", 16)},
+         true,
+         ""},
+        {"UnreadableSpecial",
+         {},
+         {Clear(133)},
+         {MainBox("Übernahmefehler",
+                  "Bei Übernahme der Werte \naus dem Dialog für \nSondertilgungen ist ein\n"
+                  "Fehler aufgetreten. ",
+                  48)},
+         true,
+         ""},
+        {"TermZeroBecomes72", Set(116, "0"), {}, {termMissing}, false, "Laufzeit:   72 Monate "},
+        {"TermAbove360Becomes360",
+         Set(116, "999"),
+         {},
+         {MainBox("Eingabeberichtigung",
+                  "Laufzeitmonate zu hoch. \nDas Programm setzt \n360 Monate (30 Jahre) ein. ",
+                  64)},
+         false,
+         "Laufzeit:  360 Monate "},
+        {"HalfYearlyRepaymentRaisesTheInterestPeriod",
+         {Click(105)},
+         {},
+         {interestRaised},
+         false,
+         "Zinssatz:   8.500 % , fällig  halbjährlich "},
+        {"HalfYearlyRepaymentRaisesBothPeriods",
+         {Click(105), Click(112)},
+         {},
+         {interestRaised, planRaised},
+         false,
+         "  94     6        3541.66    5250.00     98291.66"},
+        {"RateInDmAboveTheComputedInstalment",
+         Set(102, "900"),
+         {},
+         {},
+         false,
+         "Tilgungsrate:   900.00 , monatlich "},
+        {"RateInDmBelowTheComputedInstalment",
+         Set(102, "800"),
+         {},
+         {},
+         false,
+         "Tilgungsrate:   875.00 , monatlich "},
+        {"RateInDmAlone",
+         Join({Set(118, "0"), Set(102, "900")}),
+         {},
+         {},
+         false,
+         "  94     6        3507.88    4500.00     99007.88"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run(Join({{Menu(Command), Click(PrintBox)}, c.loan, {Click(Ok)}, c.specials, {Click(Ok)}}));
+        for (const BoxEvent& box : c.boxes)
+            EXPECT_EQ(NextBox(), box);
+        if (c.reopens) {
+            // Both dialogs open again; the input's end cancels the second 102.
+            EXPECT_EQ(Opened(102), 2);
+            EXPECT_EQ(Opened(103), 1);
+            EXPECT_EQ(EditorTextAfterStart(), "");
+        } else {
+            EXPECT_EQ(NextBox(), ClearQuestionNo);
+            EXPECT_EQ(Opened(102), 1);
+            EXPECT_TRUE(HasLine(c.line)) << EditorText();
+        }
+        EXPECT_TRUE(TakeBoxes().empty());
+    }
+}
+
+TEST_F(RepaymentPlanCommandTest, BothDialogsReopenWithWhatTheUserConfirmed) {
+    Run(Join({{Menu(Command), Click(PrintBox)},
+              Set(117, "1393"),
+              {Click(Ok)},
+              Set(132, "5000"),
+              {Click(Ok), Dump(DumpTarget::Dialog)},
+              Set(117, "694"),
+              {Click(Ok), Dump(DumpTarget::Dialog), Click(Ok)}}));
+    EXPECT_EQ(NextBox().value_or(BoxEvent{}).caption, "Eingabefehler");
+    EXPECT_EQ(NextBox(), ClearQuestionNo);
+    const auto dumps = DialogDumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0].templateId, 102);
+    EXPECT_EQ(
+        dumps[0].texts,
+        (std::vector<std::pair<int, std::string>>{
+            {101, "100000"}, {117, "1393"}, {107, "8.5"}, {118, "2"}, {102, "0"}, {116, "36"}}));
+    EXPECT_EQ(dumps[1].templateId, 103);
+    EXPECT_EQ(dumps[1].texts.at(1), (std::pair<int, std::string>{132, "5000"}));
+    // Date 1 is 1098, before the payout in June 94: listed, but no month of the plan meets it.
+    EXPECT_TRUE(HasLine("10/98   5000.00"));
+    EXPECT_TRUE(HasLine("Darlehen:        100000.00 , Auszahlung (MM/JJ):  6/94"));
+}
+
+TEST_F(RepaymentPlanCommandTest, PrintingHandsThePrintoutTheValuesAndTheLetterhead) {
+    LetterheadSettings settings;
+    settings.input.senderLine1 = "Volksbank Musterstadt";
+    settings.letterhead.senderLine1 = "Volksbank Musterstadt";
+    ASSERT_TRUE(WriteSettingsFile(SettingsFileName, settings));
+
+    Run(Join({{Menu(Command)},
+              Set(116, "400"),
+              Set(102, "900"),
+              {Click(106), Click(Ok)},
+              Set(131, "1395"),
+              Set(132, "3000"),
+              Set(135, "695"),
+              Set(136, "5000"),
+              {Click(Ok)}}));
+    EXPECT_EQ(NextBox().value_or(BoxEvent{}).caption, "Eingabeberichtigung");
+    EXPECT_EQ(NextBox().value_or(BoxEvent{}).caption, "Berichtigung Eingabe");
+    EXPECT_EQ(NextBox().value_or(BoxEvent{}).caption, "Berichtigung Eingabe");
+    EXPECT_EQ(NextBox(), WrongSpecialDate);
+    EXPECT_EQ(EditorTextAfterStart(), "");
+    const auto jobs = Prints();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].status, PrintStatus::Printed);
+
+    ActionList none;
+    Backend direct(none);
+    Owner owner(direct);
+    RepaymentPlanPrintout printout("Tilgungsplan", 100000, 900, 8.5, 360, 194, PeriodMonths::Yearly,
+                                   PeriodMonths::Yearly, PeriodMonths::Yearly, 2, true,
+                                   {1395, 1099, 695}, {0, 0, 5000}, settings.letterhead);
+    platform::Printer(direct).Print(&owner, printout);
+    ASSERT_EQ(direct.PrintJobs().size(), 1u);
+    EXPECT_EQ(jobs[0], direct.PrintJobs()[0]);
+    ASSERT_FALSE(jobs[0].pages.empty());
+    EXPECT_EQ(jobs[0].pages[0].ops.at(0).text, "Volksbank Musterstadt");
+}
+
+// Typed amounts keep the instalment within the range of figures; a field text that bypasses the
+// filter (set straight into the control) shows that such a schedule is refused.
+TEST_F(RepaymentPlanCommandTest, AScheduleBeyondTheRangeOfFiguresIsRefused) {
+    for (bool print : {false, true}) {
+        SCOPED_TRACE(print ? "print" : "editor");
+        std::vector<Action> actions = {Menu(Command)};
+        if (!print)
+            actions.push_back(Click(PrintBox));
+        Run(Join({actions, {Raw(101, "1e36")}, Set(107, "9999999"), {Click(Ok), Click(Ok)}}));
+        EXPECT_EQ(NextBox(), MainBox("Eingabefehler",
+                                     "Der Tilgungsplan kann mit diesen Werten \n"
+                                     "nicht berechnet werden: \n"
+                                     "Die Beträge werden zu groß. \n"
+                                     "Bitte die Eingaben ändern. ",
+                                     48));
+        EXPECT_EQ(Opened(102), 2);
+        EXPECT_EQ(EditorTextAfterStart(), "");
+        EXPECT_TRUE(Prints().empty());
+    }
+}
+
+TEST_F(RepaymentPlanCommandTest, BothHelpButtonsShowTopic102AndCancelIn102EndsTheCommand) {
+    Run({Menu(Command), Click(121), Click(Ok), Click(121), Click(Ok), Menu(Command),
+         Click(platform::IdCancel)});
+    EXPECT_EQ(Prints().size(), 1u); // the print box is checked by default
+    const auto help = HelpRequests();
+    ASSERT_GE(help.size(), 2u);
+    EXPECT_EQ(help[0].owner, "dialog 102");
+    EXPECT_EQ(help[0].data, 102u);
+    EXPECT_EQ(help[1].owner, "dialog 103");
+    EXPECT_EQ(help[1].command, platform::HelpContext);
+    EXPECT_EQ(help[1].data, 102u);
+    EXPECT_EQ(Opened(102), 2);
+    EXPECT_EQ(Opened(103), 1);
+}
+
+} // namespace
+} // namespace finvista
