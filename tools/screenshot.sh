@@ -2,13 +2,15 @@
 # Takes a screenshot of the Qt program on a virtual X screen, optionally after pressing keys.
 #
 # Usage: tools/screenshot.sh [--binary PATH] [--keys "KEY ..."] [--output FILE.png]
-#                            [--size WxH] [--settle SECONDS]
+#                            [--size WxH] [--settle SECONDS] [--files FOLDER]
 #   --binary  the program (default: build/bin/finvista beside this script's source tree)
 #   --keys    keys pressed one after the other once the main window shows, in xdotool's names
 #             ("F2", "alt+d", "Down", "Return", "F1"); needs xdotool
 #   --output  the PNG written (default: finvista.png in the current folder)
 #   --size    the screen size (default 1024x768)
 #   --settle  seconds waited after the window shows and after each key (default 0.7)
+#   --files   copies what the program wrote into its working folder (PDF files of prints,
+#             finvw.000) to FOLDER after the shot
 # The program runs in a fresh temporary folder, so it finds no settings file and leaves none.
 set -euo pipefail
 
@@ -18,6 +20,7 @@ keys=""
 output="$PWD/finvista.png"
 size="1024x768"
 settle="0.7"
+files=""
 
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -26,7 +29,8 @@ while [ $# -gt 0 ]; do
         --output) output=$2; shift 2 ;;
         --size) size=$2; shift 2 ;;
         --settle) settle=$2; shift 2 ;;
-        -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        --files) files=$2; shift 2 ;;
+        -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "screenshot.sh: unknown argument $1" >&2; exit 2 ;;
     esac
 done
@@ -99,3 +103,7 @@ fi
 
 import -window root "$output"
 echo "$output"
+if [ -n "$files" ]; then
+    mkdir -p "$files"
+    cp -R "$work/home/." "$files/"
+fi

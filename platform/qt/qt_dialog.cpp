@@ -51,6 +51,13 @@ QString FromUtf8(const std::string& text) {
 
 } // namespace
 
+QSize DialogBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
 DialogWidget::DialogWidget(QWidget* parent, std::function<void(int)> command)
     : QDialog(parent), command(std::move(command)) {
 }
@@ -97,8 +104,8 @@ void DialogPeer::Build() {
                               [this](int id) { dialog.DispatchCommand(id); });
     window->setWindowTitle(FromUtf8(dialogTemplate.caption));
 
-    const QFontMetrics metrics(window->font());
-    const DialogUnits units{metrics.averageCharWidth(), metrics.height()};
+    const QSize base = DialogBaseUnits(window->font());
+    const DialogUnits units{base.width(), base.height()};
     window->setFixedSize(units.ToPixels(0, 0, dialogTemplate.width, dialogTemplate.height).size());
 
     struct Frame {

@@ -10,7 +10,9 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSize>
 
+class QFont;
 class QKeyEvent;
 
 namespace finvista::qt {
@@ -63,6 +65,11 @@ private:
     std::optional<int> endResult;
     bool running = false;
 };
+
+// The dialog base units of a font, in pixels: the average width of the 52 letters, rounded as the
+// old platform rounded it, and the character height. A dialog unit is a quarter of the first
+// horizontally and an eighth of the second vertically.
+QSize DialogBaseUnits(const QFont& font);
 
 // The Qt property that carries a control's number, for finding controls from outside.
 inline constexpr const char* ControlIdProperty = "finvistaControlId";

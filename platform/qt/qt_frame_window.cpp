@@ -3,6 +3,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_fonts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -11,8 +12,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 
 namespace finvista::qt {
 
@@ -31,6 +34,19 @@ void PostEnter(QWidget* target) {
                                 new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
 }
 
+// The menu bar puts the popups after a separator at its right end when its style says that it
+// draws separators; this style says so and leaves everything else to the application's style.
+class MenuBarStyle : public QProxyStyle {
+public:
+    explicit MenuBarStyle(const QString& key) : QProxyStyle(key) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DrawMenuBarSeparator)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 FrameWidget::FrameWidget(platform::FrameWindow& frame)
@@ -42,6 +58,9 @@ FrameWidget::FrameWidget(platform::FrameWindow& frame)
     setCentralWidget(editor);
     statusBar()->setSizeGripEnabled(true);
     menuBar()->installEventFilter(this);
+    auto* menuBarStyle = new MenuBarStyle(QApplication::style()->name());
+    menuBarStyle->setParent(menuBar());
+    menuBar()->setStyle(menuBarStyle);
 
     const QFontMetrics metrics(editor->font());
     const int frameWidth =
@@ -102,8 +121,7 @@ void FramePeer::SetMenu(const platform::Menu& menu) {
     QMenuBar* bar = widget->menuBar();
     bar->clear();
     for (const auto& popup : menu.popups) {
-        // A separator in the menu bar puts what follows at the right end where the style
-        // supports it, and is invisible where not.
+        // A separator in the menu bar puts what follows at its right end.
         if (popup.rightAligned)
             bar->addSeparator();
         QMenu* qmenu = bar->addMenu(QString::fromStdString(popup.text));

@@ -197,7 +197,7 @@ PrintError PrintDevice::EndDocument() {
         return PrintError::General;
     }
     if (toFile && status)
-        status("Kein Drucker eingerichtet – der Ausdruck steht in der Datei " +
+        status("Kein Drucker eingerichtet, Ausdruck gespeichert: " +
                QDir::toNativeSeparators(outputPath).toStdString());
     outputPath.clear();
     return PrintError::None;

@@ -64,9 +64,14 @@ TEST_F(DialogTest, ControlsStandWhereTheTemplateSaysWithTheirKinds) {
     const platform::DialogTemplate& dialogTemplate = resources::DialogTemplateById(101);
     WhenModal([&](QWidget& window) {
         EXPECT_EQ(window.windowTitle(), "Effektivzins Darlehen");
+        const QSize base = DialogBaseUnits(window.font());
+        const int baseX = base.width();
+        const int baseY = base.height();
+        // A dialog unit is about a quarter of a character wide and an eighth of it high.
         const QFontMetrics metrics(window.font());
-        const int baseX = metrics.averageCharWidth();
-        const int baseY = metrics.height();
+        EXPECT_GE(baseX, metrics.averageCharWidth());
+        EXPECT_LE(baseX, 2 * metrics.averageCharWidth());
+        EXPECT_EQ(baseY, metrics.height());
         auto near = [](int pixels, int units, int base, int per) {
             return std::abs(pixels - units * base / per) <= 1;
         };

@@ -95,6 +95,12 @@ TEST_F(MainWindowTest, MenuBarShowsTheMenuResource) {
     EXPECT_EQ(popups[0]->actions().at(0)->text(), "&Effektivzins Darl.\tF2");
     EXPECT_EQ(popups[2]->actions().at(3)->text(), QString::fromUtf8("Alles L&öschen"));
     EXPECT_EQ(popups.back()->title(), "&Hilfe und Info");
+
+    // The help popup stands at the right end of the menu bar, the others from the left.
+    QMenuBar* bar = window->menuBar();
+    EXPECT_LT(bar->actionGeometry(popups.front()->menuAction()).left(), 20);
+    EXPECT_GT(bar->actionGeometry(popups.back()->menuAction()).right(), bar->width() - 20);
+    EXPECT_LT(bar->actionGeometry(popups[2]->menuAction()).right(), bar->width() / 2);
 }
 
 TEST_F(MainWindowTest, MenuItemsSendTheirCommands) {
