@@ -39,7 +39,8 @@ Real NominalHalfYearlyRate(Real yield) {
 } // namespace
 
 BondYieldPrintout::BondYieldPrintout(const BondYieldFigures& figures, const Letterhead& letterhead)
-    : ResultPrintout("Wertpapierrendite", letterhead), figures(figures) {}
+    : ResultPrintout("Wertpapierrendite", letterhead), figures(figures) {
+}
 
 void BondYieldPrintout::PrintPage(int pageNumber) {
     PrintLetterhead(pageNumber);
@@ -50,7 +51,8 @@ void BondYieldPrintout::PrintPage(int pageNumber) {
 
 BondYieldDialog::BondYieldDialog(platform::Window& parent, const Letterhead& letterhead)
     : CalcDialog(parent, letterhead,
-                 {206, Fields, Radios, 110, 111, 206, "Ergebnis Wertpapierrendite"}) {}
+                 {206, Fields, Radios, 110, 111, 206, "Ergebnis Wertpapierrendite"}) {
+}
 
 // The first problem found stops the rest: one press shows at most one input message.
 bool BondYieldDialog::ReadInputs() {
@@ -92,7 +94,8 @@ bool BondYieldDialog::ReadInputs() {
     if (!solved || !RootLiesNear(gap, nominal, RatePrecision)) {
         ReportNoFigure(*this, std::string("Die Rendite läßt sich aus diesen Eingaben nicht "
                                           "ermitteln.") +
-                                  LineBreak + "Bitte Kaufkurs, Rückzahlungskurs und Laufzeit prüfen.");
+                                  LineBreak +
+                                  "Bitte Kaufkurs, Rückzahlungskurs und Laufzeit prüfen.");
         return false;
     }
     figures = f;

@@ -28,7 +28,8 @@ Real PlainTotal(const BonusSavingFigures& f, Real x) {
 
 BonusSavingPrintout::BonusSavingPrintout(const BonusSavingFigures& figures,
                                          const Letterhead& letterhead)
-    : ResultPrintout("Sondersparen", letterhead), figures(figures) {}
+    : ResultPrintout("Sondersparen", letterhead), figures(figures) {
+}
 
 void BonusSavingPrintout::PrintPage(int pageNumber) {
     const BonusSavingFigures& f = figures;
@@ -50,7 +51,8 @@ void BonusSavingPrintout::PrintPage(int pageNumber) {
 }
 
 BonusSavingDialog::BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead, {204, Fields, {}, 110, 111, 204, "Ergebnis Sondersparen"}) {}
+    : CalcDialog(parent, letterhead, {204, Fields, {}, 110, 111, 204, "Ergebnis Sondersparen"}) {
+}
 
 // The first problem found stops the rest: one press shows at most one input message.
 bool BonusSavingDialog::ReadInputs() {
@@ -87,9 +89,9 @@ bool BonusSavingDialog::ReadInputs() {
     }
 
     BonusSavingEngine engine;
-    const bool computed =
-        engine.Compute(f.instalment, f.interestRate, f.interestBonus, f.depositBonus,
-                       f.instalmentCount, static_cast<std::int16_t>(f.termMonths - f.instalmentCount));
+    const bool computed = engine.Compute(
+        f.instalment, f.interestRate, f.interestBonus, f.depositBonus, f.instalmentCount,
+        static_cast<std::int16_t>(f.termMonths - f.instalmentCount));
     f.interest = engine.Interest();
     f.bonus = engine.Bonus();
     f.yield = engine.Yield();
@@ -113,11 +115,11 @@ bool BonusSavingDialog::ReadInputs() {
 
 std::string BonusSavingDialog::ResultText() const {
     const BonusSavingFigures& f = figures;
-    return "Einzahlungen: " + FormatReal(f.Deposits(), 11, 2) + LineBreak + "Zinsen:        " +
-           FormatReal(f.interest, 11, 2) + LineBreak + "Bonus:         " +
-           FormatReal(f.bonus, 11, 2) + LineBreak + "Gesamtbetrag:  " +
-           FormatReal(f.Deposits() + f.interest + f.bonus, 11, 2) + LineBreak + "Rendite:  " +
-           FormatReal(f.yield, 7, 3) + " % ";
+    return "Einzahlungen: " + FormatReal(f.Deposits(), 11, 2) + LineBreak +
+           "Zinsen:        " + FormatReal(f.interest, 11, 2) + LineBreak +
+           "Bonus:         " + FormatReal(f.bonus, 11, 2) + LineBreak +
+           "Gesamtbetrag:  " + FormatReal(f.Deposits() + f.interest + f.bonus, 11, 2) + LineBreak +
+           "Rendite:  " + FormatReal(f.yield, 7, 3) + " % ";
 }
 
 std::unique_ptr<platform::Printout> BonusSavingDialog::CreatePrintout() const {

@@ -31,7 +31,8 @@ constexpr bool InArrears = false;
 
 InstalmentSavingPrintout::InstalmentSavingPrintout(const InstalmentSavingFigures& figures,
                                                    const Letterhead& letterhead)
-    : ResultPrintout("Ratensparen", letterhead), figures(figures) {}
+    : ResultPrintout("Ratensparen", letterhead), figures(figures) {
+}
 
 void InstalmentSavingPrintout::PrintPage(int pageNumber) {
     const InstalmentSavingFigures& f = figures;
@@ -40,7 +41,8 @@ void InstalmentSavingPrintout::PrintPage(int pageNumber) {
     PrintLine("Rate:    " + FormatReal(f.instalment, 11, 2) +
               InstalmentPayableText(f.instalmentPeriod));
     PrintLine("Anzahl Raten:  " + FormatInteger(f.instalmentCount, 3));
-    PrintLine("Zins:  " + FormatReal(f.rate, 7, 3) + " %, " + InterestDueShortText(f.interestPeriod));
+    PrintLine("Zins:  " + FormatReal(f.rate, 7, 3) + " %, " +
+              InterestDueShortText(f.interestPeriod));
     PrintLine("Einzahlungen:" + FormatReal(f.Deposits(), 11, 2));
     PrintLine("Zinsen in DM:" + FormatReal(f.Interest(), 11, 2));
     PrintLine("Endkapital:  " + FormatReal(f.endCapital, 11, 2));
@@ -49,8 +51,8 @@ void InstalmentSavingPrintout::PrintPage(int pageNumber) {
 
 InstalmentSavingDialog::InstalmentSavingDialog(platform::Window& parent,
                                                const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead,
-                 {203, Fields, Radios, 120, 121, 203, "Ergebnis Ratensparen"}) {}
+    : CalcDialog(parent, letterhead, {203, Fields, Radios, 120, 121, 203, "Ergebnis Ratensparen"}) {
+}
 
 // Every check runs whatever an earlier one found, so one press may show several boxes.
 bool InstalmentSavingDialog::ReadInputs() {
@@ -132,13 +134,12 @@ bool InstalmentSavingDialog::ComputeMissing(InstalmentSavingFigures& f, int miss
         if (!engine.SolveInstalmentCount(f.rate, f.instalmentPeriod, f.interestPeriod, InArrears,
                                          factor, f.instalmentCount) ||
             !WholeRootLiesNear(gap, f.instalmentCount)) {
-            ReportNoFigure(*this,
-                           std::string("Die Anzahl der Raten läßt sich aus diesen Eingaben nicht "
-                                       "ermitteln.") +
-                               LineBreak + "Bitte Rate, Zinssatz und Endkapital prüfen" +
-                               LineBreak +
-                               "oder eine Anzahl Raten eingeben und das Endkapital berechnen "
-                               "lassen.");
+            ReportNoFigure(
+                *this, std::string("Die Anzahl der Raten läßt sich aus diesen Eingaben nicht "
+                                   "ermitteln.") +
+                           LineBreak + "Bitte Rate, Zinssatz und Endkapital prüfen" + LineBreak +
+                           "oder eine Anzahl Raten eingeben und das Endkapital berechnen "
+                           "lassen.");
             return false;
         }
         // The end capital shown is the one of the whole number of instalments found.
@@ -177,10 +178,11 @@ bool InstalmentSavingDialog::ComputeMissing(InstalmentSavingFigures& f, int miss
 
 std::string InstalmentSavingDialog::ResultText() const {
     const InstalmentSavingFigures& f = figures;
-    return FormatInteger(f.instalmentCount, 3) + " mal " + FormatReal(f.instalment, 8, 2) +
-           " = " + FormatReal(f.Deposits(), 11, 2) + LineBreak + FormatReal(f.rate, 7, 3) +
-           " %, Zins = " + FormatReal(f.Interest(), 11, 2) + LineBreak + "Endkapital = " +
-           FormatReal(f.endCapital, 11, 2) + LineBreak + DurationText(f.TermMonths());
+    return FormatInteger(f.instalmentCount, 3) + " mal " + FormatReal(f.instalment, 8, 2) + " = " +
+           FormatReal(f.Deposits(), 11, 2) + LineBreak + FormatReal(f.rate, 7, 3) +
+           " %, Zins = " + FormatReal(f.Interest(), 11, 2) + LineBreak +
+           "Endkapital = " + FormatReal(f.endCapital, 11, 2) + LineBreak +
+           DurationText(f.TermMonths());
 }
 
 std::unique_ptr<platform::Printout> InstalmentSavingDialog::CreatePrintout() const {

@@ -33,7 +33,8 @@ std::string YieldLine(const RateChangeFigures& f) {
 
 RateChangePrintout::RateChangePrintout(const RateChangeFigures& figures,
                                        const Letterhead& letterhead)
-    : ResultPrintout("Zinssatzwechsel", letterhead), figures(figures) {}
+    : ResultPrintout("Zinssatzwechsel", letterhead), figures(figures) {
+}
 
 void RateChangePrintout::PrintPage(int pageNumber) {
     const RateChangeFigures& f = figures;
@@ -41,7 +42,8 @@ void RateChangePrintout::PrintPage(int pageNumber) {
     PrintLine("** Zinssatzwechsel **");
     PrintLine("Anfangskapital:      " + FormatReal(f.initialCapital, 11, 2));
     PrintLine(f.paidOut ? "Zinsverrechnung:  Auszahlung" : "Zinsverrechnung:  Gutschrift");
-    PrintLine("Laufzeit: " + FormatInteger(f.yearCount, 3) + (f.yearCount == 1 ? " Jahr" : " Jahre "));
+    PrintLine("Laufzeit: " + FormatInteger(f.yearCount, 3) +
+              (f.yearCount == 1 ? " Jahr" : " Jahre "));
     PrintLine("Zinsen in % (jährlich fällig):");
     // Years 1 to 4 share the first line, years 5 to 7 the second.
     std::string line = " 1-4: ";
@@ -59,7 +61,8 @@ void RateChangePrintout::PrintPage(int pageNumber) {
 
 RateChangeDialog::RateChangeDialog(platform::Window& parent, const Letterhead& letterhead)
     : CalcDialog(parent, letterhead,
-                 {202, Fields, Radios, 121, 123, 202, "Ergebnis Zinssatzwechsel"}) {}
+                 {202, Fields, Radios, 121, 123, 202, "Ergebnis Zinssatzwechsel"}) {
+}
 
 // After unreadable input neither the capital correction nor the missing first rate is reported.
 bool RateChangeDialog::ReadInputs() {

@@ -38,7 +38,8 @@ std::string EndLine(const SinglePaymentFigures& f) {
 
 SinglePaymentPrintout::SinglePaymentPrintout(const SinglePaymentFigures& figures,
                                              const Letterhead& letterhead)
-    : ResultPrintout("Einmalzahlung", letterhead), figures(figures) {}
+    : ResultPrintout("Einmalzahlung", letterhead), figures(figures) {
+}
 
 void SinglePaymentPrintout::PrintPage(int pageNumber) {
     PrintLetterhead(pageNumber);
@@ -51,7 +52,8 @@ void SinglePaymentPrintout::PrintPage(int pageNumber) {
 
 SinglePaymentDialog::SinglePaymentDialog(platform::Window& parent, const Letterhead& letterhead)
     : CalcDialog(parent, letterhead,
-                 {201, Fields, Radios, 110, 111, 201, " Ergebnis Einmalzahlung "}) {}
+                 {201, Fields, Radios, 110, 111, 201, " Ergebnis Einmalzahlung "}) {
+}
 
 // Every check runs whatever an earlier one found, so one press may show several boxes.
 bool SinglePaymentDialog::ReadInputs() {

@@ -13,71 +13,87 @@ Box Result(const std::string& text) {
 
 const Box Unreadable{"SCHWERER FEHLER", "Eingaben konnten nicht richtig gelesen werden.",
                      platform::MbIconExclamation};
-Box Missing(const std::string& text) { return {"Eingabefehler", text, platform::MbIconQuestion}; }
+Box Missing(const std::string& text) {
+    return {"Eingabefehler", text, platform::MbIconQuestion};
+}
 
 const std::vector<Action> HalfYearly = {Click(103)};
 
 using BondYieldTest = CalculatorTest;
 
 TEST_F(BondYieldTest, ShowsTheYieldToMaturity) {
-    ExpectBoxes(Command, {
-        // Ten months of accrued interest, five coupons still to come.
-        {"SetupInputs", {Click(1)},
-         {Result("Kaufkurs:       95.000 %\n"
-                 "Zins:      5.500 % , jährlich fällig \n"
-                 "Rückzahlung:   100.000 % \n"
-                 "Laufzeit:   4 Jahr(e) und   2 Monat(e) \n"
-                 "Rendite:    6.915 % ")}},
-        {"HalfYearlyCouponsGiveTheEffectiveYearlyRate", HalfYearly + Click(1),
-         {Result("Kaufkurs:       95.000 %\n"
-                 "Zins:      5.500 % , halbjährlich fällig \n"
-                 "Rückzahlung:   100.000 % \n"
-                 "Laufzeit:   4 Jahr(e) und   2 Monat(e) \n"
-                 "Rendite:    7.017 % ")}},
-        {"AtParTheYieldIsTheCoupon",
-         Join({Set(101, "100"), Set(102, "6"), Set(106, "60")}) + Click(1),
-         {Result("Kaufkurs:      100.000 %\n"
-                 "Zins:      6.000 % , jährlich fällig \n"
-                 "Rückzahlung:   100.000 % \n"
-                 "Laufzeit:   5 Jahr(e) \n"
-                 "Rendite:    6.000 % ")}},
-        {"AtParHalfYearly",
-         Join({Set(101, "100"), Set(102, "6"), Set(106, "30")}) + HalfYearly + Click(1),
-         {Result("Kaufkurs:      100.000 %\n"
-                 "Zins:      6.000 % , halbjährlich fällig \n"
-                 "Rückzahlung:   100.000 % \n"
-                 "Laufzeit:   2 Jahr(e) und   6 Monat(e) \n"
-                 "Rendite:    6.090 % ")}},
-        {"WithoutCouponsThePriceGrowsToTheRedemption", Set(102, "0") + Click(1),
-         {Result("Kaufkurs:       95.000 %\n"
-                 "Zins:      0.000 % , jährlich fällig \n"
-                 "Rückzahlung:   100.000 % \n"
-                 "Laufzeit:   4 Jahr(e) und   2 Monat(e) \n"
-                 "Rendite:    1.239 % ")}},
-    });
+    ExpectBoxes(Command,
+                {
+                    // Ten months of accrued interest, five coupons still to come.
+                    {"SetupInputs",
+                     {Click(1)},
+                     {Result("Kaufkurs:       95.000 %\n"
+                             "Zins:      5.500 % , jährlich fällig \n"
+                             "Rückzahlung:   100.000 % \n"
+                             "Laufzeit:   4 Jahr(e) und   2 Monat(e) \n"
+                             "Rendite:    6.915 % ")}},
+                    {"HalfYearlyCouponsGiveTheEffectiveYearlyRate",
+                     HalfYearly + Click(1),
+                     {Result("Kaufkurs:       95.000 %\n"
+                             "Zins:      5.500 % , halbjährlich fällig \n"
+                             "Rückzahlung:   100.000 % \n"
+                             "Laufzeit:   4 Jahr(e) und   2 Monat(e) \n"
+                             "Rendite:    7.017 % ")}},
+                    {"AtParTheYieldIsTheCoupon",
+                     Join({Set(101, "100"), Set(102, "6"), Set(106, "60")}) + Click(1),
+                     {Result("Kaufkurs:      100.000 %\n"
+                             "Zins:      6.000 % , jährlich fällig \n"
+                             "Rückzahlung:   100.000 % \n"
+                             "Laufzeit:   5 Jahr(e) \n"
+                             "Rendite:    6.000 % ")}},
+                    {"AtParHalfYearly",
+                     Join({Set(101, "100"), Set(102, "6"), Set(106, "30")}) + HalfYearly + Click(1),
+                     {Result("Kaufkurs:      100.000 %\n"
+                             "Zins:      6.000 % , halbjährlich fällig \n"
+                             "Rückzahlung:   100.000 % \n"
+                             "Laufzeit:   2 Jahr(e) und   6 Monat(e) \n"
+                             "Rendite:    6.090 % ")}},
+                    {"WithoutCouponsThePriceGrowsToTheRedemption",
+                     Set(102, "0") + Click(1),
+                     {Result("Kaufkurs:       95.000 %\n"
+                             "Zins:      0.000 % , jährlich fällig \n"
+                             "Rückzahlung:   100.000 % \n"
+                             "Laufzeit:   4 Jahr(e) und   2 Monat(e) \n"
+                             "Rendite:    1.239 % ")}},
+                });
 }
 
 TEST_F(BondYieldTest, TheFirstProblemStopsTheRest) {
-    ExpectBoxes(Command, {
-        {"PriceMissing", Set(101, "0") + Click(1), {Missing("Kaufkurs fehlt")}},
-        {"RedemptionMissing", Set(105, "0.008") + Click(1), {Missing("Rückzahlungskurs fehlt")}},
-        {"TermMissing", Set(106, "0") + Click(1), {Missing("Laufzeit fehlt")}},
-        {"OnlyTheFirstMissingValue", Join({Set(101, "0"), Set(106, "0")}) + Click(1),
-         {Missing("Kaufkurs fehlt")}},
-        {"UnreadableInputAlone", Join({Set(101, "0"), Set(106, "")}) + Click(1) + Click(110),
-         {Unreadable, Unreadable}},
-    });
+    ExpectBoxes(Command,
+                {
+                    {"PriceMissing", Set(101, "0") + Click(1), {Missing("Kaufkurs fehlt")}},
+                    {"RedemptionMissing",
+                     Set(105, "0.008") + Click(1),
+                     {Missing("Rückzahlungskurs fehlt")}},
+                    {"TermMissing", Set(106, "0") + Click(1), {Missing("Laufzeit fehlt")}},
+                    {"OnlyTheFirstMissingValue",
+                     Join({Set(101, "0"), Set(106, "0")}) + Click(1),
+                     {Missing("Kaufkurs fehlt")}},
+                    {"UnreadableInputAlone",
+                     Join({Set(101, "0"), Set(106, "")}) + Click(1) + Click(110),
+                     {Unreadable, Unreadable}},
+                });
 }
 
 TEST_F(BondYieldTest, YieldsThatCannotBeFoundAreRefused) {
     const Box notFound = NoFigure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
                                   "Bitte Kaufkurs, Rückzahlungskurs und Laufzeit prüfen.");
-    ExpectBoxes(Command, {
-        // Compounded over a twelfth of a period the price no longer depends on the rate.
-        {"OneMonthWithYearlyCoupons", Set(106, "1") + Click(1) + Click(110), {notFound, notFound}},
-        {"SearchEndsShortOfTheYield", Join({Set(101, "1"), Set(106, "24")}) + Click(1),
-         {notFound}},
-    });
+    ExpectBoxes(
+        Command,
+        {
+            // Compounded over a twelfth of a period the price no longer depends on the rate.
+            {"OneMonthWithYearlyCoupons",
+             Set(106, "1") + Click(1) + Click(110),
+             {notFound, notFound}},
+            {"SearchEndsShortOfTheYield",
+             Join({Set(101, "1"), Set(106, "24")}) + Click(1),
+             {notFound}},
+        });
 }
 
 TEST_F(BondYieldTest, DruckPrintsTheResultLinesUnderTheHeading) {

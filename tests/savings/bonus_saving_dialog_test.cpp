@@ -7,13 +7,17 @@ namespace {
 
 constexpr int Command = 204;
 
-Box Result(const std::string& text) { return {"Ergebnis Sondersparen", text, platform::MbOk}; }
+Box Result(const std::string& text) {
+    return {"Ergebnis Sondersparen", text, platform::MbOk};
+}
 
 const Box Unreadable{"SCHWERER FEHLER", "Eingaben konnten nicht richtig gelesen werden.",
                      platform::MbIconExclamation};
 const Box TermRaised{"Eingabefehler", "Laufzeit erhöht auf Ratenlaufzeit",
                      platform::MbIconInformation};
-Box Missing(const std::string& text) { return {"Eingabefehler", text, platform::MbIconQuestion}; }
+Box Missing(const std::string& text) {
+    return {"Eingabefehler", text, platform::MbIconQuestion};
+}
 
 const std::string SetupResult = "Einzahlungen:     7200.00\n"
                                 "Zinsen:             763.31\n"
@@ -29,62 +33,76 @@ const std::string NoHoldingResult = "Einzahlungen:     7200.00\n"
 using BonusSavingTest = CalculatorTest;
 
 TEST_F(BonusSavingTest, ShowsDepositsInterestBonusTotalAndYield) {
-    ExpectBoxes(Command, {
-        {"SetupInputsOneHoldYear", {Click(1)}, {Result(SetupResult)}},
-        {"TermEqualToTheCountHasNoHolding", Set(104, "72") + Click(1), {Result(NoHoldingResult)}},
-        // Six instalments in the last year, four fill months, no whole hold year.
-        {"LastYearCompletedByFillMonths", Join({Set(102, "30"), Set(104, "34")}) + Click(1),
-         {Result("Einzahlungen:     3000.00\n"
-                 "Zinsen:             123.59\n"
-                 "Bonus:              480.00\n"
-                 "Gesamtbetrag:      3603.59\n"
-                 "Rendite:   11.609 % ")}},
-        {"WithoutBonusTheYieldIsTheRate", Set(106, "0") + Click(1),
-         {Result("Einzahlungen:     7200.00\n"
-                 "Zinsen:             763.31\n"
-                 "Bonus:                0.00\n"
-                 "Gesamtbetrag:      7963.31\n"
-                 "Rendite:    2.500 % ")}},
-        {"InterestBonusOnTheInterest", Join({Set(105, "50"), Set(106, "0")}) + Click(1),
-         {Result("Einzahlungen:     7200.00\n"
-                 "Zinsen:             763.31\n"
-                 "Bonus:              381.65\n"
-                 "Gesamtbetrag:      8344.96\n"
-                 "Rendite:    3.666 % ")}},
-    });
+    ExpectBoxes(Command,
+                {
+                    {"SetupInputsOneHoldYear", {Click(1)}, {Result(SetupResult)}},
+                    {"TermEqualToTheCountHasNoHolding",
+                     Set(104, "72") + Click(1),
+                     {Result(NoHoldingResult)}},
+                    // Six instalments in the last year, four fill months, no whole hold year.
+                    {"LastYearCompletedByFillMonths",
+                     Join({Set(102, "30"), Set(104, "34")}) + Click(1),
+                     {Result("Einzahlungen:     3000.00\n"
+                             "Zinsen:             123.59\n"
+                             "Bonus:              480.00\n"
+                             "Gesamtbetrag:      3603.59\n"
+                             "Rendite:   11.609 % ")}},
+                    {"WithoutBonusTheYieldIsTheRate",
+                     Set(106, "0") + Click(1),
+                     {Result("Einzahlungen:     7200.00\n"
+                             "Zinsen:             763.31\n"
+                             "Bonus:                0.00\n"
+                             "Gesamtbetrag:      7963.31\n"
+                             "Rendite:    2.500 % ")}},
+                    {"InterestBonusOnTheInterest",
+                     Join({Set(105, "50"), Set(106, "0")}) + Click(1),
+                     {Result("Einzahlungen:     7200.00\n"
+                             "Zinsen:             763.31\n"
+                             "Bonus:              381.65\n"
+                             "Gesamtbetrag:      8344.96\n"
+                             "Rendite:    3.666 % ")}},
+                });
 }
 
 TEST_F(BonusSavingTest, TheFirstProblemStopsTheRest) {
-    ExpectBoxes(Command, {
-        {"ShortTermIsRaisedAndComputedOn", Set(104, "60") + Click(1) + Click(1),
-         {TermRaised, Result(NoHoldingResult), TermRaised, Result(NoHoldingResult)}},
-        {"TermCorrectionComesBeforeAMissingValue", Join({Set(101, "0"), Set(104, "60")}) + Click(1),
-         {TermRaised, Missing("Rate fehlt")}},
-        {"InstalmentMissing", Set(101, "0.005") + Click(1), {Missing("Rate fehlt")}},
-        {"CountMissing", Set(102, "0") + Click(1), {Missing("Anzahl der Raten fehlt")}},
-        {"RateMissing", Set(103, "0") + Click(1), {Missing("Zinssatz fehlt")}},
-        {"OnlyTheFirstMissingValue", Join({Set(102, "0"), Set(103, "0")}) + Click(1),
-         {Missing("Anzahl der Raten fehlt")}},
-        {"UnreadableInputAlone", Join({Set(101, ""), Set(103, "0"), Set(104, "0")}) + Click(1),
-         {Unreadable}},
-        {"UnreadableBonus", Set(106, "") + Click(110), {Unreadable}},
-    });
+    ExpectBoxes(Command,
+                {
+                    {"ShortTermIsRaisedAndComputedOn",
+                     Set(104, "60") + Click(1) + Click(1),
+                     {TermRaised, Result(NoHoldingResult), TermRaised, Result(NoHoldingResult)}},
+                    {"TermCorrectionComesBeforeAMissingValue",
+                     Join({Set(101, "0"), Set(104, "60")}) + Click(1),
+                     {TermRaised, Missing("Rate fehlt")}},
+                    {"InstalmentMissing", Set(101, "0.005") + Click(1), {Missing("Rate fehlt")}},
+                    {"CountMissing", Set(102, "0") + Click(1), {Missing("Anzahl der Raten fehlt")}},
+                    {"RateMissing", Set(103, "0") + Click(1), {Missing("Zinssatz fehlt")}},
+                    {"OnlyTheFirstMissingValue",
+                     Join({Set(102, "0"), Set(103, "0")}) + Click(1),
+                     {Missing("Anzahl der Raten fehlt")}},
+                    {"UnreadableInputAlone",
+                     Join({Set(101, ""), Set(103, "0"), Set(104, "0")}) + Click(1),
+                     {Unreadable}},
+                    {"UnreadableBonus", Set(106, "") + Click(110), {Unreadable}},
+                });
 }
 
 TEST_F(BonusSavingTest, FiguresThatCannotBeFoundAreRefused) {
-    ExpectBoxes(Command, {
-        {"TotalBeyondTheRealRange", Join({Set(103, "9999999"), Set(104, "9999")}) + Click(1),
-         {NoFigure("Der Gesamtbetrag wird zu groß für die Anzeige.\n"
-                   "Bitte Zinssatz oder Laufzeit verkleinern.")}},
-        // The yield search ends after its last pass far from the rate that gives the total.
-        {"YieldSearchEndsShortOfTheTotal",
-         Join({Set(102, "12"), Set(104, "9999"), Set(105, "9999999"), Set(106, "0")}) +
-             Click(1) + Click(110),
-         {NoFigure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                   "Bitte Zinssatz, Bonus und Laufzeit prüfen."),
-          NoFigure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                   "Bitte Zinssatz, Bonus und Laufzeit prüfen.")}},
-    });
+    ExpectBoxes(
+        Command,
+        {
+            {"TotalBeyondTheRealRange",
+             Join({Set(103, "9999999"), Set(104, "9999")}) + Click(1),
+             {NoFigure("Der Gesamtbetrag wird zu groß für die Anzeige.\n"
+                       "Bitte Zinssatz oder Laufzeit verkleinern.")}},
+            // The yield search ends after its last pass far from the rate that gives the total.
+            {"YieldSearchEndsShortOfTheTotal",
+             Join({Set(102, "12"), Set(104, "9999"), Set(105, "9999999"), Set(106, "0")}) +
+                 Click(1) + Click(110),
+             {NoFigure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                       "Bitte Zinssatz, Bonus und Laufzeit prüfen."),
+              NoFigure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                       "Bitte Zinssatz, Bonus und Laufzeit prüfen.")}},
+        });
 }
 
 TEST_F(BonusSavingTest, DruckPrintsTheCorrectedTermAndOnlyTheBonusesGiven) {
@@ -116,10 +134,10 @@ TEST_F(BonusSavingTest, DruckPrintsAnInterestBonusAboveTheThresholdOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(Boxes(Command, Join({Set(102, "30"), Set(104, "34"),
-                                         Set(105, c.interestBonus)}) +
-                                       Click(110))
-                        .empty());
+        EXPECT_TRUE(
+            Boxes(Command,
+                  Join({Set(102, "30"), Set(104, "34"), Set(105, c.interestBonus)}) + Click(110))
+                .empty());
         const auto jobs = Prints();
         ASSERT_EQ(jobs.size(), 1u);
         ASSERT_EQ(jobs[0].pages.size(), 1u);

@@ -7,7 +7,9 @@ namespace {
 
 constexpr int Command = 202;
 
-Box Result(const std::string& text) { return {"Ergebnis Zinssatzwechsel", text, platform::MbOk}; }
+Box Result(const std::string& text) {
+    return {"Ergebnis Zinssatzwechsel", text, platform::MbOk};
+}
 
 const Box Unreadable{"Schwerer Fehler", "Die Eingaben konnten nicht richtig gelesen werden.",
                      platform::MbOk};
@@ -33,53 +35,71 @@ using RateChangeTest = CalculatorTest;
 
 TEST_F(RateChangeTest, ShowsEndCapitalAndYield) {
     ExpectBoxes(Command, {
-        {"SetupInputs", {Click(1)}, {Result("Endkapital:     1055.00\nRendite:      5.500 % ")}},
-        {"TwoYearsCredited", Rates({"4", "6"}) + Click(1),
-         {Result("Endkapital:     1102.40\nRendite:      4.995 % ")}},
-        {"TwoYearsPaidOut", Rates({"4", "6"}) + PaidOut + Click(1),
-         {Result("Endkapital:     1000.00\nRendite:      4.976 % ")}},
-        {"SevenYearsCredited", Rates({"3", "4", "5", "6", "7", "8", "9"}) + Click(1),
-         {Result("Endkapital:     1501.76\nRendite:      5.981 % ")}},
-        {"SevenYearsPaidOut", Rates({"3", "4", "5", "6", "7", "8", "9"}) + PaidOut + Click(1),
-         {Result("Endkapital:     1000.00\nRendite:      5.776 % ")}},
-        {"EqualRatesPaidOut", Rates({"6", "6", "6"}) + PaidOut + Click(1),
-         {Result("Endkapital:     1000.00\nRendite:      6.000 % ")}},
-        {"RatesAfterAnEmptyYearAreIgnored", Rates({"5", "0", "7"}) + Click(1),
-         {Result("Endkapital:     1050.00\nRendite:      5.000 % ")}},
-    });
+                             {"SetupInputs",
+                              {Click(1)},
+                              {Result("Endkapital:     1055.00\nRendite:      5.500 % ")}},
+                             {"TwoYearsCredited",
+                              Rates({"4", "6"}) + Click(1),
+                              {Result("Endkapital:     1102.40\nRendite:      4.995 % ")}},
+                             {"TwoYearsPaidOut",
+                              Rates({"4", "6"}) + PaidOut + Click(1),
+                              {Result("Endkapital:     1000.00\nRendite:      4.976 % ")}},
+                             {"SevenYearsCredited",
+                              Rates({"3", "4", "5", "6", "7", "8", "9"}) + Click(1),
+                              {Result("Endkapital:     1501.76\nRendite:      5.981 % ")}},
+                             {"SevenYearsPaidOut",
+                              Rates({"3", "4", "5", "6", "7", "8", "9"}) + PaidOut + Click(1),
+                              {Result("Endkapital:     1000.00\nRendite:      5.776 % ")}},
+                             {"EqualRatesPaidOut",
+                              Rates({"6", "6", "6"}) + PaidOut + Click(1),
+                              {Result("Endkapital:     1000.00\nRendite:      6.000 % ")}},
+                             {"RatesAfterAnEmptyYearAreIgnored",
+                              Rates({"5", "0", "7"}) + Click(1),
+                              {Result("Endkapital:     1050.00\nRendite:      5.000 % ")}},
+                         });
 }
 
 TEST_F(RateChangeTest, ChecksAndCorrections) {
-    ExpectBoxes(Command, {
-        {"CapitalZeroIsComputedWith100", Set(101, "0") + Click(1),
-         {CapitalSet, Result("Endkapital:      105.50\nRendite:      5.500 % ")}},
-        {"CapitalBelowTheLimit", Set(101, "0.89") + Click(1),
-         {CapitalSet, Result("Endkapital:      105.50\nRendite:      5.500 % ")}},
-        {"CapitalAtTheLimitIsKept", Set(101, "0.9") + Click(1),
-         {Result("Endkapital:        0.95\nRendite:      5.500 % ")}},
-        {"CorrectionAndMissingRate", Join({Set(101, "0"), Set(111, "0")}) + Click(1),
-         {CapitalSet, FirstRateMissing}},
-        {"AllRatesZero", Set(111, "0") + Click(1), {FirstRateMissing}},
-        {"RateAtTheToleranceIsMissing", Set(111, "0.0009") + Click(1), {FirstRateMissing}},
-        {"UnreadableInputSkipsTheOtherChecks", Join({Set(101, ""), Set(111, "0")}) + Click(1),
-         {Unreadable}},
-        {"UnreadableLaterRate", Set(114, "") + Click(1) + Click(121), {Unreadable, Unreadable}},
-    });
+    ExpectBoxes(
+        Command,
+        {
+            {"CapitalZeroIsComputedWith100",
+             Set(101, "0") + Click(1),
+             {CapitalSet, Result("Endkapital:      105.50\nRendite:      5.500 % ")}},
+            {"CapitalBelowTheLimit",
+             Set(101, "0.89") + Click(1),
+             {CapitalSet, Result("Endkapital:      105.50\nRendite:      5.500 % ")}},
+            {"CapitalAtTheLimitIsKept",
+             Set(101, "0.9") + Click(1),
+             {Result("Endkapital:        0.95\nRendite:      5.500 % ")}},
+            {"CorrectionAndMissingRate",
+             Join({Set(101, "0"), Set(111, "0")}) + Click(1),
+             {CapitalSet, FirstRateMissing}},
+            {"AllRatesZero", Set(111, "0") + Click(1), {FirstRateMissing}},
+            {"RateAtTheToleranceIsMissing", Set(111, "0.0009") + Click(1), {FirstRateMissing}},
+            {"UnreadableInputSkipsTheOtherChecks",
+             Join({Set(101, ""), Set(111, "0")}) + Click(1),
+             {Unreadable}},
+            {"UnreadableLaterRate", Set(114, "") + Click(1) + Click(121), {Unreadable, Unreadable}},
+        });
 }
 
 TEST_F(RateChangeTest, FiguresThatCannotBeFoundAreRefused) {
-    const auto huge = Rates({"9999999", "9999999", "9999999", "9999999", "9999999", "9999999",
-                             "9999999"});
-    ExpectBoxes(Command, {
-        {"EndCapitalBeyondTheRealRange", Set(101, "99999999.99") + huge + Click(1),
-         {NoFigure("Das Endkapital wird zu groß für die Anzeige.\n"
-                   "Bitte Anfangskapital oder Zinssätze verkleinern.")}},
-        {"PaidOutYieldNotFound", huge + PaidOut + Click(1) + Click(121),
-         {NoFigure("Die Rendite läßt sich für diese Zinssätze nicht ermitteln.\n"
-                   "Bitte die Zinssätze prüfen."),
-          NoFigure("Die Rendite läßt sich für diese Zinssätze nicht ermitteln.\n"
-                   "Bitte die Zinssätze prüfen.")}},
-    });
+    const auto huge =
+        Rates({"9999999", "9999999", "9999999", "9999999", "9999999", "9999999", "9999999"});
+    ExpectBoxes(Command,
+                {
+                    {"EndCapitalBeyondTheRealRange",
+                     Set(101, "99999999.99") + huge + Click(1),
+                     {NoFigure("Das Endkapital wird zu groß für die Anzeige.\n"
+                               "Bitte Anfangskapital oder Zinssätze verkleinern.")}},
+                    {"PaidOutYieldNotFound",
+                     huge + PaidOut + Click(1) + Click(121),
+                     {NoFigure("Die Rendite läßt sich für diese Zinssätze nicht ermitteln.\n"
+                               "Bitte die Zinssätze prüfen."),
+                      NoFigure("Die Rendite läßt sich für diese Zinssätze nicht ermitteln.\n"
+                               "Bitte die Zinssätze prüfen.")}},
+                });
 }
 
 TEST_F(RateChangeTest, DruckPrintsTheRatesOnTwoLines) {
