@@ -370,6 +370,29 @@ TEST_F(RepaymentPlanCommandTest, BothDialogsReopenWithWhatTheUserConfirmed) {
     EXPECT_TRUE(HasLine("Darlehen:        100000.00 , Auszahlung (MM/JJ):  6/94"));
 }
 
+TEST_F(RepaymentPlanCommandTest, BothInputsAreRememberedUncorrectedAcrossCommands) {
+    Run(Join({{Menu(Command), Click(PrintBox)},
+              Set(101, "50000"),
+              Set(116, "400"),
+              {Click(Ok)},
+              Set(132, "100"),
+              {Click(Ok), Menu(Command), Dump(DumpTarget::Dialog), Click(Ok),
+               Dump(DumpTarget::Dialog), Key("Escape")}}));
+    for (int command = 1; command <= 2; ++command) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(NextBox().value_or(BoxEvent{}).caption, "Eingabeberichtigung");
+        EXPECT_EQ(NextBox(), ClearQuestionNo);
+    }
+    const auto dumps = DialogDumps();
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(
+        dumps[0].texts,
+        (std::vector<std::pair<int, std::string>>{
+            {101, "50000"}, {117, "194"}, {107, "8.5"}, {118, "2"}, {102, "0"}, {116, "400"}}));
+    EXPECT_EQ(dumps[0].checked, (std::vector<int>{109, 103, 114})); // template order
+    EXPECT_EQ(dumps[1].texts.at(1), (std::pair<int, std::string>{132, "100"}));
+}
+
 TEST_F(RepaymentPlanCommandTest, PrintingHandsThePrintoutTheValuesAndTheLetterhead) {
     LetterheadSettings settings;
     settings.input.senderLine1 = "Volksbank Musterstadt";

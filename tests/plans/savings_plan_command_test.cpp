@@ -347,6 +347,16 @@ TEST_F(SavingsPlanCommandTest, DefaultsAsTheyArePrintThePlanAndWriteNothing) {
     EXPECT_NE(text.find("3885.69"), std::string::npos);
 }
 
+TEST_F(SavingsPlanCommandTest, WithoutAPrinterTheFailureIsReportedAndTheCommandEnds) {
+    options.printerAvailable = false;
+    Run({Menu(Command), Click(Ok)});
+    EXPECT_EQ(NextBox(),
+              MainBox("Print Error",
+                      platform::PrintErrorText("Sparplan", platform::PrintError::General), 16));
+    EXPECT_EQ(Opened(205), 1);
+    EXPECT_EQ(EditorTextAfterStart(), "");
+}
+
 TEST_F(SavingsPlanCommandTest, APlanBeyondTheRangeOfFiguresIsRefusedAndNothingIsWritten) {
     for (bool print : {false, true}) {
         SCOPED_TRACE(print ? "print" : "editor");
