@@ -13,7 +13,7 @@ TEST_PACKAGES=(
     "${RUN_PACKAGES[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev
-    xvfb xauth x11-utils imagemagick
+    xvfb xauth x11-utils imagemagick xdotool
     poppler-utils
     desktop-file-utils appstream
     locales clang libclang-rt-14-dev
