@@ -33,8 +33,17 @@ bool ExceedsTolerance(Real x) {
     return std::fabs(x) > Tolerance;
 }
 
+Real WholePart(Real x) {
+    const Real whole = std::trunc(x);
+    if (whole == x || !std::isfinite(x)) {
+        return whole;
+    }
+    const Real beyond = x < 0 ? whole - 1 : whole + 1;
+    return std::fabs(beyond - x) <= ReferencePrecision * std::fabs(beyond) ? beyond : whole;
+}
+
 Real TruncateToCents(Real x) {
-    return std::trunc(x * 100) / 100;
+    return WholePart(x * 100) / 100;
 }
 
 void InterestEngine::Reset() {

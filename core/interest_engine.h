@@ -26,7 +26,18 @@ Real RoundToWhole(Real x);
 // True when |x| > 0.0009.
 bool ExceedsTolerance(Real x);
 
-// Cuts an amount to whole pfennigs towards zero: 12.349 gives 12.34, -12.349 gives -12.34.
+// The relative precision of the reference real type, about twelve significant decimal digits.
+// Two values closer than this, relative to their size, are the same decimal value held in
+// binary with different rounding.
+constexpr Real ReferencePrecision = 1e-12;
+
+// The integer part of x, towards zero, of the decimal value x stands for: a value that falls
+// short of a whole number only within ReferencePrecision counts as that number. So 1.15 × 100,
+// held as 114.99999999999999, gives 115, while 114.999 gives 114.
+Real WholePart(Real x);
+
+// Cuts an amount to whole pfennigs towards zero: 12.349 gives 12.34, -12.349 gives -12.34, and an
+// amount of whole pfennigs such as 1.15 (held as 1.1499999999999999) stays as it is.
 Real TruncateToCents(Real x);
 
 // The largest magnitude a computed figure may reach: the range of the reference real type,

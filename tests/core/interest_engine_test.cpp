@@ -32,9 +32,37 @@ TEST(HelpersTest, ToleranceIsExclusive) {
 }
 
 TEST(HelpersTest, TruncateToCentsCutsTowardsZero) {
-    EXPECT_DOUBLE_EQ(TruncateToCents(12.349), 12.34);
-    EXPECT_DOUBLE_EQ(TruncateToCents(-12.349), -12.34);
-    EXPECT_DOUBLE_EQ(TruncateToCents(99.999), 99.99);
+    // Amounts of whole pfennigs whose binary value lies just below them (1.15 × 100 gives
+    // 114.99999999999999) keep their last pfennig.
+    const struct {
+        Real x;
+        Real want;
+    } cases[] = {{12.349, 12.34}, {-12.349, -12.34}, {99.999, 99.99},
+                 {1.15, 1.15},    {-1.15, -1.15},    {0.29, 0.29},
+                 {2.01, 2.01},    {4.35, 4.35},      {1380 * 1.0 / 1200, 1.15},
+                 {1.1499, 1.14},  {0.009, 0},        {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(TruncateToCents(c.x), c.want);
+    }
+}
+
+TEST(HelpersTest, WholePartOfTheDecimalValue) {
+    const struct {
+        Real x;
+        Real want;
+    } cases[] = {{114.99999999999999, 115},
+                 {-114.99999999999999, -115},
+                 {114.999, 114},
+                 {114.9999999, 114},
+                 {7, 7},
+                 {0.5, 0},
+                 {-0.99, 0},
+                 {28.999999999999996, 29}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(WholePart(c.x), c.want);
+    }
 }
 
 TEST(HelpersTest, FiguresStayWithinTheReferenceRange) {

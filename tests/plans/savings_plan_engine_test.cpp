@@ -104,6 +104,15 @@ TEST(SavingsPlanEngine, WithdrawalPlanEndsWhenTheCapitalIsUsedUp) {
     EXPECT_NEAR(plan.Balance(), 0.00, 1e-6);
 }
 
+TEST(SavingsPlanEngine, InterestOfWholePfennigsIsCreditedInFull) {
+    // 1380 × 1 % / 12 is 1.15 exactly, held in binary just below it.
+    SavingsPlan plan;
+    ASSERT_TRUE(plan.Init(1380, 1, 0, Monthly, Monthly, 94, 1, 1, Monthly));
+    const std::vector<Row> rows = ReadRows(plan);
+    ASSERT_EQ(rows.size(), 1u);
+    ExpectRow(rows[0], {94, 1, 1.15, 0, 1381.15});
+}
+
 TEST(SavingsPlanEngine, PeriodsAreAnchoredToTheCalendarYear) {
     struct Case {
         PeriodMonths period;
