@@ -129,33 +129,65 @@ TEST_F(BuildingLoanDialogTest, ErgebnisShowsWhatTheInputsGive) {
 }
 
 TEST_F(BuildingLoanDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
-    // The print after the result box shows no box of its own.
-    EXPECT_EQ(RunDialog({Click(1), Click(120)}), (std::vector<Box>{Result(SetupResult)}));
-    const auto jobs = Prints();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Bauspardarlehen");
-    EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const std::vector<std::string> lines = {
-        "** Bauspardarlehen **",
-        "Auszahlung in DM:     50000.00",
-        "Rückzahlung in DM:    51500.00",
-        "Zins:   6.000 % , vierteljährl. fällig ",
-        "monatliche Rate in DM:     500.00",
-        "Abschlußgebühr in DM:      500.00",
-        "Laufzeit:  12 Jahr(e) ",
-        "Restschuld in DM:      369.56",
-        "effektiver Jahreszins:    6.938 % ",
+    const std::string changedResult = "Laufzeit:   9 Jahr(e) und   3 Monat(e) \n"
+                                      "Restschuld in DM:      216.34\n"
+                                      "effektiver Jahreszins:    6.999 % ";
+    struct Case {
+        const char* name;
+        std::vector<Action> actions;
+        std::vector<Box> boxes;
+        std::vector<std::string> lines;
     };
-    const auto& ops = jobs[0].pages[0].ops;
-    ASSERT_EQ(ops.size(), lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(ops[i].kind, headless::PrintOp::Kind::Text);
-        EXPECT_EQ(ops[i].text, lines[i]);
-        EXPECT_EQ(ops[i].x, 80);
-        EXPECT_EQ(ops[i].y, 120 + 70 * static_cast<int>(i));
-        EXPECT_EQ(ops[i].align, platform::TextAlign::LeftTop);
+    const Case cases[] = {
+        // The print after the result box shows no box of its own.
+        {"SameFiguresAsTheResultBox",
+         {Click(1), Click(120)},
+         {Result(SetupResult)},
+         {
+             "** Bauspardarlehen **",
+             "Auszahlung in DM:     50000.00",
+             "Rückzahlung in DM:    51500.00",
+             "Zins:   6.000 % , vierteljährl. fällig ",
+             "monatliche Rate in DM:     500.00",
+             "Abschlußgebühr in DM:      500.00",
+             "Laufzeit:  12 Jahr(e) ",
+             "Restschuld in DM:      369.56",
+             "effektiver Jahreszins:    6.938 % ",
+         }},
+        // Inputs changed after "Ergebnis" reach the page: the print reads and computes anew.
+        {"InputsChangedAfterTheResultBox",
+         Join({{Click(1), Click(107)}, Set(109, "600"), {Click(1), Click(120)}}),
+         {Result(SetupResult), Result(changedResult)},
+         {
+             "** Bauspardarlehen **",
+             "Auszahlung in DM:     50000.00",
+             "Rückzahlung in DM:    51500.00",
+             "Zins:   6.000 % , jährlich fällig ",
+             "monatliche Rate in DM:     600.00",
+             "Abschlußgebühr in DM:      500.00",
+             "Laufzeit:   9 Jahr(e) und   3 Monat(e) ",
+             "Restschuld in DM:      216.34",
+             "effektiver Jahreszins:    6.999 % ",
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunDialog(c.actions), c.boxes);
+        const auto jobs = Prints();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, "Bauspardarlehen");
+        EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const auto& ops = jobs[0].pages[0].ops;
+        ASSERT_EQ(ops.size(), c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(ops[i].kind, headless::PrintOp::Kind::Text);
+            EXPECT_EQ(ops[i].text, c.lines[i]);
+            EXPECT_EQ(ops[i].x, 80);
+            EXPECT_EQ(ops[i].y, 120 + 70 * static_cast<int>(i));
+            EXPECT_EQ(ops[i].align, platform::TextAlign::LeftTop);
+        }
     }
 }
 

@@ -168,31 +168,59 @@ TEST_F(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOr
 }
 
 TEST_F(LoanEffectiveRateDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
-    EXPECT_TRUE(RunDialog(Join({Set(114, "0"), {Click(120)}})).empty());
-    const auto jobs = Prints();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].title, "Darlehen");
-    EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);
-    ASSERT_EQ(jobs[0].pages.size(), 1u);
-    const std::vector<std::string> lines = {
-        "** Effektivzins Darlehen **",
-        "Auszahlung in DM:        95.00",
-        "Rückzahlung in DM:      100.00",
-        "Zins:   8.500 % , vierteljährl. fällig ",
-        "Tilgungsrate in DM:       0.88 , monatlich fällig ",
-        "Laufzeit:  19 Jahr(e) und   4 Monat(e) ",
-        "Restschuld in DM:        0.33",
-        "effektiver Jahreszins:    9.573 % ",
+    struct Case {
+        const char* name;
+        std::vector<Action> actions;
+        std::vector<Box> boxes;
+        std::vector<std::string> lines;
     };
-    const auto& ops = jobs[0].pages[0].ops;
-    ASSERT_EQ(ops.size(), lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(ops[i].kind, headless::PrintOp::Kind::Text);
-        EXPECT_EQ(ops[i].text, lines[i]);
-        EXPECT_EQ(ops[i].x, 80);
-        EXPECT_EQ(ops[i].y, 120 + 70 * static_cast<int>(i));
-        EXPECT_EQ(ops[i].align, platform::TextAlign::LeftTop);
+    const Case cases[] = {
+        {"TermFound",
+         Join({Set(114, "0"), {Click(120)}}),
+         {},
+         {
+             "** Effektivzins Darlehen **",
+             "Auszahlung in DM:        95.00",
+             "Rückzahlung in DM:      100.00",
+             "Zins:   8.500 % , vierteljährl. fällig ",
+             "Tilgungsrate in DM:       0.88 , monatlich fällig ",
+             "Laufzeit:  19 Jahr(e) und   4 Monat(e) ",
+             "Restschuld in DM:        0.33",
+             "effektiver Jahreszins:    9.573 % ",
+         }},
+        // The page shows the interest period as corrected, and the box is shown before it.
+        {"RaisedInterestPeriod",
+         {Click(113), Click(120)},
+         {PeriodRaised},
+         {
+             "** Effektivzins Darlehen **",
+             "Auszahlung in DM:        95.00",
+             "Rückzahlung in DM:      100.00",
+             "Zins:   8.500 % , jährlich fällig ",
+             "Tilgungsrate in DM:      10.50 , jährlich fällig ",
+             "Laufzeit:   3 Jahr(e) ",
+             "Restschuld in DM:       93.48",
+             "effektiver Jahreszins:   10.570 % ",
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunDialog(c.actions), c.boxes);
+        const auto jobs = Prints();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].title, "Darlehen");
+        EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);
+        ASSERT_EQ(jobs[0].pages.size(), 1u);
+        const auto& ops = jobs[0].pages[0].ops;
+        ASSERT_EQ(ops.size(), c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(ops[i].kind, headless::PrintOp::Kind::Text);
+            EXPECT_EQ(ops[i].text, c.lines[i]);
+            EXPECT_EQ(ops[i].x, 80);
+            EXPECT_EQ(ops[i].y, 120 + 70 * static_cast<int>(i));
+            EXPECT_EQ(ops[i].align, platform::TextAlign::LeftTop);
+        }
     }
 }
 

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +86,46 @@ TEST_F(LetterheadCommandTest, OkConvertsAndSavesTheSettingsAtExit) {
     want.leftMargin = 9999;
     want.lineGap = 0;
     EXPECT_EQ(saved.letterhead, want);
+}
+
+TEST_F(LetterheadCommandTest, OkWithoutChangesStillRewritesTheFileAtExit) {
+    // A stored file with a byte after a terminator, which is not significant: the rewrite
+    // replaces it with the program's own zero.
+    LetterheadSettings stored;
+    stored.input.senderLine1 = "Bank AG";
+    stored.letterhead.senderLine1 = "Bank AG";
+    stored.input.leftMargin = "120";
+    stored.letterhead.leftMargin = 120;
+    struct Case {
+        const char* name;
+        std::vector<Action> actions;
+    };
+    const Case cases[] = {
+        {"OkOnce", {Menu(305), Click(1)}},
+        // A later cancel leaves the earlier confirmation standing.
+        {"OkThenCancelInALaterRun", {Menu(305), Click(1), Menu(305), Click(2)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteSettingsFile(SettingsFileName, stored));
+        std::string bytes;
+        {
+            std::ifstream in(SettingsFileName, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        ASSERT_EQ(bytes.size(), 405u);
+        const std::string clean = bytes;
+        bytes[2 + 40] = 'Z'; // inside the first sender field, behind its terminator
+        std::ofstream(SettingsFileName, std::ios::binary | std::ios::trunc) << bytes;
+
+        const ProgramRun run = RunWith(c.actions);
+        EXPECT_EQ(Boxes(), std::vector<BoxEvent>{TestPrintQuestionNo});
+        EXPECT_TRUE(run.settingsWritten);
+        std::ifstream in(SettingsFileName, std::ios::binary);
+        const std::string written{std::istreambuf_iterator<char>(in),
+                                  std::istreambuf_iterator<char>()};
+        EXPECT_EQ(written, clean);
+    }
 }
 
 TEST_F(LetterheadCommandTest, CancelLeavesEverythingUntouched) {
