@@ -41,7 +41,7 @@ bool InstalmentCreditEngine::Compute(Real creditAmountIn, Real feePercentIn,
     instalmentCount = instalmentCountIn;
     repaymentMonth = repaymentMonthIn;
 
-    feeAmount = std::trunc(creditAmount * feePercent) / 100;
+    feeAmount = WholePart(creditAmount * feePercent) / 100;
     if (instalmentCount < 0) {
         failure = InstalmentCreditFailure::NegativeCount;
         return false;
@@ -49,14 +49,16 @@ bool InstalmentCreditEngine::Compute(Real creditAmountIn, Real feePercentIn,
     if (instalmentCount == 0 && !CountFromInstalment()) {
         return false;
     }
-    interestAmount = std::trunc((creditAmount * monthlyRatePercent) * instalmentCount) / 100;
+    interestAmount = WholePart((creditAmount * monthlyRatePercent) * instalmentCount) / 100;
     totalAmount = (creditAmount + feeAmount) + interestAmount;
     instalment = totalAmount / instalmentCount;
     followingInstalment = TruncateToCents(instalment);
     firstInstalment = totalAmount - (instalmentCount - 1) * followingInstalment;
     // The following instalments rise by a pfennig until the first one, which takes the rest of
-    // the total, exceeds them by at most a pfennig.
-    while (firstInstalment - followingInstalment > 0.01) {
+    // the total, exceeds them by at most a pfennig. Both are whole pfennigs, so a difference
+    // above one pfennig only by the binary rounding of the total is one pfennig.
+    const Real roundingSlack = ReferencePrecision * std::fabs(totalAmount);
+    while (firstInstalment - followingInstalment > 0.01 + roundingSlack) {
         followingInstalment = followingInstalment + 0.01;
         firstInstalment = totalAmount - (instalmentCount - 1) * followingInstalment;
     }
@@ -82,7 +84,7 @@ bool InstalmentCreditEngine::CountFromInstalment() {
         failure = InstalmentCreditFailure::InstalmentNotAboveInterest;
         return false;
     }
-    instalmentCount = static_cast<std::int16_t>(std::trunc(estimate));
+    instalmentCount = static_cast<std::int16_t>(WholePart(estimate));
     if (instalmentCount < 1) {
         failure = InstalmentCreditFailure::InstalmentAboveTotal;
         return false;

@@ -39,6 +39,17 @@ TEST(InstalmentCreditEngineTest, WorkedExamples) {
         // The first instalment takes the rest of the total and may end below the others.
         {"NoFee", 2000, 0, 0.4, 0, 30, 0, "0.00", "240.00", "2240.00", 30, "74.57", "74.67",
          nullptr, "0.00"},
+        // Products of whole pfennigs whose binary value lies just below them: 1500 × 2.3 is
+        // 3450, 1500 × 0.57 × 69 is 58995, 1011 / 33.7 is 30.
+        {"FeeOfWholePfennigs", 1500, 2.3, 0.3, 0, 50, 0, "34.50", "225.00", "1759.50", 50, "35.19",
+         "35.19", nullptr, "0.00"},
+        {"InterestOfWholePfennigs", 1500, 0, 0.57, 0, 69, 0, "0.00", "589.95", "2089.95", 69,
+         "30.23", "30.29", nullptr, "0.00"},
+        {"CountOfAnExactQuotient", 1000, 1.1, 0.63, 40, 0, 0, "11.00", "189.00", "1200.00", 30,
+         "40.00", "40.00", nullptr, "0.00"},
+        // The first instalment exceeds the others by exactly one pfennig: no further raise.
+        {"FirstOnePfennigAbove", 1000, 0, 0.3, 0, 9, 0, "0.00", "27.00", "1027.00", 9, "114.12",
+         "114.11", nullptr, "0.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
