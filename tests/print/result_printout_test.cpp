@@ -1,5 +1,6 @@
 #include "print/result_printout.h"
 
+#include "print/test_printout.h"
 #include "tests/print/recording_device.h"
 
 #include <gtest/gtest.h>
@@ -83,15 +84,25 @@ TEST(ResultPrintoutTest, LetterheadBlockVariants) {
 }
 
 TEST(ResultPrintoutTest, LineStepAndBottomLimitComeFromFontAndLayout) {
+    // Character height 42 and external leading 7 with a line gap of 0 give a line step of 49;
+    // the test page's last line marks the bottom limit, 3000 - 300.
     Letterhead letterhead;
     letterhead.lineGap = 0;
     letterhead.bottomMargin = 300;
-    SamplePrintout printout("Probe", letterhead);
+    TestPrintout printout(letterhead);
     RecordingDevice device(42, 7);
-    printout.SetPrintParams(device, 2400, 3000);
-    EXPECT_EQ(printout.LineStep(), 49);
-    EXPECT_EQ(printout.BottomLimit(), 2700);
-    EXPECT_EQ(printout.Layout().topMargin, 50);
+    const auto pages = PrintAll(printout, device, 2400, 3000);
+    ASSERT_EQ(pages.size(), 1u);
+    const Page want = {
+        Text(80, 99, "Das ist ein Probedruck. "),
+        Text(80, 148, "Rand oben:   50"),
+        Text(80, 197, "Freiraum NACH Briefkopf:   20"),
+        Text(80, 246, "Rand links:   80"),
+        Text(80, 295, "Freiraum ZWISCHEN zwei Zeilen:    0"),
+        Text(80, 344, "Rand unten:  300"),
+        Text(80, 2700, "Das ist die letzte Zeile. "),
+    };
+    EXPECT_EQ(pages[0], want);
 }
 
 TEST(ResultPrintoutTest, ShowsNoPrintDialog) {
