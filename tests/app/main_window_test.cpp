@@ -357,17 +357,20 @@ TEST_F(MainWindowTest, ChangedSettingsAreWrittenHoweverTheWindowCloses) {
     struct Case {
         const char* name;
         std::vector<Action> actions;
+        bool secondCopy = false; // a second copy writes at its own end as the first does
     };
     for (const Case& c :
          {Case{"command 108", {Menu(305), Menu(108)}}, Case{"Alt+X", {Menu(305), Key("Alt+X")}},
-          Case{"close box or system menu", {Menu(305), Quit()}},
-          Case{"end of input", {Menu(305)}}}) {
+          Case{"close box or system menu", {Menu(305), Quit()}}, Case{"end of input", {Menu(305)}},
+          Case{"second copy", {Menu(305), Menu(108)}, true}}) {
         SCOPED_TRACE(c.name);
         fs::remove(SettingsFileName);
         bool fileAtHelpQuit = false;
         application.reset(); // its window belongs to the previous backend
         input = ActionList(c.actions);
-        backend = std::make_unique<ObservedBackend>(input);
+        BackendOptions options;
+        options.anotherCopyRunning = c.secondCopy;
+        backend = std::make_unique<ObservedBackend>(input, options);
         backend->SetEventListener([&](const Event& e) {
             if (const auto* help = std::get_if<HelpEvent>(&e);
                 help && help->command == platform::HelpQuit)
@@ -385,7 +388,11 @@ TEST_F(MainWindowTest, ChangedSettingsAreWrittenHoweverTheWindowCloses) {
         EXPECT_TRUE(backend->MainWindowDestroyed());
         EXPECT_TRUE(backend->QuitRequested());
         EXPECT_FALSE(backend->CloseFailed());
-        EXPECT_TRUE(Boxes().empty());
+        std::vector<std::string> captions;
+        for (const BoxEvent& box : Boxes())
+            captions.push_back(box.caption);
+        EXPECT_EQ(captions, c.secondCopy ? std::vector<std::string>{"Mehrfachstart"}
+                                         : std::vector<std::string>{});
 
         const std::string bytes = ReadBytes(SettingsFileName);
         EXPECT_EQ(bytes.size(), 405u);
