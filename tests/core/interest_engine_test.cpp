@@ -156,10 +156,15 @@ TEST(SecantSearchTest, StopsAfterElevenPassesWithoutConvergence) {
 
 TEST(SecantSearchTest, SmallFirstStepEndsAfterOnePass) {
     // f(b) = 0.0005 on a slope of 1: the step is 0.0005, within the tolerance.
-    const auto f = [](Real x) { return x - 9.9995; };
+    int evaluations = 0;
+    const auto f = [&](Real x) {
+        ++evaluations;
+        return x - 9.9995;
+    };
     Real result = 0;
     ASSERT_TRUE(InterestEngine::SecantSearch(5, 10, f, result));
     EXPECT_DOUBLE_EQ(result, 10 - (10 - 9.9995));
+    EXPECT_EQ(evaluations, 2);
 }
 
 TEST(SecantSearchTest, FlatFunctionEndsAtOnceAtTheSecondStart) {
