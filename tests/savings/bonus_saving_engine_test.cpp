@@ -120,6 +120,16 @@ TEST(BonusSavingEngine, BonusPercentagesCountWhenTheyExceedTheTolerance) {
     }
 }
 
+TEST(BonusSavingEngine, BonusOfWholePfennigsIsPaidInFull) {
+    // 20 % of 45 × 84.85 = 3818.25 is 763.65 exactly, held in binary just below it.
+    BonusSavingEngine engine;
+    ASSERT_TRUE(engine.Compute(84.85, 4.885, 0, 20, 45, 10));
+    EXPECT_EQ(Shown(engine.Deposits(), 2), "3818.25");
+    EXPECT_EQ(Shown(engine.Bonus(), 2), "763.65");
+    EXPECT_EQ(Shown(engine.Total(), 2), "5124.85");
+    EXPECT_EQ(Shown(engine.Interest(), 2), "542.95");
+}
+
 TEST(BonusSavingEngine, RateOfZeroValuesTheInstalmentsAtTheirSum) {
     BonusSavingEngine engine;
     ASSERT_TRUE(engine.Compute(100, 0, 0, 16, 72, 12));
