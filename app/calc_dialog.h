@@ -44,7 +44,7 @@ inline constexpr char CorrectionCaption[] = "Berichtigung Eingabe";
 // the help button ShowHelp; button 2, Escape and the close box cancel. Each calculator reads
 // and checks its fields in its own order in ReadInputs.
 class CalcDialog : public platform::Dialog {
-  public:
+public:
     // parent: the main window; letterhead: the settings' record, copied here.
     CalcDialog(platform::Window& parent, const Letterhead& letterhead,
                const CalcDialogLayout& layout);
@@ -53,7 +53,7 @@ class CalcDialog : public platform::Dialog {
     // Messages about the input are shown on the way.
     virtual bool ReadInputs() = 0;
 
-  protected:
+protected:
     void SetupWindow() override;
 
     // Runs ReadInputs and shows the result box.
@@ -84,7 +84,7 @@ class CalcDialog : public platform::Dialog {
 
     const Letterhead& LetterheadCopy() const { return letterhead; }
 
-  private:
+private:
     CalcDialogLayout layout;
     Letterhead letterhead;
     platform::Printer printer;

@@ -20,7 +20,7 @@ enum class FieldKind {
 // the value: a lone point or minus passes while typing, and the dialog converts and range-checks
 // when it reads its fields.
 class NumberValidator {
-  public:
+public:
     // width: most characters, sign and point included; decimals: most digits after the point,
     // 0 forbids the point; allowMinus: a minus sign is accepted as the first character.
     NumberValidator(std::int16_t width, std::int16_t decimals, bool allowMinus)
@@ -42,7 +42,7 @@ class NumberValidator {
     std::int16_t Decimals() const { return decimals; }
     bool AllowMinus() const { return allowMinus; }
 
-  private:
+private:
     std::int16_t width;
     std::int16_t decimals;
     bool allowMinus;

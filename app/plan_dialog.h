@@ -13,7 +13,7 @@
 namespace finvista {
 
 class PlanDialog : public platform::Dialog {
-  public:
+public:
     // The help button shows helpContext and leaves the dialog open.
     PlanDialog(platform::Window& parent, int templateId, int helpButton, std::uint32_t helpContext);
 
@@ -26,10 +26,10 @@ class PlanDialog : public platform::Dialog {
     // A numeric edit field of kind with the text limit in bytes (terminator included).
     void AddNumberField(int id, FieldKind kind, int textLimit);
 
-  protected:
+protected:
     void SetupWindow() override;
 
-  private:
+private:
     void TransferIn();
     void TransferOut();
 

@@ -23,25 +23,25 @@ struct BuildingLoanFigures {
 };
 
 class BuildingLoanPrintout : public ResultPrintout {
-  public:
+public:
     BuildingLoanPrintout(const BuildingLoanFigures& figures, const Letterhead& letterhead);
     void PrintPage(int pageNumber) override;
 
-  private:
+private:
     BuildingLoanFigures figures;
 };
 
 class BuildingLoanDialog : public CalcDialog {
-  public:
+public:
     BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead);
 
     bool ReadInputs() override;
 
-  protected:
+protected:
     std::string ResultText() const override;
     std::unique_ptr<platform::Printout> CreatePrintout() const override;
 
-  private:
+private:
     // Tells the user why the engine gave no figures and what to change.
     void ReportFailure(LoanRateFailure failure, Real repaymentPercent);
 

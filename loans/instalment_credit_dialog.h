@@ -30,11 +30,11 @@ struct InstalmentCreditFigures {
 
 // Texts at the left margin, amounts right-aligned in a second column on the same lines.
 class InstalmentCreditPrintout : public ResultPrintout {
-  public:
+public:
     InstalmentCreditPrintout(const InstalmentCreditFigures& figures, const Letterhead& letterhead);
     void PrintPage(int pageNumber) override;
 
-  private:
+private:
     // The amount column's right edge lies this far right of the left margin, in device units.
     static constexpr int AmountColumnOffset = 700;
 
@@ -44,21 +44,21 @@ class InstalmentCreditPrintout : public ResultPrintout {
 };
 
 class InstalmentCreditDialog : public CalcDialog {
-  public:
+public:
     // rebateVariant: template 107 with the repayment month, otherwise template 106.
     InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
                            const Letterhead& letterhead);
 
     bool ReadInputs() override;
 
-  protected:
+protected:
     std::string ResultText() const override;
     std::unique_ptr<platform::Printout> CreatePrintout() const override;
     // 107 after a read that found a repayment month above 0, otherwise 106.
     std::uint32_t HelpTopic() const override;
     void ShowResultBox(const std::string& text) override;
 
-  private:
+private:
     // Tells the user why the engine gave no figures and what to change.
     void ReportFailure(InstalmentCreditFailure failure);
 

@@ -23,26 +23,26 @@ struct LoanEffectiveRateFigures {
 };
 
 class LoanEffectiveRatePrintout : public ResultPrintout {
-  public:
+public:
     LoanEffectiveRatePrintout(const LoanEffectiveRateFigures& figures,
                               const Letterhead& letterhead);
     void PrintPage(int pageNumber) override;
 
-  private:
+private:
     LoanEffectiveRateFigures figures;
 };
 
 class LoanEffectiveRateDialog : public CalcDialog {
-  public:
+public:
     LoanEffectiveRateDialog(platform::Window& parent, const Letterhead& letterhead);
 
     bool ReadInputs() override;
 
-  protected:
+protected:
     std::string ResultText() const override;
     std::unique_ptr<platform::Printout> CreatePrintout() const override;
 
-  private:
+private:
     // Tells the user why the engine gave no figures and what to change.
     void ReportFailure(LoanRateFailure failure, bool termGiven, Real usedPercent);
 

@@ -25,7 +25,8 @@ std::size_t PieceLength(const std::string& text, std::size_t start, int characte
 
 EditorPrintout::EditorPrintout(const platform::EditControl& editor, Letterhead letterhead)
     : ResultPrintout("Editor ausdrucken", std::move(letterhead)), editor(editor),
-      lineCount(editor.LineCount()) {}
+      lineCount(editor.LineCount()) {
+}
 
 bool EditorPrintout::HasPage(int /*pageNumber*/) {
     return !stalled && nextLine < lineCount;

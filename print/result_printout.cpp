@@ -30,7 +30,8 @@ int CharacterCount(const std::string& text) {
 } // namespace
 
 ResultPrintout::ResultPrintout(std::string title, Letterhead letterhead)
-    : platform::Printout(std::move(title)), letterhead(std::move(letterhead)) {}
+    : platform::Printout(std::move(title)), letterhead(std::move(letterhead)) {
+}
 
 void ResultPrintout::SetPrintParams(platform::DeviceContext& context, int width, int height) {
     platform::Printout::SetPrintParams(context, width, height);

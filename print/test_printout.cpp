@@ -7,7 +7,8 @@
 namespace finvista {
 
 TestPrintout::TestPrintout(Letterhead letterhead)
-    : ResultPrintout("Probedruck", std::move(letterhead)) {}
+    : ResultPrintout("Probedruck", std::move(letterhead)) {
+}
 
 bool TestPrintout::HasPage(int /*pageNumber*/) {
     cursorY = 0;

@@ -19,7 +19,7 @@ namespace {
 using headless::Action;
 
 class Owner : public platform::Window {
-  public:
+public:
     using platform::Window::Window;
     int TemplateId() const override { return 0; }
 };

@@ -34,7 +34,7 @@ void PrintTo(const Box& box, std::ostream* out) {
 
 // Command 106 (plain) or 107 (rebate variant), the actions, then Escape; every box shown.
 class InstalmentCreditDialogTest : public test::ProgramTest {
-  protected:
+protected:
     std::vector<Box> RunDialog(int command, std::vector<Action> actions) {
         actions.insert(actions.begin(), headless::Menu(command));
         actions.push_back(headless::Key("Escape"));

@@ -30,7 +30,7 @@ void PrintTo(const Box& box, std::ostream* out) {
 
 // Dialog 101 opened, the actions done in it, then closed with Escape; every box it showed.
 class LoanEffectiveRateDialogTest : public test::ProgramTest {
-  protected:
+protected:
     std::vector<Box> RunDialog(std::vector<Action> actions) {
         actions.insert(actions.begin(), Menu(101));
         actions.push_back(headless::Key("Escape"));
