@@ -137,6 +137,21 @@ TEST_F(CalcDialogTest, OpensWithSetupTextsAndRadiosAndEscapeClosesIt) {
     }
 }
 
+TEST_F(CalcDialogTest, ReopenedDialogShowsTheSetupTextsAgain) {
+    // Nothing typed in one opening survives into the next.
+    for (const Calculator& c : Calculators()) {
+        SCOPED_TRACE(c.name);
+        const int field = c.texts.front().first;
+        Run({headless::Menu(c.command), headless::Clear(field), headless::Type(field, "7"),
+             headless::Key("Escape"), headless::Menu(c.command),
+             headless::Dump(DumpTarget::Dialog)});
+        const auto states = DialogDumps();
+        ASSERT_EQ(states.size(), 1u);
+        EXPECT_EQ(states[0].texts, c.texts);
+        EXPECT_EQ(states[0].checked, c.checked);
+    }
+}
+
 TEST_F(CalcDialogTest, AbbruchClosesWithoutComputing) {
     Run({headless::Menu(101), headless::Click(platform::IdCancel)});
     const auto dialogs = Dialogs();
