@@ -1,5 +1,6 @@
 // The program on Qt.
 #include "platform/qt/qt_backend.h"
+#include "tools/command_line.h"
 #include "tools/program.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <optional>
 
 namespace {
 
@@ -42,9 +45,14 @@ bool StartupTimingWanted() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // --version and --help answer before Qt starts, so they need no display.
+    if (const std::optional<int> exitCode = finvista::HandleCommandLine(argc, argv, std::cout))
+        return *exitCode;
     StartupTimer startupTimer;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Finvista"));
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(finvista::ApplicationId.data(), finvista::ApplicationId.size()));
     if (StartupTimingWanted())
         application.installEventFilter(&startupTimer);
     finvista::qt::Backend backend;

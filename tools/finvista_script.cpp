@@ -4,6 +4,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/headless/help_topics.h"
 #include "platform/headless/script_input.h"
+#include "tools/command_line.h"
 #include "tools/program.h"
 
 #include <cstdio>
@@ -83,6 +84,9 @@ int RunScript(const std::string& script) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> exitCode = finvista::HandleCommandLine(
+            argc, argv, std::cout, "finvista-script", finvista::ScriptHelp))
+        return *exitCode;
     if (argc > 2) {
         std::fprintf(stderr, "usage: finvista-script [SCRIPT]\n");
         return ExitInternalFailure;
