@@ -5,7 +5,7 @@
 
 namespace finvista::qt {
 
-QFont EditorFont();  // the editor's font, 10 pt
-QFont PrinterFont(); // the printer's default font, 12 pt
+QFont EditorFont();  // the editor's font, 10 pt: DejaVu Sans Mono where installed
+QFont PrinterFont(); // the printer's default font, 12 pt: Inconsolata where installed
 
 } // namespace finvista::qt

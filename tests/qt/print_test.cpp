@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
@@ -230,6 +231,39 @@ TEST_F(DeviceContextTest, TopEdgeOfTheTextIsAtYInBothAlignments) {
     const QRect rule = Ink(image, 240, 260);
     EXPECT_EQ(rule.left(), 50);
     EXPECT_EQ(rule.right(), image.width() - 1);
+}
+
+TEST_F(DeviceContextTest, EightCharacterFiguresInColumns200UnitsApartDoNotTouch) {
+    // A page at the printer's 300 dpi, where the plans' columns stand 200 units apart. Each
+    // figure goes on a row of its own, so the ink of neighbours can be told apart.
+    QImage image(900, 300, QImage::Format_RGB32);
+    constexpr int DotsPerMetre = 11811;
+    image.setDotsPerMeterX(DotsPerMetre);
+    image.setDotsPerMeterY(DotsPerMetre);
+    image.fill(Qt::white);
+    const QFont font = PrinterFont();
+    ASSERT_TRUE(QFontInfo(font).fixedPitch()) << QFontInfo(font).family().toStdString();
+    DeviceContext context(image, font, image.width());
+    QPainter painter(&image);
+    context.SetPainter(&painter);
+    // 12 pt at 300 dpi is 50 units.
+    EXPECT_GE(context.GetTextMetrics().height, 50);
+    context.SetTextAlign(platform::TextAlign::RightTop);
+    const int columns[] = {400, 600, 800};
+    const char* figures[] = {"88888.88", "99916.67", "44444.44"};
+    for (int i = 0; i < 3; ++i)
+        context.TextOut(columns[i], 20 + 90 * i, figures[i]);
+    context.SetPainter(nullptr);
+    painter.end();
+
+    for (int i = 0; i < 2; ++i) {
+        const QRect left = Ink(image, 20 + 90 * i, 100 + 90 * i);
+        const QRect right = Ink(image, 20 + 90 * (i + 1), 100 + 90 * (i + 1));
+        EXPECT_LE(left.right(), columns[i]);
+        EXPECT_LT(left.right() + 1, right.left())
+            << figures[i] << " touches " << figures[i + 1] << " in "
+            << QFontInfo(font).family().toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,133 @@
+// A multi-page amortisation schedule printed through the Qt backend into its PDF file (the
+// offscreen platform has no printer): the rows stand in the file in their five columns, every
+// page has its header, and the totals close the last page.
+#include "plans/repayment_plan_printout.h"
+#include "platform/printer.h"
+#include "tests/qt/qt_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
+
+namespace finvista {
+namespace {
+
+std::string CommandOutput(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return output;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get()))
+        output.append(buffer, n);
+    return output;
+}
+
+int Occurrences(const std::string& text, const std::string& word) {
+    int count = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++count;
+    return count;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+class PlanPdfTest : public qt::QtFixture {
+protected:
+    void SetUp() override {
+        QtFixture::SetUp();
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            GTEST_SKIP() << "a printer is installed; the test would print on it";
+    }
+
+    // With FINVISTA_KEEP_PDF=<folder> the file is copied there to be looked at.
+    void Keep(const QString& file) {
+        const QString keep = qEnvironmentVariable("FINVISTA_KEEP_PDF");
+        if (!keep.isEmpty())
+            QFile::copy(file, keep + "/" + file);
+    }
+
+    qt::TestBackend backend;
+    platform::Printer printer{backend};
+};
+
+TEST_F(PlanPdfTest, A360MonthScheduleGoesIntoThePdfPageByPageInStraightColumns) {
+    Letterhead letterhead;
+    letterhead.senderLine1 = "Sparkasse Musterstadt";
+    letterhead.senderLine2 = "Hauptstraße 1, 12345 Musterstadt";
+    letterhead.closingLine = 1;
+    RepaymentPlanPrintout printout(
+        "Tilgungsplan", 100000.0, 0.0, 8.5, 360, 194, PeriodMonths::Monthly, PeriodMonths::Monthly,
+        PeriodMonths::Monthly, 1.0, true, {695, 1295, 696}, {5000.0, 2500.0, 1000.0}, letterhead);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(printer.Print(nullptr, printout));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    RecordProperty(
+        "milliseconds",
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+    std::printf("printed into PDF in %.1f ms\n",
+                std::chrono::duration<double, std::milli>(elapsed).count());
+    EXPECT_TRUE(printout.TotalsPrinted());
+
+    ASSERT_TRUE(QFileInfo::exists("Tilgungsplan.pdf"));
+    Keep("Tilgungsplan.pdf");
+    const std::string text = CommandOutput("pdftotext -layout Tilgungsplan.pdf -");
+    EXPECT_NE(text.find("Sparkasse Musterstadt"), std::string::npos);
+    EXPECT_NE(text.find("Hauptstraße 1, 12345 Musterstadt"), std::string::npos);
+    EXPECT_NE(text.find("** Kreditbedingungen **"), std::string::npos);
+    EXPECT_NE(text.find("** Sondertilgungen **"), std::string::npos);
+    EXPECT_NE(text.find("Restschuld"), std::string::npos);
+
+    // Every row of the table reads as its five figures: a figure running into its neighbour
+    // would merge two of them. The first row is February 94: a month's interest on the whole
+    // loan, and the instalment of 9.5 % a year.
+    std::istringstream lines(text);
+    int rows = 0;
+    bool firstRowSeen = false;
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> words = Words(line);
+        if (words.empty() || words[0].find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        ++rows;
+        EXPECT_EQ(words.size(), 5u) << line;
+        if (!firstRowSeen) {
+            firstRowSeen = true;
+            EXPECT_EQ(Words(line),
+                      (std::vector<std::string>{"94", "2", "708.33", "791.66", "99916.67"}))
+                << line;
+        }
+    }
+    EXPECT_GT(rows, 100);
+
+    // Every page has its header, and the totals stand once, on the last page.
+    const std::string info = CommandOutput("pdfinfo Tilgungsplan.pdf");
+    const std::size_t pagesAt = info.find("Pages:");
+    ASSERT_NE(pagesAt, std::string::npos);
+    const int pages = std::atoi(info.c_str() + pagesAt + 6);
+    EXPECT_GT(pages, 5);
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    EXPECT_EQ(Occurrences(text, "Seite:"), pages);
+    EXPECT_EQ(Occurrences(text, "**Summen**"), 1);
+    const std::string lastPage = CommandOutput("pdftotext -f " + std::to_string(pages) + " -l " +
+                                               std::to_string(pages) + " Tilgungsplan.pdf -");
+    EXPECT_NE(lastPage.find("**Summen**"), std::string::npos);
+}
+
+} // namespace
+} // namespace finvista
