@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -66,15 +67,52 @@ int FromDocumentPosition(const QString& plainText, int documentPosition) {
     return outside;
 }
 
-void EditControl::Insert(const std::string& text) {
-    QTextCursor cursor = edit.textCursor();
-    cursor.insertText(ToDocumentText(text));
-    edit.setTextCursor(cursor);
+EditControl::~EditControl() {
+    *alive = false;
+    if (editBlock)
+        working.endEditBlock();
+}
+
+QTextCursor& EditControl::Working() {
+    if (!pending) {
+        working = edit.textCursor();
+        pending = true;
+    }
+    if (!flushPosted) {
+        flushPosted = true;
+        QTimer::singleShot(0, &edit, [this, alive = alive] {
+            if (*alive) {
+                flushPosted = false;
+                ShowCaret();
+            }
+        });
+    }
+    return working;
+}
+
+void EditControl::ShowCaret() {
+    if (editBlock) {
+        editBlock = false;
+        working.endEditBlock();
+    }
+    if (!pending)
+        return;
+    pending = false;
+    edit.setTextCursor(working);
     edit.ensureCursorVisible();
 }
 
+void EditControl::Insert(const std::string& text) {
+    QTextCursor& cursor = Working();
+    if (!editBlock) {
+        editBlock = true;
+        cursor.beginEditBlock();
+    }
+    cursor.insertText(ToDocumentText(text));
+}
+
 std::pair<int, int> EditControl::Selection() const {
-    const QTextCursor cursor = edit.textCursor();
+    const QTextCursor cursor = pending ? working : edit.textCursor();
     const QString text = edit.document()->toPlainText();
     return {FromDocumentPosition(text, cursor.selectionStart()),
             FromDocumentPosition(text, cursor.selectionEnd())};
@@ -82,15 +120,14 @@ std::pair<int, int> EditControl::Selection() const {
 
 void EditControl::SetSelection(int start, int end) {
     const QString text = edit.document()->toPlainText();
-    QTextCursor cursor = edit.textCursor();
+    QTextCursor& cursor = Working();
     cursor.setPosition(ToDocumentPosition(text, std::max(start, 0)));
     cursor.setPosition(ToDocumentPosition(text, std::max(end, 0)), QTextCursor::KeepAnchor);
-    edit.setTextCursor(cursor);
-    edit.ensureCursorVisible();
 }
 
 void EditControl::Cut() {
     // QPlainTextEdit::cut leaves text and clipboard alone when nothing is selected.
+    ShowCaret();
     edit.cut();
 }
 
@@ -104,6 +141,8 @@ void EditControl::Paste() {
 }
 
 void EditControl::Clear() {
+    // The caret goes to the start of the empty text.
+    ShowCaret();
     edit.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace finvista::qt {
 namespace {
@@ -99,6 +100,62 @@ TEST_F(EditControlTest, CutAndPasteGoThroughTheClipboard) {
     editor.Clear();
     EXPECT_EQ(editor.Text(), "");
     EXPECT_EQ(clipboard->text(), "a\r\nb");
+}
+
+TEST_F(EditControlTest, LongTableShowsItsCaretOnceTheEventLoopRuns) {
+    edit.resize(400, 200);
+    edit.show();
+    editor.Insert("Kopf\r\n");
+    ProcessEvents();
+    const Selection start = editor.Selection();
+    std::string expected = "Kopf\r\n";
+    for (int row = 1; row <= 360; ++row) {
+        const std::string line = "Zeile " + std::to_string(row);
+        editor.Insert(line);
+        editor.Insert("\r\n");
+        expected += line + "\r\n";
+    }
+    // Text and caret are there before the widget shows them.
+    const int end = static_cast<int>(expected.size());
+    EXPECT_EQ(editor.Text(), expected);
+    EXPECT_EQ(editor.LineCount(), 362);
+    EXPECT_EQ(editor.Line(360), "Zeile 360");
+    EXPECT_EQ(editor.Selection(), Selection(end, end));
+
+    ProcessEvents();
+    EXPECT_EQ(FromDocumentPosition(edit.toPlainText(), edit.textCursor().position()), end);
+    EXPECT_TRUE(edit.viewport()->rect().contains(edit.cursorRect()));
+    EXPECT_GT(edit.verticalScrollBar()->value(), 0);
+
+    // Back to where the table began: the view follows the caret up.
+    editor.SetSelection(start.first, start.second);
+    EXPECT_EQ(editor.Selection(), start);
+    ProcessEvents();
+    EXPECT_EQ(edit.textCursor().position(), 5);
+    EXPECT_TRUE(edit.viewport()->rect().contains(edit.cursorRect()));
+    EXPECT_LE(edit.verticalScrollBar()->value(), 1);
+
+    // The table came in as one piece and goes again with one undo.
+    edit.undo();
+    EXPECT_EQ(editor.Text(), "Kopf\r\n");
+}
+
+TEST_F(EditControlTest, CutAndClearRightAfterInsertWorkOnTheNewText) {
+    editor.Insert("eins zwei");
+    editor.SetSelection(0, 5);
+    editor.Cut();
+    EXPECT_EQ(editor.Text(), "zwei");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "eins ");
+    EXPECT_EQ(editor.Selection(), Selection(0, 0));
+
+    editor.Insert("drei");
+    editor.Clear();
+    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(editor.Selection(), Selection(0, 0));
+    ProcessEvents();
+    editor.Insert("vier");
+    EXPECT_EQ(editor.Text(), "vier");
+    EXPECT_EQ(editor.Selection(), Selection(4, 4));
 }
 
 } // namespace
