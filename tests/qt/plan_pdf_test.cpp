@@ -81,8 +81,9 @@ TEST_F(PlanPdfTest, A360MonthScheduleGoesIntoThePdfPageByPageInStraightColumns) 
     RecordProperty(
         "milliseconds",
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
-    std::printf("printed into PDF in %.1f ms\n",
-                std::chrono::duration<double, std::milli>(elapsed).count());
+    std::printf("printed into PDF in %lld ms\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
     EXPECT_TRUE(printout.TotalsPrinted());
 
     ASSERT_TRUE(QFileInfo::exists("Tilgungsplan.pdf"));

@@ -1,15 +1,21 @@
 #include "tools/program.h"
 
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_dialog.h"
 #include "tests/qt/qt_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -101,6 +107,126 @@ TEST_F(ProgramTest, FirstCopyIsNotWarned) {
     EXPECT_FALSE(first.AnotherCopyRunning()); // asked again, the answer stays
     qt::Backend second;
     EXPECT_TRUE(second.AnotherCopyRunning());
+}
+
+// The control of a dialog with the given number.
+template <typename Widget> Widget* ControlOf(QWidget& dialog, int id) {
+    for (Widget* widget : dialog.findChildren<Widget*>())
+        if (widget->property(qt::ControlIdProperty).toInt() == id)
+            return widget;
+    return nullptr;
+}
+
+// Starts the program, gives its editor the keyboard and runs session in it; the session ends by
+// closing the main window.
+void RunSession(qt::Backend& backend, std::function<void(QMainWindow&, QPlainTextEdit&)> session) {
+    WhenMainWindowShows([session](QMainWindow& window) {
+        auto* editor = qobject_cast<QPlainTextEdit*>(window.centralWidget());
+        ASSERT_NE(editor, nullptr);
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        session(window, *editor);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        window.close();
+    });
+    EXPECT_EQ(RunProgram(backend).exitCode, 0);
+    EXPECT_EQ(VisibleMainWindow(), nullptr);
+}
+
+const QString Welcome = QString::fromUtf8(" ** Willkommen beim FINVISTA ** \n"
+                                          "Dieses Fenster enthält einen kleinen Editor.\n"
+                                          "Hier sollen Sparpläne und Tilgungspläne \n"
+                                          "ausgegeben werden. \n"
+                                          "Zum Menü kommen Sie mit F10 (oder Maus) \n"
+                                          " \n");
+
+TEST_F(ProgramTest, BondYieldFromTypedInputsInTheResultBox) {
+    bool dialogShown = false;
+    bool resultShown = false;
+    RunSession(backend, [&](QMainWindow&, QPlainTextEdit& editor) {
+        WhenModal([&](QWidget& dialog) {
+            dialogShown = true;
+            EXPECT_EQ(dialog.windowTitle(), "Wertpapierrendite");
+            // The first field has the focus with its text selected; the others are reached by
+            // their labels' mnemonics. The comma is taken as a decimal point.
+            QTest::keyClicks(QApplication::focusWidget(), "100");
+            QTest::keyClick(&dialog, Qt::Key_Z, Qt::AltModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "6,0");
+            QTest::keyClick(&dialog, Qt::Key_L, Qt::AltModifier);
+            QTest::keyClicks(QApplication::focusWidget(), "60");
+            EXPECT_EQ(ControlOf<QLineEdit>(dialog, 101)->text(), "100");
+            EXPECT_EQ(ControlOf<QLineEdit>(dialog, 102)->text(), "6.0");
+            EXPECT_EQ(ControlOf<QLineEdit>(dialog, 106)->text(), "60");
+
+            WhenModal([&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                ASSERT_NE(box, nullptr);
+                resultShown = true;
+                EXPECT_EQ(box->windowTitle(), "Ergebnis Wertpapierrendite");
+                EXPECT_EQ(box->text(), QString::fromUtf8("Kaufkurs:      100.000 %\n"
+                                                         "Zins:      6.000 % , jährlich fällig \n"
+                                                         "Rückzahlung:   100.000 % \n"
+                                                         "Laufzeit:   5 Jahr(e) \n"
+                                                         "Rendite:    6.000 % "));
+                EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // The calculator stays open for the next inputs until Escape.
+            EXPECT_TRUE(resultShown);
+            EXPECT_TRUE(dialog.isVisible());
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QTest::keyClick(&editor, Qt::Key_F9);
+        EXPECT_TRUE(dialogShown);
+    });
+    EXPECT_TRUE(resultShown);
+}
+
+TEST_F(ProgramTest, SavingsPlanTableGoesBehindTheWelcomeText) {
+    QFile golden(FINVISTA_SOURCE_DIR "/tests/plans/golden/savings_plan_defaults.txt");
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    const QString table = QString::fromUtf8(golden.readAll()).replace("\r\n", "\n");
+    ASSERT_TRUE(table.startsWith("  \nSparplan / Auszahlplan \n"));
+
+    bool asked = false;
+    QElapsedTimer sinceNo;
+    RunSession(backend, [&](QMainWindow&, QPlainTextEdit& editor) {
+        EXPECT_EQ(editor.toPlainText(), Welcome);
+        WhenModal([&](QWidget& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Sparplan");
+            auto* print = ControlOf<QCheckBox>(dialog, 120);
+            ASSERT_NE(print, nullptr);
+            EXPECT_TRUE(print->isChecked());
+            QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([print] { return !print->isChecked(); }));
+
+            WhenModal([&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                ASSERT_NE(box, nullptr);
+                asked = true;
+                EXPECT_EQ(box->windowTitle(), "Abfrage");
+                EXPECT_EQ(box->text(), QString::fromUtf8("Soll das Editorfenster \n"
+                                                         "vor der Ausgabe gelöscht werden?"));
+                EXPECT_EQ(box->icon(), QMessageBox::Question);
+                ASSERT_NE(box->button(QMessageBox::No), nullptr);
+                sinceNo.start();
+                box->button(QMessageBox::No)->click();
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QTest::keyClick(&editor, Qt::Key_F8);
+        ProcessEvents();
+        std::printf("from No to the table in the editor: %lld us\n",
+                    static_cast<long long>(sinceNo.nsecsElapsed() / 1000));
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(editor.toPlainText(), Welcome + table);
+        // The caret stands where it stood before: behind the welcome text.
+        EXPECT_EQ(editor.textCursor().position(), Welcome.size());
+        EXPECT_FALSE(editor.textCursor().hasSelection());
+    });
+    // Nothing was printed.
+    EXPECT_TRUE(QDir::current().entryList({"*.pdf"}, QDir::Files).isEmpty());
 }
 
 } // namespace

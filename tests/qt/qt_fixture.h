@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -86,15 +87,17 @@ protected:
     }
 
     // Runs action on the next modal window as soon as it shows (a dialog or a message box run
-    // by the code under test).
+    // by the code under test). A modal window already open when this is called does not count,
+    // so a test inside a dialog can wait for the message box that the dialog opens.
     static void WhenModal(std::function<void(QWidget&)> action) {
         auto* timer = new QTimer;
         timer->setInterval(5);
         auto started = std::make_shared<QElapsedTimer>();
         started->start();
-        QObject::connect(timer, &QTimer::timeout, [timer, action, started] {
+        const QPointer<QWidget> before = QApplication::activeModalWidget();
+        QObject::connect(timer, &QTimer::timeout, [timer, action, started, before] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) {
+            if (!modal || !modal->isVisible() || modal == before) {
                 if (started->elapsed() > WatchdogMilliseconds)
                     timer->deleteLater();
                 return;
