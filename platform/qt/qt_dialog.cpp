@@ -12,9 +12,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -47,6 +50,105 @@ bool TakesFocus(ControlKind kind) {
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The old platform drew a group box's title on its frame's top line; Qt's styles put it above
+// the frame, which then starts lower than the template says. The box draws a plain frame of its
+// own with the title on the line.
+class GroupFrame : public QGroupBox {
+public:
+    GroupFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(frame);
+
+        const QString text = title();
+        if (text.isEmpty())
+            return;
+        const int indent = metrics.averageCharWidth();
+        const int gap = std::max(2, metrics.averageCharWidth() / 2);
+        const int textWidth = metrics.size(Qt::TextShowMnemonic, text).width();
+        const QRect titleRect =
+            QRect(indent, 0, textWidth + 2 * gap, metrics.height()).intersected(rect());
+        painter.fillRect(titleRect, palette().window());
+        style()->drawItemText(&painter, titleRect.adjusted(gap, 0, -gap, 0),
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text, QPalette::WindowText);
+    }
+};
+
+// The old platform put a radio button's or check box's text close to its mark; Qt's styles leave
+// more room, which the templates' narrow buttons do not have.
+class DialogStyle : public QProxyStyle {
+public:
+    explicit DialogStyle(const QString& key) : QProxyStyle(key) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_RadioButtonLabelSpacing || metric == PM_CheckBoxLabelSpacing)
+            return std::min(3, QProxyStyle::pixelMetric(metric, option, widget));
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// How far to the right a control may grow: up to the next control beside it, or the edge of the
+// dialog or of its group box.
+int RightLimit(const QWidget& widget) {
+    const QWidget* parent = widget.parentWidget();
+    int limit = parent->width() - 2;
+    const QRect place = widget.geometry();
+    for (const QObject* object : parent->children()) {
+        const auto* other = qobject_cast<const QWidget*>(object);
+        if (!other || other == &widget || other->isWindow())
+            continue;
+        const QRect beside = other->geometry();
+        if (beside.left() > place.left() && beside.top() <= place.bottom() &&
+            beside.bottom() >= place.top())
+            limit = std::min(limit, beside.left() - 2);
+    }
+    return limit;
+}
+
+bool LabelFits(const QLabel& label, int width) {
+    const QRect needed = label.fontMetrics().boundingRect(
+        QRect(0, 0, width, 100000),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, label.text());
+    return needed.width() <= width && needed.height() <= label.height();
+}
+
+// A text that does not fit its place takes the room beside it, as much as it needs. A label of
+// one word that does not fit even so (a rule of "=") shows the whole characters that fit.
+void FitText(QWidget& widget, bool addressable) {
+    const QRect place = widget.geometry();
+    const int widest = std::max(place.width(), RightLimit(widget) - place.left() + 1);
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        if (LabelFits(*label, place.width()))
+            return;
+        for (int width = place.width() + 1; width <= widest; ++width)
+            if (LabelFits(*label, width)) {
+                label->resize(width, place.height());
+                return;
+            }
+        const QString text = label->text();
+        if (addressable || text.contains(QLatin1Char(' ')) || text.contains(QLatin1Char('&')))
+            return;
+        int fitting = static_cast<int>(text.size());
+        while (fitting > 1 &&
+               label->fontMetrics().horizontalAdvance(text.left(fitting)) > place.width())
+            --fitting;
+        label->setText(text.left(fitting));
+        return;
+    }
+    if (qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget)) {
+        const int needed = widget.sizeHint().width();
+        if (needed > place.width())
+            widget.resize(std::min(needed, widest), place.height());
+    }
 }
 
 } // namespace
@@ -116,7 +218,10 @@ void DialogPeer::Build() {
     std::vector<Frame> frames;
     std::vector<QWidget*> tabOrder;
     std::vector<QLabel*> labelsAwaitingBuddy;
+    std::vector<std::pair<QWidget*, bool>> texts;
     QButtonGroup* radioGroup = nullptr;
+    auto* style = new DialogStyle(window->style()->name());
+    style->setParent(window);
 
     for (const auto& control : dialogTemplate.controls) {
         const QRect unitRect(control.x, control.y, control.width, control.height);
@@ -163,7 +268,7 @@ void DialogPeer::Build() {
             break;
         }
         case ControlKind::GroupBox: {
-            auto* box = new QGroupBox(FromUtf8(control.text), parent);
+            auto* box = new GroupFrame(FromUtf8(control.text), parent);
             box->setFocusPolicy(Qt::NoFocus);
             frames.push_back({unitRect, pixels, box});
             entry.widget = box;
@@ -171,6 +276,7 @@ void DialogPeer::Build() {
         }
         case ControlKind::RadioButton: {
             auto* radio = new QRadioButton(FromUtf8(control.text), parent);
+            radio->setStyle(style);
             if (!radioGroup) {
                 radioGroup = new QButtonGroup(window);
                 radioGroup->setExclusive(true);
@@ -181,6 +287,7 @@ void DialogPeer::Build() {
         }
         case ControlKind::CheckBox:
             entry.widget = new QCheckBox(FromUtf8(control.text), parent);
+            entry.widget->setStyle(style);
             break;
         case ControlKind::PushButton:
         case ControlKind::DefaultButton: {
@@ -197,6 +304,9 @@ void DialogPeer::Build() {
 
         entry.widget->setGeometry(pixels);
         entry.widget->setProperty(ControlIdProperty, control.id);
+        if (control.kind == ControlKind::Static || control.kind == ControlKind::CheckBox ||
+            control.kind == ControlKind::RadioButton)
+            texts.emplace_back(entry.widget, control.id >= 0);
         if (TakesFocus(control.kind)) {
             const bool tabStop = control.tabStop || control.kind == ControlKind::RadioButton;
             entry.widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -209,6 +319,10 @@ void DialogPeer::Build() {
         if (control.id >= 0 && controls.count(control.id) == 0)
             controls.emplace(control.id, entry);
     }
+
+    // Once every control stands, each text may take the room beside it.
+    for (const auto& [widget, addressable] : texts)
+        FitText(*widget, addressable);
 
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -278,10 +392,12 @@ void DialogPeer::SetText(int id, const std::string& text) {
             control->validator->SetBypass(false);
     } else if (auto* label = qobject_cast<QLabel*>(control->widget)) {
         label->setText(value);
+        FitText(*label, true);
     } else if (auto* box = qobject_cast<QGroupBox*>(control->widget)) {
         box->setTitle(value);
     } else if (auto* button = qobject_cast<QAbstractButton*>(control->widget)) {
         button->setText(value);
+        FitText(*button, true);
     }
 }
 

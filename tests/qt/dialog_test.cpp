@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -252,6 +253,103 @@ TEST_F(DialogTest, EveryRunStartsFromTheTemplateAndKeepsItsStateAfterwards) {
         d.EndDialog(platform::IdOk); // ends before the dialog shows
     };
     EXPECT_EQ(dialog.RunModal(), platform::IdOk);
+}
+
+// Any template, shown as it stands.
+class PlainDialog : public platform::Dialog {
+public:
+    PlainDialog(platform::Backend& backend, const platform::DialogTemplate& dialogTemplate)
+        : Dialog(backend, nullptr, dialogTemplate) {}
+};
+
+// What of a control's text its place cuts off; empty when everything shows.
+std::string Clipped(QWidget& widget) {
+    const QFontMetrics metrics(widget.font());
+    const QRect place = widget.rect();
+    auto cut = [](const QString& text, QSize needed, QSize room) {
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            return std::string();
+        return text.toStdString() + " needs " + std::to_string(needed.width()) + "x" +
+               std::to_string(needed.height()) + ", has " + std::to_string(room.width()) + "x" +
+               std::to_string(room.height());
+    };
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        const QRect needed = metrics.boundingRect(
+            QRect(0, 0, place.width(), 10000),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, label->text());
+        return cut(label->text(), needed.size(), place.size());
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(&widget)) {
+        const QSize needed(metrics.horizontalAdvance(QString(box->title()).remove('&')) + 8,
+                           metrics.height());
+        return cut(box->title(), needed, place.size());
+    }
+    if (qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget)) {
+        auto* button = qobject_cast<QAbstractButton*>(&widget);
+        return cut(button->text(), QSize(button->sizeHint().width(), metrics.height()),
+                   place.size());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        const QSize needed(metrics.horizontalAdvance(QString(button->text()).remove('&')) + 4,
+                           metrics.height());
+        return cut(button->text(), needed, place.size());
+    }
+    return {};
+}
+
+using TemplateTest = QtFixture;
+
+TEST_F(TemplateTest, EveryTemplateShowsItsTextsWhole) {
+    TestBackend backend;
+    for (const platform::DialogTemplate& dialogTemplate : resources::DialogTemplates()) {
+        SCOPED_TRACE(dialogTemplate.id);
+        PlainDialog dialog(backend, dialogTemplate);
+        bool shown = false;
+        WhenModal([&](QWidget& window) {
+            shown = true;
+            for (QWidget* widget : window.findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(&window))
+                    continue;
+                const std::string clipped = Clipped(*widget);
+                EXPECT_EQ(clipped, "");
+            }
+            window.close();
+        });
+        dialog.RunModal();
+        EXPECT_TRUE(shown);
+    }
+}
+
+TEST_F(TemplateTest, GroupBoxTitleStandsOnItsFrameLine) {
+    TestBackend backend;
+    PlainDialog dialog(backend, resources::DialogTemplateById(206));
+    bool shown = false;
+    WhenModal([&](QWidget& window) {
+        auto boxes = window.findChildren<QGroupBox*>();
+        ASSERT_EQ(boxes.size(), 1);
+        QGroupBox& box = *boxes[0];
+        shown = true;
+        const QImage image = box.grab().toImage();
+        const QRgb background = window.palette().window().color().rgb();
+        const int half = box.fontMetrics().height() / 2;
+        // Right of the title the frame's top line is the first thing drawn, half a character
+        // height down; the title's letters reach above it.
+        auto firstDrawnRow = [&](int left, int right) {
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = left; x < right; ++x)
+                    if (image.pixel(x, y) != background)
+                        return y;
+            return -1;
+        };
+        const int titleWidth = box.fontMetrics().horizontalAdvance(box.title()) + 20;
+        const int frameTop = firstDrawnRow(titleWidth, image.width() - 4);
+        EXPECT_GE(frameTop, half - 2);
+        EXPECT_LE(frameTop, half + 1);
+        EXPECT_LT(firstDrawnRow(4, titleWidth), frameTop);
+        window.close();
+    });
+    dialog.RunModal();
+    EXPECT_TRUE(shown);
 }
 
 } // namespace
