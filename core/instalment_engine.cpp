@@ -95,7 +95,7 @@ bool InstalmentEngine::SolveInstalmentRate(std::int16_t count, PeriodMonths inst
     const auto f = [&](Real x) {
         return InstalmentEndFactor(x, instalmentPeriod, interestPeriod, inArrears) - factor;
     };
-    return SecantSearch(5.0, 10.0, f, rate);
+    return CheckedSecantSearch(5.0, 10.0, f, rate);
 }
 
 bool InstalmentEngine::SolveInstalmentCount(Real rate, PeriodMonths instalmentPeriod,
@@ -105,11 +105,7 @@ bool InstalmentEngine::SolveInstalmentCount(Real rate, PeriodMonths instalmentPe
         return InstalmentEndFactorForCount(n, rate, instalmentPeriod, interestPeriod, inArrears) -
                factor;
     };
-    if (!SecantSearchWhole(5, 10, f, count) || count < 1) {
-        count = 0;
-        return false;
-    }
-    return true;
+    return CheckedSecantSearchWhole(5, 10, f, count);
 }
 
 } // namespace finvista

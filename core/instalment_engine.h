@@ -45,12 +45,12 @@ public:
                                      PeriodMonths interestPeriod, bool inArrears);
 
     // The rate at which `count` instalments of 1 reach `factor`. False when the term does not
-    // fit into 16 bits or the search meets a value that is not a figure.
+    // fit into 16 bits or no such rate lies in LowestRate..HighestRate (CheckedSecantSearch).
     bool SolveInstalmentRate(std::int16_t count, PeriodMonths instalmentPeriod,
                              PeriodMonths interestPeriod, bool inArrears, Real factor, Real& rate);
 
-    // The whole number of instalments of 1 that reaches `factor` at `rate`. False when the
-    // search meets a value that is not a figure, leaves the 16-bit range or ends below 1.
+    // The whole number of instalments of 1 that reaches `factor` at `rate`, the count nearest
+    // the exact root. False when no count from 1 to 32767 reaches it (CheckedSecantSearchWhole).
     bool SolveInstalmentCount(Real rate, PeriodMonths instalmentPeriod, PeriodMonths interestPeriod,
                               bool inArrears, Real factor, std::int16_t& count);
 

@@ -90,7 +90,7 @@ bool InterestEngine::SolveSingleRate(std::int16_t months, PeriodMonths period, R
         return Power(SimpleFactor(x, Months(period)), wholePeriods) * SimpleFactor(x, restMonths) -
                factor;
     };
-    return SecantSearch(5.0, 10.0, f, rate);
+    return CheckedSecantSearch(5.0, 10.0, f, rate);
 }
 
 bool InterestEngine::SolveSingleMonths(Real rate, PeriodMonths period, Real factor,
@@ -98,11 +98,7 @@ bool InterestEngine::SolveSingleMonths(Real rate, PeriodMonths period, Real fact
     const auto f = [rate, period, factor](std::int16_t m) {
         return GrowthFactor(rate, m, period) - factor;
     };
-    if (!SecantSearchWhole(24, 48, f, months) || months < 0) {
-        months = 0;
-        return false;
-    }
-    return true;
+    return CheckedSecantSearchWhole(24, 48, f, months);
 }
 
 } // namespace finvista

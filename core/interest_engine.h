@@ -52,6 +52,180 @@ inline bool IsFigure(Real x) {
 // A quiet "no figure" for value operations whose arguments cannot be represented.
 constexpr Real NoFigure = std::numeric_limits<Real>::quiet_NaN();
 
+// The range in which a searched rate or yield counts as a figure, in percent per year: above a
+// loss of 99 % a year, where the factor of every interest period of up to a year stays above
+// the guard of Power (so the formulas still mean what they say), and up to 10000 %.
+constexpr Real LowestRate = -99;
+constexpr Real HighestRate = 10000;
+
+// A searched rate is accepted when its equation changes sign within one unit of the last
+// decimal shown (rates and yields are shown with three decimals).
+constexpr Real RatePrecision = 0.001;
+
+// The width to which BracketedRoot narrows a root, far below the last decimal shown.
+constexpr Real RootWidth = 1e-8;
+
+// The largest whole number of months or instalments a search may return.
+constexpr std::int16_t LargestCount = std::numeric_limits<std::int16_t>::max();
+
+// The searches seek a root at which their function rises through 0: the value of what is paid
+// in, grown at the rate, less the value of what comes back. Where a function has several roots
+// (a loan whose term runs past its repayment), the others are no yield of the payments.
+
+// True when f rises through 0 within `within` of x: f(x - within) <= 0 <= f(x + within), both
+// figures.
+template <typename Function> bool RootLiesNear(Function&& f, Real x, Real within) {
+    const Real below = f(x - within);
+    const Real above = f(x + within);
+    return IsFigure(below) && IsFigure(above) && below <= 0 && above >= 0;
+}
+
+// The same for a whole number of months or instalments: f(n - 1) <= 0 <= f(n + 1).
+template <typename Function> bool WholeRootLiesNear(Function&& f, std::int16_t n) {
+    if (n <= std::numeric_limits<std::int16_t>::min() || n >= LargestCount) {
+        return false;
+    }
+    const Real below = f(static_cast<std::int16_t>(n - 1));
+    const Real above = f(static_cast<std::int16_t>(n + 1));
+    return IsFigure(below) && IsFigure(above) && below <= 0 && above >= 0;
+}
+
+// The points at which BracketedRoot looks for a change of sign: every half percent up to 100 %,
+// then 2 % of the rate further each, up to HighestRate.
+inline Real NextScanRate(Real x) {
+    const Real next = x < 100 ? x + 0.5 : x * 1.02;
+    return next < HighestRate ? next : HighestRate;
+}
+
+// True when f takes two different figures at the scan points of LowestRate..HighestRate.
+template <typename Function> bool DependsOnRate(Function&& f) {
+    bool seen = false;
+    Real first = 0;
+    for (Real x = LowestRate;; x = NextScanRate(x)) {
+        const Real value = f(x);
+        if (IsFigure(value)) {
+            if (seen && value != first) {
+                return true;
+            }
+            seen = true;
+            first = value;
+        }
+        if (x >= HighestRate) {
+            return false;
+        }
+    }
+}
+
+// Narrows a rise of f through 0 between `low` and `high` (f(low) = fLow <= 0 <= fHigh = f(high))
+// by bisection to RootWidth. False when f gives a value that is not a figure on the way.
+template <typename Function>
+bool BisectRoot(Function&& f, Real low, Real fLow, Real high, Real fHigh, Real& result) {
+    if (fLow == 0 || fHigh == 0) {
+        result = fLow == 0 ? low : high;
+        return true;
+    }
+    while (high - low > RootWidth) {
+        const Real middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high) {
+            break;
+        }
+        const Real value = f(middle);
+        if (!IsFigure(value)) {
+            return false;
+        }
+        if (value == 0) {
+            result = middle;
+            return true;
+        }
+        if (value < 0) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    result = low + (high - low) / 2;
+    return true;
+}
+
+// A root of f in LowestRate..HighestRate: the scan points are searched for neighbours whose
+// values are figures with f rising through 0 between them, and of these rises the one nearest
+// the start values a and b is narrowed by BisectRoot; of two equally near the higher rate is
+// taken. False, with `result` 0, when f rises through 0 nowhere in the range or does not depend
+// on its argument.
+template <typename Function> bool BracketedRoot(Function&& f, Real a, Real b, Real& result) {
+    result = 0;
+    const Real startLow = a < b ? a : b;
+    const Real startHigh = a < b ? b : a;
+    bool found = false;
+    Real bestDistance = 0;
+    Real bestLow = 0;
+    Real bestFLow = 0;
+    Real bestHigh = 0;
+    Real bestFHigh = 0;
+    Real x0 = LowestRate;
+    Real f0 = f(x0);
+    while (x0 < HighestRate) {
+        const Real x1 = NextScanRate(x0);
+        const Real f1 = f(x1);
+        if (IsFigure(f0) && IsFigure(f1) && f0 <= 0 && f1 >= 0) {
+            Real distance = 0;
+            if (x1 < startLow) {
+                distance = startLow - x1;
+            } else if (x0 > startHigh) {
+                distance = x0 - startHigh;
+            }
+            if (!found || distance <= bestDistance) {
+                found = true;
+                bestDistance = distance;
+                bestLow = x0;
+                bestFLow = f0;
+                bestHigh = x1;
+                bestFHigh = f1;
+            }
+        }
+        x0 = x1;
+        f0 = f1;
+    }
+    if (!found || (bestFLow == 0 && bestFHigh == 0 && !DependsOnRate(f))) {
+        return false;
+    }
+    if (!BisectRoot(f, bestLow, bestFLow, bestHigh, bestFHigh, result)) {
+        result = 0;
+        return false;
+    }
+    return true;
+}
+
+// The first whole root of f from 0 to LargestCount: the first n at which f rises through 0,
+// f(n) <= 0 <= f(n + 1); of n and n + 1 the one nearer the root of the straight line between
+// them, rounded as RoundToInteger rounds. The scan ends at
+// the first value that is not a figure. False, with `result` 0, when there is no such root or
+// it rounds to 0.
+template <typename Function> bool FirstWholeRoot(Function&& f, std::int16_t& result) {
+    result = 0;
+    Real f0 = f(std::int16_t{0});
+    if (!IsFigure(f0)) {
+        return false;
+    }
+    for (int n = 0; n < LargestCount; ++n) {
+        const Real f1 = f(static_cast<std::int16_t>(n + 1));
+        if (!IsFigure(f1)) {
+            return false;
+        }
+        if (f0 <= 0 && f1 >= 0) {
+            const Real root = f0 == 0 ? Real(n) : n + f0 / (f0 - f1);
+            const Real whole = RoundToWhole(root);
+            if (whole < 1) {
+                return false;
+            }
+            result = static_cast<std::int16_t>(whole);
+            return true;
+        }
+        f0 = f1;
+    }
+    return false;
+}
+
 class InterestEngine {
 public:
     InterestEngine() { InterestEngine::Reset(); }
@@ -103,13 +277,28 @@ public:
     static bool SecantSearchWhole(std::int16_t a, std::int16_t b, Function&& f,
                                   std::int16_t& result);
 
+    // SecantSearch, then a check of its figure: it is kept when it is at least LowestRate and f
+    // rises through 0 within RatePrecision of it (RootLiesNear). Otherwise the root is taken from
+    // BracketedRoot, the one nearest the start values a and b. False, with `result` 0, when f
+    // has no such root in LowestRate..HighestRate or does not depend on its argument.
+    template <typename Function>
+    static bool CheckedSecantSearch(Real a, Real b, Function&& f, Real& result);
+
+    // SecantSearchWhole, then a check of its figure: it is kept when it lies in 1..32767 and f
+    // rises through 0 within one of it (WholeRootLiesNear). Otherwise the root is taken from
+    // FirstWholeRoot. False, with `result` 0, when f has no such whole root from 1 to 32767.
+    template <typename Function>
+    static bool CheckedSecantSearchWhole(std::int16_t a, std::int16_t b, Function&& f,
+                                         std::int16_t& result);
+
     // The rate at which 1 DM grows to `factor` in `months` months with interest every `period`
     // months; leaves the split of months by period in WholePeriods and RestMonths. False when
-    // the search meets a value that is not a figure.
+    // no such rate lies in LowestRate..HighestRate (CheckedSecantSearch).
     bool SolveSingleRate(std::int16_t months, PeriodMonths period, Real factor, Real& rate);
 
-    // The whole number of months in which 1 DM grows to `factor` at `rate`. False when the
-    // search meets a value that is not a figure, leaves the 16-bit range or ends below 0.
+    // The whole number of months in which 1 DM grows to `factor` at `rate`, the month nearest
+    // the exact term. False when no term from 1 to 32767 months reaches the factor
+    // (CheckedSecantSearchWhole).
     bool SolveSingleMonths(Real rate, PeriodMonths period, Real factor, std::int16_t& months);
 
 protected:
@@ -176,6 +365,32 @@ bool InterestEngine::SecantSearchWhole(std::int16_t a, std::int16_t b, Function&
     } while (counter <= 10 && ExceedsTolerance(step));
     result = x1;
     return true;
+}
+
+template <typename Function>
+bool InterestEngine::CheckedSecantSearch(Real a, Real b, Function&& f, Real& result) {
+    Real x = 0;
+    if (SecantSearch(a, b, f, x) && x >= LowestRate && RootLiesNear(f, x, RatePrecision)) {
+        // Two zeros around x make a root only if f depends on its argument at all.
+        if (f(x - RatePrecision) != 0 || f(x + RatePrecision) != 0 || DependsOnRate(f)) {
+            result = x;
+            return true;
+        }
+        result = 0;
+        return false;
+    }
+    return BracketedRoot(f, a, b, result);
+}
+
+template <typename Function>
+bool InterestEngine::CheckedSecantSearchWhole(std::int16_t a, std::int16_t b, Function&& f,
+                                              std::int16_t& result) {
+    std::int16_t n = 0;
+    if (SecantSearchWhole(a, b, f, n) && n >= 1 && WholeRootLiesNear(f, n)) {
+        result = n;
+        return true;
+    }
+    return FirstWholeRoot(f, result);
 }
 
 } // namespace finvista

@@ -5,7 +5,6 @@
 #include "savings/bond_yield_engine.h"
 #include "savings/savings_dialog.h"
 
-#include <cmath>
 #include <vector>
 
 namespace finvista {
@@ -29,11 +28,6 @@ std::vector<std::string> ResultLines(const BondYieldFigures& f) {
         DurationText(f.termMonths),
         "Rendite: " + FormatReal(f.yield, 8, 3) + " % ",
     };
-}
-
-// The nominal yearly rate with half-yearly crediting whose effective yearly rate is `yield`.
-Real NominalHalfYearlyRate(Real yield) {
-    return (std::sqrt(1 + yield / 100) - 1) * 200;
 }
 
 } // namespace
@@ -83,21 +77,14 @@ bool BondYieldDialog::ReadInputs() {
     }
 
     BondYieldEngine engine;
-    const bool solved =
-        engine.Solve(f.price, f.nominalRate, f.couponPeriod, f.redemptionPrice, f.termMonths);
-    f.yield = engine.Yield();
-    // The search works on the nominal rate of the coupon period; a half-yearly result is shown
-    // as the effective yearly rate.
-    const Real nominal =
-        f.couponPeriod == PeriodMonths::HalfYearly ? NominalHalfYearlyRate(f.yield) : f.yield;
-    const auto gap = [&engine](Real x) { return engine.PriceGap(x); };
-    if (!solved || !RootLiesNear(gap, nominal, RatePrecision)) {
+    if (!engine.Solve(f.price, f.nominalRate, f.couponPeriod, f.redemptionPrice, f.termMonths)) {
         ReportNoFigure(*this, std::string("Die Rendite läßt sich aus diesen Eingaben nicht "
                                           "ermitteln.") +
                                   LineBreak +
                                   "Bitte Kaufkurs, Rückzahlungskurs und Laufzeit prüfen.");
         return false;
     }
+    f.yield = engine.Yield();
     figures = f;
     return true;
 }

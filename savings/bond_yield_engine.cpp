@@ -55,9 +55,9 @@ bool BondYieldEngine::Solve(Real price, Real nominalRate, PeriodMonths period, R
     coupon = k * nominalRate / 12;
 
     Real x = 0;
-    if (!SecantSearch(
+    if (!CheckedSecantSearch(
             5.0, 10.0, [this](Real rate) { return PriceGap(rate); }, x)) {
-        failure = BondYieldFailure::OutOfRange;
+        failure = BondYieldFailure::NoYield;
         return false;
     }
     if (k == 6) {

@@ -13,8 +13,11 @@ enum class BondYieldFailure : std::int8_t {
     // A coupon period other than half-yearly or yearly, a term below 1 month or an input that
     // is not a figure.
     InvalidInput,
-    // The yield search met a value that is not a figure.
+    // The yield turned into an effective yearly rate is not a figure.
     OutOfRange,
+    // No yield from LowestRate to HighestRate makes the price meet the redemption price, or the
+    // price does not depend on the yield (a term too short for the power of the factor).
+    NoYield,
 };
 
 // The price is raised by the interest accrued since the last coupon and compounded over the

@@ -14,16 +14,6 @@ constexpr FieldEntry Fields[] = {
     {104, FieldKind::Count, "84"},   {105, FieldKind::Rate, "0"},   {106, FieldKind::Rate, "16"},
 };
 
-// The total at rate x of the same savings without any bonus; not a figure when the engine gives
-// none.
-Real PlainTotal(const BonusSavingFigures& f, Real x) {
-    BonusSavingEngine engine;
-    if (!engine.Compute(f.instalment, x, 0, 0, f.instalmentCount,
-                        static_cast<std::int16_t>(f.termMonths - f.instalmentCount)))
-        return NoFigure;
-    return engine.Total();
-}
-
 } // namespace
 
 BonusSavingPrintout::BonusSavingPrintout(const BonusSavingFigures& figures,
@@ -96,17 +86,16 @@ bool BonusSavingDialog::ReadInputs() {
     f.bonus = engine.Bonus();
     f.yield = engine.Yield();
     f.total = engine.Total();
-    if (!computed || !AreFigures({f.Deposits() + f.interest + f.bonus})) {
-        ReportNoFigure(*this, std::string("Der Gesamtbetrag wird zu groß für die Anzeige.") +
-                                  LineBreak + "Bitte Zinssatz oder Laufzeit verkleinern.");
-        return false;
-    }
     // The yield is the rate at which the savings without bonus reach the same total.
-    const auto gap = [&f](Real x) { return PlainTotal(f, x) - f.total; };
-    if (!RootLiesNear(gap, f.yield, RatePrecision)) {
+    if (!computed && engine.Failure() == BonusSavingFailure::NoYield) {
         ReportNoFigure(*this, std::string("Die Rendite läßt sich aus diesen Eingaben nicht "
                                           "ermitteln.") +
                                   LineBreak + "Bitte Zinssatz, Bonus und Laufzeit prüfen.");
+        return false;
+    }
+    if (!computed || !AreFigures({f.Deposits() + f.interest + f.bonus})) {
+        ReportNoFigure(*this, std::string("Der Gesamtbetrag wird zu groß für die Anzeige.") +
+                                  LineBreak + "Bitte Zinssatz oder Laufzeit verkleinern.");
         return false;
     }
     figures = f;

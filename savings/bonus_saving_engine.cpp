@@ -51,7 +51,7 @@ Real BonusSavingEngine::FinalAmount(Real x, Real zb, Real eb) {
 }
 
 bool BonusSavingEngine::SolveYield() {
-    return SecantSearch(
+    return CheckedSecantSearch(
         5.0, 10.0, [this](Real x) { return FinalAmount(x, 0, 0) - total; }, yield);
 }
 
@@ -88,9 +88,12 @@ bool BonusSavingEngine::Compute(Real instalmentAmount, Real rate, Real interestB
     deposits = Real(instalmentCount) * instalment;
     total = FinalAmount(interestRate, interestBonus, depositBonus);
     interest = total - bonus - deposits;
-    const bool found = SolveYield();
-    if (!found || !IsFigure(total) || !IsFigure(interest) || !IsFigure(bonus) || !IsFigure(yield)) {
+    if (!IsFigure(total) || !IsFigure(interest) || !IsFigure(bonus)) {
         failure = BonusSavingFailure::OutOfRange;
+    } else if (!SolveYield()) {
+        failure = BonusSavingFailure::NoYield;
+    }
+    if (failure != BonusSavingFailure::None) {
         interest = 0;
         bonus = 0;
         total = 0;

@@ -12,8 +12,10 @@ enum class BonusSavingFailure : std::int8_t {
     None,
     // An instalment count below 1 or an input that is not a figure.
     InvalidInput,
-    // The amount or the yield search met a value that is not a figure.
+    // The amount at payout is not a figure.
     OutOfRange,
+    // No yield from LowestRate to HighestRate gives the same total without the bonuses.
+    NoYield,
 };
 
 // Instalments are paid at the start of every month; interest is credited every 12 months from

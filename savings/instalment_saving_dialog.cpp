@@ -130,10 +130,8 @@ bool InstalmentSavingDialog::ComputeMissing(InstalmentSavingFigures& f, int miss
     }
     case Count: {
         const Real factor = f.endCapital / f.instalment;
-        const auto gap = [&](std::int16_t n) { return endFactor(n, f.rate) - factor; };
         if (!engine.SolveInstalmentCount(f.rate, f.instalmentPeriod, f.interestPeriod, InArrears,
-                                         factor, f.instalmentCount) ||
-            !WholeRootLiesNear(gap, f.instalmentCount)) {
+                                         factor, f.instalmentCount)) {
             ReportNoFigure(
                 *this, std::string("Die Anzahl der Raten läßt sich aus diesen Eingaben nicht "
                                    "ermitteln.") +
@@ -152,10 +150,8 @@ bool InstalmentSavingDialog::ComputeMissing(InstalmentSavingFigures& f, int miss
     }
     case Rate: {
         const Real factor = f.endCapital / f.instalment;
-        const auto gap = [&](Real x) { return endFactor(f.instalmentCount, x) - factor; };
         if (!engine.SolveInstalmentRate(f.instalmentCount, f.instalmentPeriod, f.interestPeriod,
-                                        InArrears, factor, f.rate) ||
-            !RootLiesNear(gap, f.rate, RatePrecision)) {
+                                        InArrears, factor, f.rate)) {
             ReportNoFigure(*this,
                            std::string("Der Zinssatz läßt sich aus diesen Eingaben nicht "
                                        "ermitteln.") +

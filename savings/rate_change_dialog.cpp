@@ -98,8 +98,7 @@ bool RateChangeDialog::ReadInputs() {
     RateChangeEngine engine;
     const bool computed = engine.Compute(f.yearCount, f.rates, f.paidOut);
     f.yieldPercent = engine.Yield();
-    const auto balance = [&engine](Real x) { return engine.PaidOutBalance(x); };
-    if (!computed || (f.paidOut && !RootLiesNear(balance, f.yieldPercent, RatePrecision))) {
+    if (!computed) {
         ReportNoFigure(*this, std::string("Die Rendite läßt sich für diese Zinssätze nicht "
                                           "ermitteln.") +
                                   LineBreak + "Bitte die Zinssätze prüfen.");

@@ -34,8 +34,9 @@ Real RateChangeEngine::PaidOutBalance(Real x) const {
 
 bool RateChangeEngine::SolvePaidOutYield() {
     Real x = 0;
-    const bool found = SecantSearch(
-        5.0, 10.0, [this](Real rate) { return PaidOutBalance(rate); }, x);
+    // The balance falls as the rate rises; the search wants a rising function.
+    const bool found = CheckedSecantSearch(
+        5.0, 10.0, [this](Real rate) { return -PaidOutBalance(rate); }, x);
     yieldPercent = x;
     // The capital does not grow: the interest is paid out.
     totalFactor = 1;
@@ -59,7 +60,12 @@ bool RateChangeEngine::Compute(std::int16_t count, Rates yearRates, bool interes
         }
     }
 
-    bool found = true;
+    if (paidOut && !SolvePaidOutYield()) {
+        failure = RateChangeFailure::NoYield;
+        yieldPercent = 0;
+        totalFactor = 1;
+        return false;
+    }
     if (!paidOut) {
         Real product = 1;
         for (int i = 0; i < yearCount; ++i) {
@@ -67,10 +73,8 @@ bool RateChangeEngine::Compute(std::int16_t count, Rates yearRates, bool interes
         }
         yieldPercent = RateFromFactor(NthRoot(product, yearCount), 12);
         totalFactor = product;
-    } else {
-        found = SolvePaidOutYield();
     }
-    if (!found || !IsFigure(yieldPercent) || !IsFigure(totalFactor)) {
+    if (!IsFigure(yieldPercent) || !IsFigure(totalFactor)) {
         failure = RateChangeFailure::OutOfRange;
         yieldPercent = 0;
         totalFactor = 1;

@@ -13,8 +13,11 @@ enum class RateChangeFailure : std::int8_t {
     None,
     // A year count outside 1..7 or a rate of a counted year that is not a figure.
     InvalidInput,
-    // The yield search, or the product of the yearly factors, met a value that is not a figure.
+    // The product of the yearly factors, or the yield from it, is not a figure.
     OutOfRange,
+    // With the interest paid out, no yield from LowestRate to HighestRate gives the same
+    // value as the rates.
+    NoYield,
 };
 
 // Up to seven yearly rates; the interest is either credited each year and compounds, or paid

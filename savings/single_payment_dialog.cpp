@@ -119,9 +119,7 @@ bool SinglePaymentDialog::ComputeMissing(SinglePaymentFigures& f, int missingInd
     }
     case Rate: {
         const Real factor = f.endCapital / f.initialCapital;
-        const auto gap = [&](Real rate) { return growth(rate, f.termMonths) - factor; };
-        if (!engine.SolveSingleRate(f.termMonths, period, factor, f.rate) ||
-            !RootLiesNear(gap, f.rate, RatePrecision)) {
+        if (!engine.SolveSingleRate(f.termMonths, period, factor, f.rate)) {
             ReportNoFigure(*this,
                            std::string("Der Zinssatz läßt sich aus diesen Eingaben nicht "
                                        "ermitteln.") +
@@ -134,9 +132,7 @@ bool SinglePaymentDialog::ComputeMissing(SinglePaymentFigures& f, int missingInd
     }
     case Term: {
         const Real factor = f.endCapital / f.initialCapital;
-        const auto gap = [&](std::int16_t months) { return growth(f.rate, months) - factor; };
-        if (!engine.SolveSingleMonths(f.rate, period, factor, f.termMonths) ||
-            !WholeRootLiesNear(gap, f.termMonths)) {
+        if (!engine.SolveSingleMonths(f.rate, period, factor, f.termMonths)) {
             ReportNoFigure(
                 *this, std::string("Die Laufzeit läßt sich aus diesen Eingaben nicht ermitteln.") +
                            LineBreak + "Bitte Anfangskapital, Zinssatz und Endkapital prüfen" +

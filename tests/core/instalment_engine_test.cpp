@@ -124,6 +124,52 @@ TEST(InstalmentEngineTest, RateSearchSolvedBackwardsGivesTheFactor) {
     EXPECT_NEAR(rate, 7.25, 1e-4);
 }
 
+// End value of n monthly instalments of 1 paid at the start of each month, with yearly interest
+// at `rate`, month by month: each month's interest accrues simply on the capital and the
+// instalments paid so far, and is credited at the end of every twelfth month.
+Real SimulatedEndValue(int n, Real rate) {
+    Real capital = 0;
+    Real accrued = 0;
+    for (int month = 1; month <= n; ++month) {
+        capital += 1;
+        accrued += capital * rate / 1200;
+        if (month % 12 == 0) {
+            capital += accrued;
+            accrued = 0;
+        }
+    }
+    return capital + accrued;
+}
+
+TEST(InstalmentEngineTest, FiguresTheSecantSearchMisses) {
+    InstalmentEngine engine;
+    // 31 instalments for 35000 times the instalment: the rate lies where the simulated end
+    // value rises through the factor.
+    Real rate = 0;
+    ASSERT_TRUE(engine.SolveInstalmentRate(31, P::Monthly, P::Yearly, false, 35000, rate));
+    EXPECT_LT(SimulatedEndValue(31, rate - 0.0005), 35000);
+    EXPECT_GT(SimulatedEndValue(31, rate + 0.0005), 35000);
+    // 10000 times the instalment at 5.5 %: 855 instalments fall short by more than 856 exceed it.
+    std::int16_t count = 0;
+    ASSERT_TRUE(engine.SolveInstalmentCount(5.5, P::Monthly, P::Yearly, false, 10000, count));
+    EXPECT_EQ(count, 856);
+    const Real below = SimulatedEndValue(855, 5.5) - 10000;
+    const Real above = SimulatedEndValue(856, 5.5) - 10000;
+    EXPECT_LT(below, 0);
+    EXPECT_GT(above, 0);
+    EXPECT_LT(above, -below);
+}
+
+TEST(InstalmentEngineTest, RateBelowALossOf99PercentIsUnusable) {
+    // 31 instalments are worth more than one instalment at any rate above -99 %; -257.143 % is
+    // a root only because a negative period factor raised to a power gives 1.
+    EXPECT_GT(SimulatedEndValue(31, LowestRate), 1);
+    InstalmentEngine engine;
+    Real rate = 1;
+    EXPECT_FALSE(engine.SolveInstalmentRate(31, P::Monthly, P::Yearly, false, 1, rate));
+    EXPECT_EQ(rate, 0);
+}
+
 TEST(InstalmentEngineTest, UnreachableCountIsUnusable) {
     InstalmentEngine engine;
     std::int16_t count = 7;

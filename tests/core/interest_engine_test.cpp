@@ -198,6 +198,100 @@ TEST(SecantSearchWholeTest, LeavingTheSixteenBitRangeIsUnusable) {
     EXPECT_EQ(result, 0);
 }
 
+TEST(CheckedSecantSearchTest, KeepsTheFigureOfASearchThatConverges) {
+    const auto f = [](Real x) { return x * x - 30; };
+    Real secant = 0;
+    Real checked = 0;
+    ASSERT_TRUE(InterestEngine::SecantSearch(5, 10, f, secant));
+    ASSERT_TRUE(InterestEngine::CheckedSecantSearch(5, 10, f, checked));
+    EXPECT_EQ(checked, secant);
+    // Zero on both sides of the root, as with amounts cut to pfennigs, is still a root.
+    const auto flatAtTheRoot = [](Real x) { return std::fabs(x - 7) < 0.01 ? 0.0 : x - 7; };
+    ASSERT_TRUE(InterestEngine::SecantSearch(5, 10, flatAtTheRoot, secant));
+    ASSERT_TRUE(InterestEngine::CheckedSecantSearch(5, 10, flatAtTheRoot, checked));
+    EXPECT_EQ(checked, secant);
+}
+
+TEST(CheckedSecantSearchTest, FindsTheRootWhereTheSecantSearchMissesIt) {
+    const struct {
+        const char* name;
+        Real (*f)(Real);
+        Real root;
+    } cases[] = {
+        // The secant steps on a cube root overshoot its root for ever.
+        {"CubeRoot", [](Real x) { return std::cbrt(x - 42); }, 42},
+        // Overflow at the start values.
+        {"OverflowAtTheStart", [](Real x) { return x > 2 ? NoFigure : x - 1.5; }, 1.5},
+        // A root at which f falls is no yield; the one at which it rises is taken.
+        {"FallingRootNearTheStart", [](Real x) { return (x - 7) * (x - 400) / 100; }, 400},
+        {"RisingRootBelowZero", [](Real x) { return std::cbrt(x + 60); }, -60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Real secant = 0;
+        const bool secantFound = InterestEngine::SecantSearch(5, 10, c.f, secant);
+        EXPECT_FALSE(secantFound && std::fabs(secant - c.root) < 0.001);
+        Real root = 0;
+        ASSERT_TRUE(InterestEngine::CheckedSecantSearch(5, 10, c.f, root));
+        EXPECT_NEAR(root, c.root, 1e-6);
+    }
+}
+
+TEST(CheckedSecantSearchTest, NoRiseThroughZeroInTheRangeIsNoFigure) {
+    const struct {
+        const char* name;
+        Real (*f)(Real);
+    } cases[] = {
+        {"NoRoot", [](Real x) { return x * x + 1; }},
+        {"OnlyBelowALossOf99Percent", [](Real x) { return x + 150; }},
+        {"OnlyAbove10000Percent", [](Real x) { return std::cbrt(x - 20000); }},
+        {"OnlyFalling", [](Real x) { return 3 - x; }},
+        {"ConstantNonZero", [](Real) { return 3.0; }},
+        {"ConstantZero", [](Real) { return 0.0; }},
+        {"NeverAFigure", [](Real) { return NoFigure; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Real root = 1;
+        EXPECT_FALSE(InterestEngine::CheckedSecantSearch(5, 10, c.f, root));
+        EXPECT_EQ(root, 0);
+    }
+}
+
+TEST(CheckedSecantSearchWholeTest, KeepsOrReplacesTheWholeFigure) {
+    std::int16_t result = 0;
+    // Converging: the figure of the secant search, 32 for the root 31.7.
+    ASSERT_TRUE(InterestEngine::CheckedSecantSearchWhole(
+        5, 10, [](std::int16_t n) { return (n - 31.7) * 3; }, result));
+    EXPECT_EQ(result, 32);
+    // A step function the secant search cannot follow: the whole number nearest the root of
+    // the straight line between the last value below 0 and the first above.
+    const auto steps = [](std::int16_t n) { return n < 700 ? -1.0 : (n == 700 ? -0.2 : 0.6); };
+    ASSERT_TRUE(InterestEngine::CheckedSecantSearchWhole(5, 10, steps, result));
+    EXPECT_EQ(result, 700);
+    const auto later = [](std::int16_t n) { return n < 700 ? -1.0 : (n == 700 ? -0.6 : 0.2); };
+    ASSERT_TRUE(InterestEngine::CheckedSecantSearchWhole(5, 10, later, result));
+    EXPECT_EQ(result, 701);
+}
+
+TEST(CheckedSecantSearchWholeTest, NoWholeRootFromOneTo32767IsNoFigure) {
+    const struct {
+        const char* name;
+        Real (*f)(std::int16_t);
+    } cases[] = {
+        {"Beyond32767", [](std::int16_t n) { return n - 40000.0; }},
+        {"RoundsToZero", [](std::int16_t n) { return n - 0.3; }},
+        {"Falling", [](std::int16_t n) { return 50.0 - n; }},
+        {"NotAFigureBeforeTheRoot", [](std::int16_t n) { return n > 100 ? NoFigure : n - 500.0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int16_t result = 1;
+        EXPECT_FALSE(InterestEngine::CheckedSecantSearchWhole(5, 10, c.f, result));
+        EXPECT_EQ(result, 0);
+    }
+}
+
 TEST(SinglePaymentSolverTest, RateOfTheWorkedExamples) {
     InterestEngine engine;
     Real rate = 0;
@@ -225,16 +319,62 @@ TEST(SinglePaymentSolverTest, MonthsOfTheWorkedExamples) {
     EXPECT_NEAR(InterestEngine::GrowthFactor(6, months, P::Yearly) * 100, 200.27, 0.005);
 }
 
-TEST(SinglePaymentSolverTest, UnreachableFactorIsUnusable) {
+// The exact term in months in which 1 DM grows to `factor` with yearly interest: whole years
+// by logarithms, then simple interest in the broken year.
+Real ExactMonths(Real rate, Real factor) {
+    const Real yearFactor = 1 + rate / 100;
+    const Real years = std::floor(std::log(factor) / std::log(yearFactor));
+    return 12 * years + (factor / std::pow(yearFactor, years) - 1) * 1200 / rate;
+}
+
+TEST(SinglePaymentSolverTest, MonthsNearestTheExactTerm) {
+    const struct {
+        const char* name;
+        Real rate;
+        Real factor;
+        std::int16_t want;
+    } cases[] = {
+        // Found by the secant search.
+        {"WorkedExample", 5.5, 1.1742, 36},
+        {"WorkedExampleTwiceTheCapital", 6, 2, 143},
+        // Missed by it (163, 247 and 48 months after its last pass).
+        {"TenfoldAt5_5", 5.5, 10, 516},
+        {"TenfoldAt10", 10, 10, 290},
+        {"TinyRate", 0.01, 1.1742, 19271},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InterestEngine engine;
+        std::int16_t months = 0;
+        ASSERT_TRUE(engine.SolveSingleMonths(c.rate, P::Yearly, c.factor, months));
+        EXPECT_EQ(months, c.want);
+        EXPECT_LT(std::fabs(months - ExactMonths(c.rate, c.factor)), 0.5);
+    }
+}
+
+TEST(SinglePaymentSolverTest, RatesTheSecantSearchMisses) {
+    // Over three whole years the rate is 100 × (factor^(1/3) - 1).
+    for (const Real factor : {50.0, 1000.0}) {
+        SCOPED_TRACE(factor);
+        InterestEngine engine;
+        Real rate = 0;
+        ASSERT_TRUE(engine.SolveSingleRate(36, P::Yearly, factor, rate));
+        EXPECT_NEAR(rate, 100 * (std::cbrt(factor) - 1), 1e-6);
+    }
+}
+
+TEST(SinglePaymentSolverTest, UnreachableFiguresAreUnusable) {
     InterestEngine engine;
     std::int16_t months = 1;
-    // At 0.5 % a factor of a million lies far beyond any 16-bit month count.
+    // At 0.5 % a factor of a million, at 0.01 % tenfold growth lie beyond 32767 months.
     EXPECT_FALSE(engine.SolveSingleMonths(0.5, P::Yearly, 1e6, months));
     EXPECT_EQ(months, 0);
-    // Differences too small for a secant step end the search where it stands; that is the
-    // figure of the search, not a failure.
-    EXPECT_TRUE(engine.SolveSingleMonths(0.01, P::Yearly, 1000, months));
-    EXPECT_EQ(months, 48);
+    EXPECT_FALSE(engine.SolveSingleMonths(0.01, P::Yearly, 10, months));
+    EXPECT_EQ(months, 0);
+    // Ten millionfold in three years needs more than 10000 % a year.
+    Real rate = 1;
+    EXPECT_FALSE(engine.SolveSingleRate(36, P::Yearly, 1e7, rate));
+    EXPECT_EQ(rate, 0);
 }
 
 TEST(InterestEngineTest, NewEngineAndResetHaveNoSplit) {

@@ -90,9 +90,20 @@ TEST_F(BondYieldTest, YieldsThatCannotBeFoundAreRefused) {
             {"OneMonthWithYearlyCoupons",
              Set(106, "1") + Click(1) + Click(110),
              {notFound, notFound}},
-            {"SearchEndsShortOfTheYield",
-             Join({Set(101, "1"), Set(106, "24")}) + Click(1),
+            // Paying 20000 for 105.50 a year later is a loss of more than 99 %.
+            {"LossOfMoreThan99Percent",
+             Join({Set(101, "20000"), Set(106, "12")}) + Click(1),
              {notFound}},
+            // Bought at 1, the bond pays 5.5 twice and 100: (1 + x/100)^2 = 5.5 (2 + x/100) + 100
+            // - 5.5 gives x = 1238.309. The secant search ends away from it; the whole range
+            // finds it.
+            {"YieldTheSecantSearchMisses",
+             Join({Set(101, "1"), Set(106, "24")}) + Click(1),
+             {Result("Kaufkurs:        1.000 %\n"
+                     "Zins:      5.500 % , jährlich fällig \n"
+                     "Rückzahlung:   100.000 % \n"
+                     "Laufzeit:   2 Jahr(e) \n"
+                     "Rendite: 1238.309 % ")}},
         });
 }
 

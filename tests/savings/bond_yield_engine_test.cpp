@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -72,6 +73,49 @@ TEST(BondYieldEngine, PriceGapOfTheSolvedBond) {
     EXPECT_NEAR(engine.PriceGap(0), 95 + 10 * 5.5 / 12 - 5 * 5.5 - 100, 1e-12);
 }
 
+// The price with accrued interest compounded over the periods to maturity, less the coupons
+// still to come compounded over whole periods, less the redemption price, summed coupon by
+// coupon: for yearly coupons at the yield x in percent.
+Real YearlyBondGap(Real dirtyPrice, Real periods, int coupons, Real coupon, Real x) {
+    const Real q = 1 + x / 100;
+    Real couponValue = 0;
+    for (int k = 0; k < coupons; ++k)
+        couponValue += coupon * std::pow(q, k);
+    return dirtyPrice * std::pow(q, periods) - couponValue - 100;
+}
+
+TEST(BondYieldEngine, YieldsTheSecantSearchMisses) {
+    const struct {
+        const char* name;
+        Real price;
+        std::int16_t months;
+        Real dirtyPrice;
+        Real periods;
+        int coupons;
+    } cases[] = {
+        // Bought at 10 with ten years to run (-1215 % after the last pass of the secant search).
+        {"FarBelowPar", 10, 120, 10, 10, 10},
+        // Bought at 200, six months to run, six months of interest accrued (-2661 %).
+        {"FarAbovePar", 200, 6, 200 + 6 * 5.5 / 12, 0.5, 1},
+        // Bought at 10^30 with 2666 years to run: a yield just below 0.
+        {"ExtremePriceLongTerm", 1e30, 32000, 1e30 + 4 * 5.5 / 12, 32000 / 12.0, 2667},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BondYieldEngine engine;
+        ASSERT_TRUE(engine.Solve(c.price, 5.5, Yearly, 100, c.months));
+        const Real x = engine.Yield();
+        EXPECT_GT(x, LowestRate);
+        EXPECT_LE(YearlyBondGap(c.dirtyPrice, c.periods, c.coupons, 5.5, x - 0.0005), 0);
+        EXPECT_GE(YearlyBondGap(c.dirtyPrice, c.periods, c.coupons, 5.5, x + 0.0005), 0);
+    }
+    // Over half a year (1 + x/100)^(1/2) × 202.75 = 105.5.
+    BondYieldEngine engine;
+    ASSERT_TRUE(engine.Solve(200, 5.5, Yearly, 100, 6));
+    EXPECT_NEAR(engine.Yield(), (std::pow(105.5 / 202.75, 2) - 1) * 100, 1e-6);
+    EXPECT_EQ(Shown(engine.Yield(), 3), "-72.924");
+}
+
 TEST(BondYieldEngine, UnusableComputationsSayWhy) {
     const Real nan = std::numeric_limits<Real>::quiet_NaN();
     const struct {
@@ -86,8 +130,11 @@ TEST(BondYieldEngine, UnusableComputationsSayWhy) {
         {"NoTerm", 95, Yearly, 0, BondYieldFailure::InvalidInput},
         {"NegativeTerm", 95, Yearly, -12, BondYieldFailure::InvalidInput},
         {"PriceNotANumber", nan, Yearly, 50, BondYieldFailure::InvalidInput},
-        // Compounded over 2666 years at the search's start rate the price leaves the range.
-        {"PriceBeyondRange", 1e30, Yearly, 32000, BondYieldFailure::OutOfRange},
+        // Over a twelfth of a period the power of the factor is 1: the price no longer depends
+        // on the rate, and the secant search would end at its start value 10.
+        {"OneMonthWithYearlyCoupons", 95, Yearly, 1, BondYieldFailure::NoYield},
+        // 20000 for 105.50 a year later is a loss of more than 99 %.
+        {"LossOfMoreThan99Percent", 20000, Yearly, 12, BondYieldFailure::NoYield},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

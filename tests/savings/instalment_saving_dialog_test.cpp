@@ -121,17 +121,13 @@ TEST_F(InstalmentSavingTest, FiguresThatCannotBeFoundAreRefused) {
     ExpectBoxes(
         Command,
         {
-            {"CountSearchEndsShortOfTheTarget",
-             Set(112, "1000000") + Click(1) + Click(120),
-             {NoFigure("Die Anzahl der Raten läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                       "Bitte Rate, Zinssatz und Endkapital prüfen\n"
-                       "oder eine Anzahl Raten eingeben und das Endkapital berechnen lassen."),
-              NoFigure("Die Anzahl der Raten läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                       "Bitte Rate, Zinssatz und Endkapital prüfen\n"
-                       "oder eine Anzahl Raten eingeben und das Endkapital berechnen lassen.")}},
-            {"RateSearchEndsShortOfTheTarget",
-             Join({Set(106, "31"), Set(107, "0"), Set(112, "3500000")}) + Click(1),
+            // 31 instalments of 100 DM are worth more than 100 DM even at a loss of 99 % a year.
+            {"RateBelowALossOf99Percent",
+             Join({Set(106, "31"), Set(107, "0"), Set(112, "100")}) + Click(1) + Click(120),
              {NoFigure("Der Zinssatz läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                       "Bitte Rate, Anzahl Raten und Endkapital prüfen\n"
+                       "oder einen Zinssatz eingeben und das Endkapital berechnen lassen."),
+              NoFigure("Der Zinssatz läßt sich aus diesen Eingaben nicht ermitteln.\n"
                        "Bitte Rate, Anzahl Raten und Endkapital prüfen\n"
                        "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.")}},
             {"TermBeyond32767Months",
@@ -144,6 +140,26 @@ TEST_F(InstalmentSavingTest, FiguresThatCannotBeFoundAreRefused) {
              {NoFigure("Das Ergebnis wird zu groß für die Anzeige.\n"
                        "Bitte Zinssatz oder Anzahl Raten verkleinern.")}},
         });
+}
+
+// Inputs for which the secant search ends after its last pass away from the root; the figure
+// comes from the search over the whole range. The end capital of 855 instalments falls 28.89 DM
+// short of a million, that of 856 exceeds it by 17.19 DM.
+TEST_F(InstalmentSavingTest, FiguresTheSecantSearchMissesAreFound) {
+    ExpectBoxes(Command, {
+                             {"CountForAMillion",
+                              Set(112, "1000000") + Click(1),
+                              {Result("856 mal   100.00 =    85600.00\n"
+                                      "  5.500 %, Zins =   916119.18\n"
+                                      "Endkapital =  1001719.18\n"
+                                      "Laufzeit:  71 Jahr(e) und   4 Monat(e) ")}},
+                             {"RateForThreeAndAHalfMillion",
+                              Join({Set(106, "31"), Set(107, "0"), Set(112, "3500000")}) + Click(1),
+                              {Result(" 31 mal   100.00 =     3100.00\n"
+                                      "1911.366 %, Zins =  3496900.00\n"
+                                      "Endkapital =  3500000.00\n"
+                                      "Laufzeit:   2 Jahr(e) und   7 Monat(e) ")}},
+                         });
 }
 
 TEST_F(InstalmentSavingTest, DruckPrintsTheCorrectedPeriodAndTheFieldsKeepTheirState) {

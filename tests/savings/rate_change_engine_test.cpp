@@ -70,6 +70,16 @@ TEST(RateChangeEngine, PaidOutYieldIsTheRootOfTheBalance) {
     EXPECT_NEAR(engine.PaidOutBalance(0), 42, 1e-12);
 }
 
+TEST(RateChangeEngine, PaidOutYieldOfEqualRatesIsThatRate) {
+    // At 9000 % the secant search from 5 and 10 ends far from the root; the whole range has it.
+    for (const Real rate : {5.0, 9000.0}) {
+        SCOPED_TRACE(rate);
+        RateChangeEngine engine;
+        ASSERT_TRUE(engine.Compute(3, {rate, rate, rate}, true));
+        EXPECT_NEAR(engine.Yield(), rate, 1e-6);
+    }
+}
+
 TEST(RateChangeEngine, NthRootLeavesOneYearAndNonPositiveValuesAlone) {
     EXPECT_NEAR(RateChangeEngine::NthRoot(1.1236, 2), 1.06, 1e-12);
     EXPECT_EQ(RateChangeEngine::NthRoot(1.055, 1), 1.055);
@@ -94,6 +104,7 @@ TEST(RateChangeEngine, UnusableComputationsSayWhy) {
          {1e30, 1e30, 1e30, 1e30, 1e30, 1e30, 1e30},
          false,
          RateChangeFailure::OutOfRange},
+        {"PaidOutYieldAbove10000Percent", 2, {20000, 20000}, true, RateChangeFailure::NoYield},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

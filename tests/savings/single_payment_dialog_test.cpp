@@ -129,16 +129,13 @@ TEST_F(SinglePaymentTest, FiguresThatCannotBeFoundAreRefused) {
     ExpectBoxes(
         Command,
         {
-            // The term search stops after its last pass far from the 516 months needed.
-            {"TermSearchEndsShortOfTheTarget",
-             Join({Set(107, "0"), Set(108, "1000")}) + Click(1) + Click(110),
+            // At 0.01 % tenfold growth takes 23027 years.
+            {"TermBeyond32767Months",
+             Join({Set(102, "0.01"), Set(107, "0"), Set(108, "1000")}) + Click(1) + Click(110),
              {termNotFound, termNotFound}},
-            // At 0.01 % the end capitals of the search's start terms differ too little to go on.
-            {"TermSearchCannotStart",
-             Join({Set(102, "0.01"), Set(107, "0"), Set(108, "117.42")}) + Click(1),
-             {termNotFound}},
-            {"RateSearchEndsShortOfTheTarget",
-             Join({Set(102, "0"), Set(108, "100000")}) + Click(1),
+            // Ten million times the capital in three years needs more than 215000 % a year.
+            {"RateAbove10000Percent",
+             Join({Set(101, "1"), Set(102, "0"), Set(108, "10000000")}) + Click(1),
              {rateNotFound}},
             {"EndCapitalBeyondTheRealRange",
              Join({Set(102, "9999999"), Set(107, "9999")}) + Click(1),
@@ -148,6 +145,33 @@ TEST_F(SinglePaymentTest, FiguresThatCannotBeFoundAreRefused) {
                  Click(1),
              {tooLarge}},
         });
+}
+
+// Inputs for which the secant search ends after its last pass away from the root; the figure
+// comes from the search over the whole range. 1.055^43 = 9.99668 with the root 0.07 month
+// later; 1.0001^1605 × (1 + 0.01 × 11.4 / 1200) = 1.1742; 10^3 = 1000.
+TEST_F(SinglePaymentTest, FiguresTheSecantSearchMissesAreFound) {
+    ExpectBoxes(Command,
+                {
+                    {"TermOfTenfoldGrowth",
+                     Join({Set(107, "0"), Set(108, "1000")}) + Click(1),
+                     {Result("Anfangskapital:         100.00\n"
+                             "Zins:    5.500 %,  jährl. fällig \n"
+                             "Laufzeit:  43 Jahr(e) \n"
+                             "Endkapital:             999.67")}},
+                    {"TermAtATinyRate",
+                     Join({Set(102, "0.01"), Set(107, "0"), Set(108, "117.42")}) + Click(1),
+                     {Result("Anfangskapital:         100.00\n"
+                             "Zins:    0.010 %,  jährl. fällig \n"
+                             "Laufzeit: 1605 Jahr(e) und  11 Monat(e) \n"
+                             "Endkapital:             117.42")}},
+                    {"RateOfThousandfoldGrowth",
+                     Join({Set(102, "0"), Set(108, "100000")}) + Click(1),
+                     {Result("Anfangskapital:         100.00\n"
+                             "Zins:  900.000 %,  jährl. fällig \n"
+                             "Laufzeit:   3 Jahr(e) \n"
+                             "Endkapital:          100000.00")}},
+                });
 }
 
 TEST_F(SinglePaymentTest, ComputedFigureStaysOutOfTheField) {
