@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace finvista::qt {
@@ -30,10 +31,17 @@ QFont EditorFont() {
 }
 
 QFont PrinterFont() {
-    // The printed plans stand in fixed columns 200 device units apart, and an 8-character figure
-    // must fit between two of them at 300 dpi: Inconsolata's half-em advance gives 25 units a
-    // character at 12 pt, where most fixed-pitch fonts take 30.
-    return FixedFont({QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono")}, 12);
+    // The printed plans stand in fixed right-aligned columns 200 device units apart, and a
+    // 9-character total or a 10-character heading must stand clear of its neighbour at 300 dpi,
+    // where 12 pt is 50 units: that takes characters of 20 units, 0.4 em. Inconsolata is 0.5 em
+    // wide (most fixed-pitch fonts are 0.6 em), so the font is narrowed to what gives 0.4 em.
+    QFont font = FixedFont({QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono")}, 12);
+    QFont probe(font);
+    probe.setPixelSize(1000);
+    const qreal advance = QFontMetricsF(probe).horizontalAdvance(QLatin1Char('0'));
+    if (advance > 400)
+        font.setStretch(qRound(100 * 400 / advance));
+    return font;
 }
 
 } // namespace finvista::qt

@@ -115,6 +115,13 @@ TEST_F(PlanPdfTest, A360MonthScheduleGoesIntoThePdfPageByPageInStraightColumns) 
         }
     }
     EXPECT_GT(rows, 100);
+    // The headings and the totals of a loan this large stand apart as well.
+    EXPECT_NE(text.find("Jahr Monat"), std::string::npos);
+    EXPECT_NE(text.find("Rate DM Restschuld"), std::string::npos);
+    const std::size_t totals = text.find("**Summen**");
+    ASSERT_NE(totals, std::string::npos);
+    EXPECT_EQ(Words(text.substr(totals, text.find('\n', totals) - totals)),
+              (std::vector<std::string>{"**Summen**", "106421.13", "206421.13", "0.00"}));
 
     // Every page has its header, and the totals stand once, on the last page.
     const std::string info = CommandOutput("pdfinfo Tilgungsplan.pdf");

@@ -233,36 +233,49 @@ TEST_F(DeviceContextTest, TopEdgeOfTheTextIsAtYInBothAlignments) {
     EXPECT_EQ(rule.right(), image.width() - 1);
 }
 
-TEST_F(DeviceContextTest, EightCharacterFiguresInColumns200UnitsApartDoNotTouch) {
-    // A page at the printer's 300 dpi, where the plans' columns stand 200 units apart. Each
-    // figure goes on a row of its own, so the ink of neighbours can be told apart.
-    QImage image(900, 300, QImage::Format_RGB32);
+TEST_F(DeviceContextTest, WidestTextsOfThePlanColumnsStandClearOfEachOther) {
+    // A page at the printer's 300 dpi with the plans' right-aligned columns at the left margin 80
+    // plus 100, 225, 425, 625 and 835. Each text goes on a row of its own, so the ink of
+    // neighbours can be told apart.
+    struct Cell {
+        const char* text;
+        int right;
+    };
+    // The totals line of a large loan and the headings of the last two columns.
+    const std::vector<std::vector<Cell>> lines = {
+        {{"**Summen**", 305}, {"106421.13", 505}, {"206421.13", 705}, {"99999.99", 915}},
+        {{"Jahr", 180}, {"Monat", 305}},
+        {{"Rate DM", 705}, {"Restschuld", 915}},
+    };
     constexpr int DotsPerMetre = 11811;
-    image.setDotsPerMeterX(DotsPerMetre);
-    image.setDotsPerMeterY(DotsPerMetre);
-    image.fill(Qt::white);
     const QFont font = PrinterFont();
     ASSERT_TRUE(QFontInfo(font).fixedPitch()) << QFontInfo(font).family().toStdString();
-    DeviceContext context(image, font, image.width());
-    QPainter painter(&image);
-    context.SetPainter(&painter);
-    // 12 pt at 300 dpi is 50 units.
-    EXPECT_GE(context.GetTextMetrics().height, 50);
-    context.SetTextAlign(platform::TextAlign::RightTop);
-    const int columns[] = {400, 600, 800};
-    const char* figures[] = {"88888.88", "99916.67", "44444.44"};
-    for (int i = 0; i < 3; ++i)
-        context.TextOut(columns[i], 20 + 90 * i, figures[i]);
-    context.SetPainter(nullptr);
-    painter.end();
+    for (const auto& line : lines) {
+        QImage image(1000, 100 * static_cast<int>(line.size()), QImage::Format_RGB32);
+        image.setDotsPerMeterX(DotsPerMetre);
+        image.setDotsPerMeterY(DotsPerMetre);
+        image.fill(Qt::white);
+        DeviceContext context(image, font, image.width());
+        QPainter painter(&image);
+        context.SetPainter(&painter);
+        // 12 pt at 300 dpi is 50 units.
+        EXPECT_GE(context.GetTextMetrics().height, 50);
+        context.SetTextAlign(platform::TextAlign::RightTop);
+        for (std::size_t i = 0; i < line.size(); ++i)
+            context.TextOut(line[i].right, 20 + 100 * static_cast<int>(i), line[i].text);
+        context.SetPainter(nullptr);
+        painter.end();
 
-    for (int i = 0; i < 2; ++i) {
-        const QRect left = Ink(image, 20 + 90 * i, 100 + 90 * i);
-        const QRect right = Ink(image, 20 + 90 * (i + 1), 100 + 90 * (i + 1));
-        EXPECT_LE(left.right(), columns[i]);
-        EXPECT_LT(left.right() + 1, right.left())
-            << figures[i] << " touches " << figures[i + 1] << " in "
-            << QFontInfo(font).family().toStdString();
+        std::vector<QRect> ink;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            ink.push_back(Ink(image, 100 * static_cast<int>(i), 100 * static_cast<int>(i) + 100));
+        EXPECT_GE(ink.front().left(), 80) << line.front().text << " reaches into the margin";
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            EXPECT_LE(ink[i].right(), line[i].right);
+            EXPECT_LT(ink[i].right() + 4, ink[i + 1].left())
+                << line[i].text << " touches " << line[i + 1].text << " in "
+                << QFontInfo(font).family().toStdString();
+        }
     }
 }
 
