@@ -154,8 +154,9 @@ void InstalmentCreditDialog::ReportFailure(InstalmentCreditFailure failure) {
         break;
     case InstalmentCreditFailure::NoEffectiveRate:
     case InstalmentCreditFailure::None:
+        // Fee and flat interest together ask for a rate above any the search accepts.
         text = std::string("Der effektive Jahreszins läßt sich nicht berechnen.") + LineBreak +
-               "Bitte eine höhere Rate oder weniger Monatsraten eingeben.";
+               "Bitte Zins und Gebühr prüfen.";
         break;
     }
     MessageBox(text, InputErrorCaption, platform::MbIconExclamation);

@@ -56,11 +56,19 @@ bool InstalmentCreditEngine::Compute(Real creditAmountIn, Real feePercentIn,
     firstInstalment = totalAmount - (instalmentCount - 1) * followingInstalment;
     // The following instalments rise by a pfennig until the first one, which takes the rest of
     // the total, exceeds them by at most a pfennig. Both are whole pfennigs, so a difference
-    // above one pfennig only by the binary rounding of the total is one pfennig.
+    // above one pfennig only by the binary rounding of the total is one pfennig. A pfennig more
+    // on each of many following instalments can take more than the whole first instalment; the
+    // raising stops before the first instalment would fall to 0 or below, and the first
+    // instalment then keeps the larger rest.
     const Real roundingSlack = ReferencePrecision * std::fabs(totalAmount);
     while (firstInstalment - followingInstalment > 0.01 + roundingSlack) {
-        followingInstalment = followingInstalment + 0.01;
-        firstInstalment = totalAmount - (instalmentCount - 1) * followingInstalment;
+        const Real raised = followingInstalment + 0.01;
+        const Real rest = totalAmount - (instalmentCount - 1) * raised;
+        if (!(rest > roundingSlack)) {
+            break;
+        }
+        followingInstalment = raised;
+        firstInstalment = rest;
     }
     if (!SolveEffectiveRate()) {
         failure = InstalmentCreditFailure::NoEffectiveRate;
@@ -101,7 +109,7 @@ Real InstalmentCreditEngine::DebtAfter(Real rate, std::int16_t months) const {
 bool InstalmentCreditEngine::SolveEffectiveRate() {
     Split(instalmentCount, 12, wholePeriods, restMonths);
     const auto g = [this](Real rate) { return DebtAfter(rate, instalmentCount); };
-    return SecantSearch(5.0, 10.0, g, effectiveRate);
+    return CheckedSecantSearch(5.0, 10.0, g, effectiveRate);
 }
 
 bool InstalmentCreditEngine::ComputeRebate() {

@@ -20,7 +20,8 @@ enum class InstalmentCreditFailure : std::int8_t {
     InstalmentNotAboveInterest,
     // The number of instalments entered is negative.
     NegativeCount,
-    // The effective-rate search met a value that is not a figure.
+    // No effective rate from LowestRate to HighestRate makes the credit equal to the
+    // instalments.
     NoEffectiveRate,
     // The rebate for the repayment month is not a figure.
     NoRebate,

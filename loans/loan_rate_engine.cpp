@@ -9,6 +9,8 @@ namespace {
 // Month iterates at or beyond this bound are evaluated at a term of 100 years.
 constexpr Real TermIterateLimit = 32000;
 constexpr std::int16_t FarTermMonths = 1200;
+// The largest error an amount may carry and still be exact to the pfennig.
+constexpr Real HalfPfennig = 0.005;
 
 } // namespace
 
@@ -40,8 +42,7 @@ bool LoanRateEngine::Compute(Real payoutIn, Real repaymentAmountIn, Real nominal
     termMonths = termMonthsIn;
 
     payment = ((repaymentPercent + nominalRate) * repaymentAmount) * Months(paymentPeriod) / 1200;
-    const bool termWanted = termMonths < 1;
-    if (termWanted && !SolveTerm()) {
+    if (termMonths < 1 && !SolveTerm()) {
         // A loan that is never repaid has no term; the debt and rate below are those of term 0.
         termMonths = 0;
         failure = LoanRateFailure::NoTerm;
@@ -50,11 +51,6 @@ bool LoanRateEngine::Compute(Real payoutIn, Real repaymentAmountIn, Real nominal
     remainingDebt = DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
     if (!IsFigure(remainingDebt)) {
         remainingDebt = 0;
-        failure = LoanRateFailure::NoTerm;
-    } else if (termWanted && failure == LoanRateFailure::None &&
-               !(std::fabs(remainingDebt) <= payment)) {
-        // The month found is a term only if the loan is repaid there up to less than one
-        // instalment; otherwise the search ended without reaching the end of the loan.
         failure = LoanRateFailure::NoTerm;
     }
     if (!SolveEffectiveRate() && failure == LoanRateFailure::None) {
@@ -69,7 +65,20 @@ Real LoanRateEngine::DebtAfter(Real principal, Real rate, PeriodMonths period,
            payment * InstalmentEndFactor(rate, paymentMonths, period, true);
 }
 
-bool LoanRateEngine::SolveTerm() {
+Real LoanRateEngine::DebtAtMonth(std::int16_t months) {
+    termMonths = months;
+    Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
+    // The debt is the grown loan less the grown instalments. Where these exceed what the
+    // reference real type holds to the pfennig, their difference is rounding noise: an
+    // instalment of exactly the interest would seem to repay the loan after some centuries.
+    const Real grown = repaymentAmount * GrowthFactor(nominalRate, termMonths, interestPeriod);
+    if (!(grown * ReferencePrecision <= HalfPfennig)) {
+        return NoFigure;
+    }
+    return DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
+}
+
+bool LoanRateEngine::SearchTerm() {
     termMonths = 5;
     Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
     Real f0 = DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
@@ -108,12 +117,38 @@ bool LoanRateEngine::SolveTerm() {
     return true;
 }
 
+bool LoanRateEngine::RepaidTerm() {
+    Real debt = DebtAtMonth(0);
+    for (int month = 0; month < LargestCount && IsFigure(debt); ++month) {
+        const Real next = DebtAtMonth(static_cast<std::int16_t>(month + 1));
+        if (debt > 0 && next <= 0) {
+            termMonths = static_cast<std::int16_t>(month);
+            return month >= 1;
+        }
+        debt = next;
+    }
+    return false;
+}
+
+bool LoanRateEngine::SolveTerm() {
+    // The debt falls as the months pass; the check wants a rising function.
+    const auto repaid = [this](std::int16_t months) { return -DebtAtMonth(months); };
+    if (SearchTerm()) {
+        const std::int16_t found = termMonths;
+        if (found >= 1 && WholeRootLiesNear(repaid, found)) {
+            termMonths = found;
+            return true;
+        }
+    }
+    return RepaidTerm();
+}
+
 bool LoanRateEngine::SolveEffectiveRate() {
     Split(termMonths, 12, wholePeriods, restMonths);
     const auto g = [this](Real rate) {
         return DebtAfter(payout, rate, PeriodMonths::Yearly, paymentPeriod) - remainingDebt;
     };
-    return SecantSearch(5.0, 10.0, g, effectiveRate);
+    return CheckedSecantSearch(5.0, 10.0, g, effectiveRate);
 }
 
 } // namespace finvista

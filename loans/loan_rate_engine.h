@@ -10,12 +10,13 @@ namespace finvista {
 // Why a computation gave no usable figures.
 enum class LoanRateFailure : std::int8_t {
     None,
-    // The term search found no month at which the loan is repaid: the debt does not fall
-    // between months 5 and 10 (the instalment does not cover the interest, or the first
-    // instalment falls due only after month 10), the search left the range of month counts
-    // or figures, or it ended at a month whose remaining debt is more than one instalment.
+    // The loan is not repaid within 32767 months, or not before the grown loan is too large
+    // for the debt to be exact to the pfennig (the instalment does not cover the interest, or
+    // hardly more), or it is repaid before the first month ends, or the remaining debt is not
+    // a figure.
     NoTerm,
-    // The effective-rate search met a value that is not a figure.
+    // No effective rate from LowestRate to HighestRate makes the payout equal to the
+    // instalments and the remaining debt.
     NoEffectiveRate,
 };
 
@@ -51,6 +52,19 @@ private:
     // `paymentMonths` months.
     Real DebtAfter(Real principal, Real rate, PeriodMonths period,
                    PeriodMonths paymentMonths) const;
+    // Debt after `months` months; leaves the months in termMonths and their split. Not a
+    // figure (NoFigure) when the grown loan is too large for the debt to be exact to the
+    // pfennig.
+    Real DebtAtMonth(std::int16_t months);
+    // The secant search over real month counts; leaves its month in termMonths. False when it
+    // gives no month: the debt does not fall between months 5 and 10, or an iterate leaves the
+    // range of months or figures.
+    bool SearchTerm();
+    // The last month whose debt is still above 0 before the first month whose debt is 0 or
+    // less, counted from month 0, into termMonths. False when there is none from 1 to 32766.
+    bool RepaidTerm();
+    // The term of the loan: the month of SearchTerm when the debt changes sign within one month
+    // of it, otherwise the month of RepaidTerm.
     bool SolveTerm();
     bool SolveEffectiveRate();
 

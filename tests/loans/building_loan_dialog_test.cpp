@@ -116,8 +116,15 @@ TEST_F(BuildingLoanDialogTest, ErgebnisShowsWhatTheInputsGive) {
         {"InstalmentBelowTheInterest",
          Join({Set(109, "100"), {Click(1)}}),
          {Failure("Die Rate deckt die Zinsen nicht.\nBitte die monatliche Tilgung erhöhen.")}},
+        // 258 DM against 257.50 DM of monthly interest repay the loan in 1002 months.
         {"InstalmentBarelyAboveTheInterest",
          Join({Set(109, "258"), {Click(1)}}),
+         {Result("Laufzeit:  83 Jahr(e) und   6 Monat(e) \n"
+                 "Restschuld in DM:      151.98\n"
+                 "effektiver Jahreszins:    6.402 % ")}},
+        // At 0.01 % the instalment of 0.86 DM repays the loan only after about 83000 months.
+        {"NotRepaidWithin32767Months",
+         Join({Set(103, "0.01"), Set(109, "0.86"), {Click(1)}}),
          {Failure("Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.\n"
                   "Bitte die monatliche Tilgung erhöhen.")}},
     };

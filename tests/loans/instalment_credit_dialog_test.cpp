@@ -154,6 +154,25 @@ TEST_F(InstalmentCreditDialogTest, ErgebnisShowsWhatTheInputsGive) {
          Join({Set(104, "0"), Set(105, "5"), {Click(1)}}),
          {Failure("Die Rate liegt nicht oder kaum über dem Zins eines Monats.\n"
                   "Bitte eine höhere Rate oder die Anzahl Monatsraten eingeben.")}},
+        // 100 % a month: no effective rate up to 10000 % makes 30 instalments of 2068 worth
+        // the credit of 2000.
+        {"EffectiveRateBeyondTheRange",
+         106,
+         Join({Set(103, "100"), {Click(1)}}),
+         {Failure("Der effektive Jahreszins läßt sich nicht berechnen.\n"
+                  "Bitte Zins und Gebühr prüfen.")}},
+        // A pfennig more on each of 998 following instalments would leave -5.70 for the first.
+        {"FirstInstalmentKeepsTheRestOfManyInstalments",
+         106,
+         Join({Set(103, "0.01"), Set(104, "999"), {Click(1)}}),
+         {Result("Auszahlung in DM:          2000.00\n"
+                 "   2.00 % Gebühr = DM:          40.00\n"
+                 "  0.010 % Zins p.M. = DM:      199.80\n"
+                 "Gesamtbetrag in DM:        2239.80\n"
+                 "Laufzeit:  83 Jahr(e) und   3 Monat(e) \n"
+                 "erste Rate in DM:      4.28\n"
+                 "Folgeraten in DM:      2.24\n"
+                 "effektiver Jahreszins:    0.277 % ")}},
         {"InstalmentEqualToOneMonthsInterest",
          106,
          Join({Set(104, "0"), Set(105, "8"), {Click(1)}}),

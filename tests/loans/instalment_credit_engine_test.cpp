@@ -133,12 +133,61 @@ TEST(InstalmentCreditEngineTest, JustEnoughForOneInstalmentIsUsable) {
     EXPECT_EQ(FormatReal(engine.FirstInstalment(), 0, 2), "2048.00");
 }
 
-TEST(InstalmentCreditEngineTest, OverflowInTheRateSearchIsReported) {
+TEST(InstalmentCreditEngineTest, FirstInstalmentNeverFallsToZeroOrBelow) {
+    // 999 instalments: the average 2.2420 cut to 2.24 leaves 4.28 for the first. A pfennig more
+    // on each of the 998 following instalments would take 9.98 from it and leave -5.70; the
+    // first instalment keeps the rest instead.
     InstalmentCreditEngine engine;
-    // 20000 monthly instalments: the growth at 10 % over 1666 years leaves the real range.
-    EXPECT_FALSE(engine.Compute(2000, 2, 0.4, 8.1, 0, 0));
+    ASSERT_TRUE(engine.Compute(2000, 2, 0.01, 0, 999, 0));
+    EXPECT_EQ(FormatReal(engine.TotalAmount(), 0, 2), "2239.80");
+    EXPECT_EQ(FormatReal(engine.FollowingInstalment(), 0, 2), "2.24");
+    EXPECT_EQ(FormatReal(engine.FirstInstalment(), 0, 2), "4.28");
+    EXPECT_NEAR(engine.FirstInstalment() + 998 * engine.FollowingInstalment(), 2239.80, 1e-9);
+}
+
+// The credit grown yearly at x with simple interest inside the year, less the average
+// instalments paid at each month's end grown the same way, month by month.
+Real CreditGap(const InstalmentCreditEngine& engine, Real x) {
+    Real start = engine.CreditAmount();
+    Real debt = start;
+    for (int month = 1; month <= engine.InstalmentCount(); ++month) {
+        const int inYear = (month - 1) % 12 + 1;
+        debt = start * (1 + x * inYear / 1200);
+        for (int t = 1; t <= inYear; ++t)
+            debt -= engine.Instalment() * (1 + x * (inYear - t) / 1200);
+        if (inYear == 12)
+            start = debt;
+    }
+    return debt;
+}
+
+TEST(InstalmentCreditEngineTest, EffectiveRatesTheSecantSearchMisses) {
+    // 4 % a month (-136.442 % after the last pass of the secant search): 30 instalments of 148.
+    InstalmentCreditEngine engine;
+    ASSERT_TRUE(engine.Compute(2000, 2, 4, 0, 30, 0));
+    const Real x = engine.EffectiveRate();
+    EXPECT_EQ(FormatReal(x, 0, 3), "114.913");
+    EXPECT_LE(CreditGap(engine, x - 0.0005), 0);
+    EXPECT_GE(CreditGap(engine, x + 0.0005), 0);
+    // 20400 instalments of 8.10 over 1700 years: the growth at the start rates leaves the real
+    // range. So long a credit is valued as for ever: 2000 = 8.10 × 12 × (1 + x × 5.5 / 1200) /
+    // (x / 100).
+    ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 8.1, 0, 0));
     EXPECT_EQ(engine.InstalmentCount(), 20400);
+    EXPECT_NEAR(engine.EffectiveRate(), 97.2 / (20 - 97.2 * 5.5 / 1200), 1e-6);
+}
+
+TEST(InstalmentCreditEngineTest, ReportsNoEffectiveRateWhenNoneMatchesTheCredit) {
+    // 100 % a month (-656.656 % after the last pass of the secant search): 30 instalments of
+    // 2068 on a credit of 2000. With simple interest inside the year the instalments of the
+    // first year alone outgrow the credit at every rate up to 10000 %.
+    InstalmentCreditEngine engine;
+    EXPECT_FALSE(engine.Compute(2000, 2, 100, 0, 30, 0));
     EXPECT_EQ(engine.Failure(), InstalmentCreditFailure::NoEffectiveRate);
+    for (const Real x : {LowestRate, 0.0, 100.0, 1000.0, HighestRate}) {
+        SCOPED_TRACE(x);
+        EXPECT_LT(CreditGap(engine, x), 0);
+    }
 }
 
 TEST(InstalmentCreditEngineTest, NewEngineAndEveryResetStartFromTheDefaults) {

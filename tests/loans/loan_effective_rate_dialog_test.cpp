@@ -123,6 +123,20 @@ TEST_F(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
         {"YearlyInstalmentsWithYearlyInterest",
          {Click(107), Click(113), Click(1)},
          {Result(YearlyResult)}},
+        // The first yearly instalment falls due after month 12; the term is the last month
+        // with debt left: 20 whole years, 11 months into the 21st, before its instalment.
+        {"YearlyInstalmentsFindTheTerm",
+         Join({Set(114, "0"), {Click(113), Click(1)}}),
+         {PeriodRaised, Result("Laufzeit:  20 Jahr(e) und  11 Monat(e) \n"
+                               "Restschuld in DM:        3.50\n"
+                               "effektiver Jahreszins:    9.208 % ")}},
+        // With quarterly interest the monthly instalments earn interest inside the quarter, so
+        // an instalment of just the interest still repays the loan, slowly.
+        {"InterestOnlyInstalmentRepaysWithQuarterlyInterest",
+         Join({Set(108, "0"), Set(114, "0"), {Click(1)}}),
+         {Result("Laufzeit:  58 Jahr(e) und  11 Monat(e) \n"
+                 "Restschuld in DM:        0.16\n"
+                 "effektiver Jahreszins:    9.278 % ")}},
         {"TermLongerThanTheLoanGivesANegativeDebt",
          Join({Set(114, "360"), {Click(1)}}),
          {Result(LongTermResult)}},
@@ -144,14 +158,16 @@ TEST_F(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOr
         std::string text;
     };
     const Case cases[] = {
-        {"NothingRepaid", Join({Set(108, "0"), Set(114, "0"), {Click(1), Click(120)}}),
+        {"NothingRepaid", Join({Set(108, "0"), Set(114, "0"), {Click(104), Click(1), Click(120)}}),
          "Die Rate deckt nur die Zinsen und tilgt nichts.\n"
          "Bitte die Tilgung in % oder die Rate in DM erhöhen."},
         {"InstalmentBelowTheInterest",
          Join({{headless::Raw(108, "-3")}, Set(114, "0"), {Click(1), Click(120)}}),
          "Die Rate deckt die Zinsen nicht.\n"
          "Bitte die Tilgung in % oder die Rate in DM erhöhen."},
-        {"YearlyInstalmentsWithoutTerm", Join({Set(114, "0"), {Click(113), Click(1), Click(120)}}),
+        // 0.01 % interest and 0.01 % repayment take about 83000 months.
+        {"NotRepaidWithin32767Months",
+         Join({Set(103, "0.01"), Set(108, "0.01"), Set(114, "0"), {Click(104), Click(1), Click(120)}}),
          "Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.\n"
          "Bitte die Tilgung erhöhen oder die Laufzeitmonate eingeben."},
     };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace finvista {
 namespace {
 
@@ -62,55 +64,174 @@ TEST(LoanRateEngineTest, QuarterlyInstalmentsReachATerm) {
     EXPECT_LT(std::fabs(engine.RemainingDebt()), engine.Payment());
 }
 
-struct NoTermCase {
+// A loan simulated month by month: within an interest period of `interestMonths` the debt at
+// its start earns simple interest, and every instalment paid in arrears every `paymentMonths`
+// months earns simple interest from its month on; at the end of the period the debt is carried
+// into the next. Gives the debt at the end of every month from 0 to `months`.
+std::vector<Real> SimulatedDebts(Real principal, Real rate, int interestMonths, int paymentMonths,
+                                 Real payment, int months) {
+    std::vector<Real> debts{principal};
+    Real start = principal;
+    std::vector<int> paidAt;
+    for (int month = 1; month <= months; ++month) {
+        const int inPeriod = (month - 1) % interestMonths + 1;
+        if (month % paymentMonths == 0)
+            paidAt.push_back(inPeriod);
+        Real debt = start * (1 + rate * inPeriod / 1200);
+        for (int t : paidAt)
+            debt -= payment * (1 + rate * (inPeriod - t) / 1200);
+        debts.push_back(debt);
+        if (inPeriod == interestMonths) {
+            start = debt;
+            paidAt.clear();
+        }
+    }
+    return debts;
+}
+
+struct TermCase {
     const char* name;
+    Real nominalRate;
     Real repaymentPercent;
     P interestPeriod;
     P paymentPeriod;
 };
 
-TEST(LoanRateEngineTest, ReportsNoTermWhenTheLoanIsNeverRepaid) {
-    const NoTermCase cases[] = {
-        {"InstalmentBelowInterest", -1, P::Monthly, P::Monthly},
-        {"InstalmentIsTheInterest", 0, P::Monthly, P::Monthly},
-        {"InstalmentIsTheQuarterlyInterest", 0, P::Quarterly, P::Monthly},
-        {"FirstInstalmentAfterMonthTen", 2, P::Yearly, P::Yearly},
-        // The debt falls so slowly that the search ends far from the end of the loan.
-        {"TinyRepayment", 0.1, P::Yearly, P::Monthly},
-        {"OnePercentNotReachedInElevenPasses", 1, P::Monthly, P::Monthly},
+// The term of a loan is the last month whose debt is still above 0 before it first falls to 0
+// or below; the remaining debt is the debt of that month.
+TEST(LoanRateEngineTest, TermIsTheLastMonthWithDebtLeft) {
+    const TermCase cases[] = {
+        // Found by the secant search.
+        {"WorkedExample", 8.5, 2, P::Quarterly, P::Monthly},
+        {"QuarterlyInstalments", 8.5, 2, P::Yearly, P::Quarterly},
+        // Missed by it: the iterates swing between about 15 and 1100 months.
+        {"OnePercentMonthly", 8.5, 1, P::Monthly, P::Monthly},
+        {"OnePercentQuarterlyInterest", 8.5, 1, P::Quarterly, P::Monthly},
+        {"TinyRepayment", 8.5, 0.1, P::Yearly, P::Monthly},
+        // The first yearly instalment falls due after month 10.
+        {"YearlyInstalments", 8.5, 2, P::Yearly, P::Yearly},
+        // Monthly instalments of just the quarterly interest repay a little through the
+        // interest they earn inside the quarter.
+        {"InterestOnlyWithQuarterlyInterest", 8.5, 0, P::Quarterly, P::Monthly},
+        // 786 years.
+        {"HalfPercentWithAHundredthRepayment", 0.5, 0.01, P::Monthly, P::Monthly},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoanRateEngine engine;
-        EXPECT_FALSE(
-            engine.Compute(95, 100, 8.5, c.repaymentPercent, c.interestPeriod, c.paymentPeriod, 0));
-        EXPECT_EQ(engine.Failure(), LoanRateFailure::NoTerm);
+        ASSERT_TRUE(engine.Compute(95, 100, c.nominalRate, c.repaymentPercent, c.interestPeriod,
+                                   c.paymentPeriod, 0));
+        const std::vector<Real> debts =
+            SimulatedDebts(100, c.nominalRate, Months(c.interestPeriod), Months(c.paymentPeriod),
+                           engine.Payment(), 32767);
+        std::size_t term = 1;
+        while (term + 1 < debts.size() && debts[term + 1] > 0)
+            ++term;
+        EXPECT_EQ(engine.TermMonths(), static_cast<std::int16_t>(term));
+        EXPECT_NEAR(engine.RemainingDebt(), debts[term], 1e-6);
+        EXPECT_GT(engine.RemainingDebt(), 0);
     }
 }
 
-TEST(LoanRateEngineTest, RunawayTermLeavesTheFiguresOfTermZero) {
+TEST(LoanRateEngineTest, TermsOfTheSecantSearchStayAsTheyWere) {
     const struct {
         const char* name;
-        Real nominalRate;
         Real repaymentPercent;
         P interestPeriod;
         P paymentPeriod;
+        std::int16_t term;
+        const char* debt;
+        const char* rate;
     } cases[] = {
-        {"YearlyInstalments", 8.5, 2, P::Yearly, P::Yearly},
-        // The first step goes beyond 32000 months; that iterate is valued at 1200 months and
-        // the search ends there, which gives the term 0.
-        {"IterateBeyond32000Months", 0.5, 0.01, P::Monthly, P::Monthly},
+        {"WorkedExample", 2, P::Quarterly, P::Monthly, 232, "0.33", "9.573"},
+        {"OneAndAHalfPercent", 1.5, P::Monthly, P::Monthly, 268, "0.64", "9.569"},
+        {"QuarterlyInstalments", 2, P::Yearly, P::Quarterly, 227, "0.68", "9.286"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanRateEngine engine;
+        ASSERT_TRUE(
+            engine.Compute(95, 100, 8.5, c.repaymentPercent, c.interestPeriod, c.paymentPeriod, 0));
+        EXPECT_EQ(engine.TermMonths(), c.term);
+        EXPECT_EQ(FormatReal(engine.RemainingDebt(), 0, 2), c.debt);
+        EXPECT_EQ(FormatReal(engine.EffectiveRate(), 0, 3), c.rate);
+    }
+}
+
+struct NoTermCase {
+    const char* name;
+    Real nominalRate;
+    Real repaymentPercent;
+    P interestPeriod;
+};
+
+TEST(LoanRateEngineTest, ReportsNoTermWhenTheLoanIsNeverRepaid) {
+    const NoTermCase cases[] = {
+        {"InstalmentBelowInterest", 8.5, -1, P::Monthly},
+        // The debt stays at 100; over centuries the grown loan and the grown instalments become
+        // too large for their difference to be exact, and it must not seem to fall to 0.
+        {"InstalmentIsTheInterest", 8.5, 0, P::Monthly},
+        // About 83000 months.
+        {"NotRepaidWithin32767Months", 0.01, 0.01, P::Monthly},
+        // The first instalment repays more than the loan: no month with debt left.
+        {"RepaidByTheFirstInstalment", 8.5, 1300, P::Monthly},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoanRateEngine engine;
         EXPECT_FALSE(engine.Compute(95, 100, c.nominalRate, c.repaymentPercent, c.interestPeriod,
-                                    c.paymentPeriod, 0));
+                                    P::Monthly, 0));
         EXPECT_EQ(engine.Failure(), LoanRateFailure::NoTerm);
+        // The figures left are those of term 0.
         EXPECT_EQ(engine.TermMonths(), 0);
         EXPECT_EQ(engine.RemainingDebt(), 100);
-        EXPECT_EQ(engine.EffectiveRate(), 10);
     }
+}
+
+// The payout grown yearly at x with simple interest inside the year, less the instalments grown
+// the same way, less the remaining debt: 0 at the effective rate.
+Real EffectiveGap(const LoanRateEngine& engine, Real x) {
+    return SimulatedDebts(engine.Payout(), x, 12, Months(engine.PaymentPeriod()), engine.Payment(),
+                          engine.TermMonths())
+               .back() -
+           engine.RemainingDebt();
+}
+
+TEST(LoanRateEngineTest, EffectiveRatesTheSecantSearchMisses) {
+    const struct {
+        const char* name;
+        Real payout;
+        Real nominalRate;
+    } cases[] = {
+        // -215.386 % after the last pass of the secant search.
+        {"EightyPercent", 95, 80},
+        // The loan is repaid after 20 months; over 36 months its debt is -525.38, and the gap
+        // falls through 0 at 40.430 %, where the secant search ends, before it rises through 0
+        // at the effective rate.
+        {"HundredAndFiftyPercent", 95, 150},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanRateEngine engine;
+        ASSERT_TRUE(engine.Compute(c.payout, 100, c.nominalRate, 2, P::Quarterly, P::Monthly, 36));
+        const Real x = engine.EffectiveRate();
+        EXPECT_GT(x, c.nominalRate);
+        EXPECT_LE(EffectiveGap(engine, x - 0.0005), 0);
+        EXPECT_GE(EffectiveGap(engine, x + 0.0005), 0);
+    }
+    LoanRateEngine engine;
+    ASSERT_TRUE(engine.Compute(95, 100, 150, 2, P::Quarterly, P::Monthly, 36));
+    EXPECT_GT(EffectiveGap(engine, 40.4), 0);
+    EXPECT_LT(EffectiveGap(engine, 40.5), 0);
+}
+
+TEST(LoanRateEngineTest, ReportsNoEffectiveRateWhenNoneMatchesThePayout) {
+    // A payout of 0.01 against instalments of 0.875 a month: even at 10000 % the grown payout
+    // stays below the grown instalments (-915.467 % after the last pass of the secant search).
+    LoanRateEngine engine;
+    EXPECT_FALSE(engine.Compute(0.01, 100, 8.5, 2, P::Quarterly, P::Monthly, 36));
+    EXPECT_EQ(engine.Failure(), LoanRateFailure::NoEffectiveRate);
+    EXPECT_LT(EffectiveGap(engine, HighestRate), 0);
 }
 
 TEST(LoanRateEngineTest, OverflowInTheRateSearchIsReported) {
@@ -138,7 +259,7 @@ TEST(LoanRateEngineTest, NewEngineAndEveryResetStartFromTheDefaults) {
         EXPECT_EQ(e.RestMonths(), 0);
     };
     expectDefaults(engine);
-    EXPECT_FALSE(engine.Compute(95, 100, 8.5, 2, P::Yearly, P::Yearly, 0));
+    EXPECT_FALSE(engine.Compute(95, 100, 8.5, 0, P::Monthly, P::Monthly, 0));
     InterestEngine& base = engine;
     base.Reset();
     expectDefaults(engine);
