@@ -167,7 +167,10 @@ TEST_F(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOr
          "Bitte die Tilgung in % oder die Rate in DM erhöhen."},
         // 0.01 % interest and 0.01 % repayment take about 83000 months.
         {"NotRepaidWithin32767Months",
-         Join({Set(103, "0.01"), Set(108, "0.01"), Set(114, "0"), {Click(104), Click(1), Click(120)}}),
+         Join({Set(103, "0.01"),
+               Set(108, "0.01"),
+               Set(114, "0"),
+               {Click(104), Click(1), Click(120)}}),
          "Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.\n"
          "Bitte die Tilgung erhöhen oder die Laufzeitmonate eingeben."},
     };

@@ -87,24 +87,38 @@ TEST_F(BonusSavingTest, TheFirstProblemStopsTheRest) {
 }
 
 TEST_F(BonusSavingTest, FiguresThatCannotBeFoundAreRefused) {
-    ExpectBoxes(
-        Command,
-        {
-            {"TotalBeyondTheRealRange",
-             Join({Set(103, "9999999"), Set(104, "9999")}) + Click(1),
-             {NoFigure("Der Gesamtbetrag wird zu groß für die Anzeige.\n"
-                       "Bitte Zinssatz oder Laufzeit verkleinern.")}},
-            // The secant search ends after its last pass far from the yield; the whole range
-            // finds it: 1200 DM grow by 3.927 % a year over 833 years to the total.
-            {"YieldTheSecantSearchMisses",
-             Join({Set(102, "12"), Set(104, "9999"), Set(105, "9999999"), Set(106, "0")}) +
-                 Click(1),
-             {Result("Einzahlungen:     1200.00\n"
-                     "Zinsen:        1023257065520.00\n"
-                     "Bonus:         102325696319000000.00\n"
-                     "Gesamtbetrag:  102326719576000000.00\n"
-                     "Rendite:    3.927 % ")}},
-        });
+    ExpectBoxes(Command,
+                {
+                    {"TotalBeyondTheRealRange",
+                     Join({Set(103, "9999999"), Set(104, "9999")}) + Click(1),
+                     {NoFigure("Der Gesamtbetrag wird zu groß für die Anzeige.\n"
+                               "Bitte Zinssatz oder Laufzeit verkleinern.")}},
+                    // An interest bonus of 9999999 % on 18 months of saving asks for a yield
+                    // above 10000 %.
+                    {"YieldAbove10000Percent",
+                     Join({Set(102, "18"), Set(104, "18"), Set(105, "9999999"), Set(106, "0")}) +
+                         Click(1) + Click(110),
+                     {NoFigure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                               "Bitte Zinssatz, Bonus und Laufzeit prüfen."),
+                      NoFigure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                               "Bitte Zinssatz, Bonus und Laufzeit prüfen.")}},
+                });
+}
+
+// The secant search ends after its last pass far from the yield; the whole range finds it:
+// 1200 DM grow by 3.927 % a year over 833 years to the total.
+TEST_F(BonusSavingTest, YieldTheSecantSearchMissesIsFound) {
+    ExpectBoxes(Command,
+                {
+                    {"HugeInterestBonusOverCenturies",
+                     Join({Set(102, "12"), Set(104, "9999"), Set(105, "9999999"), Set(106, "0")}) +
+                         Click(1),
+                     {Result("Einzahlungen:     1200.00\n"
+                             "Zinsen:        1023257065520.00\n"
+                             "Bonus:         102325696319000000.00\n"
+                             "Gesamtbetrag:  102326719576000000.00\n"
+                             "Rendite:    3.927 % ")}},
+                });
 }
 
 TEST_F(BonusSavingTest, DruckPrintsTheCorrectedTermAndOnlyTheBonusesGiven) {

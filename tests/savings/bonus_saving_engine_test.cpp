@@ -140,6 +140,29 @@ TEST(BonusSavingEngine, RateOfZeroValuesTheInstalmentsAtTheirSum) {
     EXPECT_GT(engine.Yield(), 0);
 }
 
+TEST(BonusSavingEngine, YieldOutsideTheSecantSearch) {
+    // 12 instalments held for 833 years with an interest bonus of 9999999 %: the plain savings
+    // reach the total at the yield, between its neighbours 0.0005 below and above.
+    BonusSavingEngine engine;
+    ASSERT_TRUE(engine.Compute(100, 2.5, 9999999, 0, 12, 9987));
+    const Real total = engine.Total();
+    const Real yield = engine.Yield();
+    const auto plainTotal = [](Real rate, std::int16_t count, std::int16_t hold) {
+        BonusSavingEngine plain;
+        EXPECT_TRUE(plain.Compute(100, rate, 0, 0, count, hold));
+        return plain.Total();
+    };
+    EXPECT_LE(plainTotal(yield - 0.0005, 12, 9987), total);
+    EXPECT_GE(plainTotal(yield + 0.0005, 12, 9987), total);
+    // Over 18 months the same bonus asks for more than 10000 % a year: the interest at 2.5 %
+    // with its bonus exceeds what the plain savings earn at 10000 %.
+    const Real bonusedInterest = (plainTotal(2.5, 18, 0) - 1800) * (1 + 9999999.0 / 100);
+    EXPECT_LT(plainTotal(HighestRate, 18, 0) - 1800, bonusedInterest);
+    EXPECT_FALSE(engine.Compute(100, 2.5, 9999999, 0, 18, 0));
+    EXPECT_EQ(engine.Failure(), BonusSavingFailure::NoYield);
+    EXPECT_EQ(engine.Yield(), 0);
+}
+
 TEST(BonusSavingEngine, UnusableComputationsSayWhy) {
     const Real nan = std::numeric_limits<Real>::quiet_NaN();
     const struct {
