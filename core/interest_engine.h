@@ -58,7 +58,7 @@ constexpr Real NoFigure = std::numeric_limits<Real>::quiet_NaN();
 constexpr Real LowestRate = -99;
 constexpr Real HighestRate = 10000;
 
-// A searched rate is accepted when its equation changes sign within one unit of the last
+// A searched rate is accepted when its function rises through 0 within one unit of the last
 // decimal shown (rates and yields are shown with three decimals).
 constexpr Real RatePrecision = 0.001;
 
@@ -90,7 +90,7 @@ template <typename Function> bool WholeRootLiesNear(Function&& f, std::int16_t n
     return IsFigure(below) && IsFigure(above) && below <= 0 && above >= 0;
 }
 
-// The points at which BracketedRoot looks for a change of sign: every half percent up to 100 %,
+// The points at which BracketedRoot looks for a rise through 0: every half percent up to 100 %,
 // then 2 % of the rate further each, up to HighestRate.
 inline Real NextScanRate(Real x) {
     const Real next = x < 100 ? x + 0.5 : x * 1.02;
@@ -198,9 +198,8 @@ template <typename Function> bool BracketedRoot(Function&& f, Real a, Real b, Re
 
 // The first whole root of f from 0 to LargestCount: the first n at which f rises through 0,
 // f(n) <= 0 <= f(n + 1); of n and n + 1 the one nearer the root of the straight line between
-// them, rounded as RoundToInteger rounds. The scan ends at
-// the first value that is not a figure. False, with `result` 0, when there is no such root or
-// it rounds to 0.
+// them, rounded as RoundToInteger rounds. The scan ends at the first value that is not a
+// figure. False, with `result` 0, when there is no such root or it rounds to 0.
 template <typename Function> bool FirstWholeRoot(Function&& f, std::int16_t& result) {
     result = 0;
     Real f0 = f(std::int16_t{0});

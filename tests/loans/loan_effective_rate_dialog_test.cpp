@@ -137,6 +137,14 @@ TEST_F(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
          {Result("Laufzeit:  58 Jahr(e) und  11 Monat(e) \n"
                  "Restschuld in DM:        0.16\n"
                  "effektiver Jahreszins:    9.278 % ")}},
+        // 0.01 DM paid out against instalments of 0.875 a month: no rate up to 10000 % makes
+        // them equal.
+        {"NoEffectiveRateForATinyPayout",
+         Join({Set(101, "0.01"), {Click(1)}}),
+         {{"Eingabefehler",
+           "Der effektive Jahreszins läßt sich nicht berechnen.\n"
+           "Bitte Auszahlung, Rückzahlung und Laufzeit prüfen.",
+           platform::MbIconExclamation}}},
         {"TermLongerThanTheLoanGivesANegativeDebt",
          Join({Set(114, "360"), {Click(1)}}),
          {Result(LongTermResult)}},
