@@ -1,9 +1,7 @@
 #include "savings/bond_yield_dialog.h"
 
 #include "core/texts.h"
-#include "platform/message_box.h"
 #include "savings/bond_yield_engine.h"
-#include "savings/savings_dialog.h"
 
 #include <vector>
 
@@ -44,8 +42,8 @@ void BondYieldPrintout::PrintPage(int pageNumber) {
 }
 
 BondYieldDialog::BondYieldDialog(platform::Window& parent, const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead,
-                 {206, Fields, Radios, 110, 111, 206, "Ergebnis Wertpapierrendite"}) {
+    : SavingsDialog(parent, letterhead,
+                    {206, Fields, Radios, 110, 111, 206, "Ergebnis Wertpapierrendite"}) {
 }
 
 // The first problem found stops the rest: one press shows at most one input message.
@@ -57,24 +55,13 @@ bool BondYieldDialog::ReadInputs() {
     f.nominalRate = ReadReal(102, readable);
     f.redemptionPrice = ReadReal(105, readable);
     f.termMonths = ReadInteger(106, readable);
-    if (!readable) {
-        MessageBox("Eingaben konnten nicht richtig gelesen werden.", "SCHWERER FEHLER",
-                   platform::MbIconExclamation);
+    if (!CheckReadable(*this, readable))
         return false;
-    }
-
     // The nominal rate is not checked: a bond without coupons is valid.
-    const char* missing = nullptr;
-    if (IsMissing(f.price))
-        missing = "Kaufkurs fehlt";
-    else if (IsMissing(f.redemptionPrice))
-        missing = "Rückzahlungskurs fehlt";
-    else if (f.termMonths < 1)
-        missing = "Laufzeit fehlt";
-    if (missing) {
-        MessageBox(missing, InputErrorCaption, platform::MbIconQuestion);
+    if (!CheckRequired(*this, {{IsMissing(f.price), "Kaufkurs fehlt"},
+                               {IsMissing(f.redemptionPrice), "Rückzahlungskurs fehlt"},
+                               {f.termMonths < 1, "Laufzeit fehlt"}}))
         return false;
-    }
 
     BondYieldEngine engine;
     if (!engine.Solve(f.price, f.nominalRate, f.couponPeriod, f.redemptionPrice, f.termMonths)) {
@@ -90,17 +77,7 @@ bool BondYieldDialog::ReadInputs() {
 }
 
 std::string BondYieldDialog::ResultText() const {
-    std::string text;
-    for (const std::string& line : ResultLines(figures)) {
-        if (!text.empty())
-            text += LineBreak;
-        text += line;
-    }
-    return text;
-}
-
-std::unique_ptr<platform::Printout> BondYieldDialog::CreatePrintout() const {
-    return std::make_unique<BondYieldPrintout>(figures, LetterheadCopy());
+    return JoinLines(ResultLines(figures));
 }
 
 } // namespace finvista

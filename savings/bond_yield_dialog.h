@@ -1,8 +1,8 @@
 // The bond-yield calculator: yield to maturity of a fixed-interest bond bought at a price.
 #pragma once
 
-#include "app/calc_dialog.h"
 #include "print/result_printout.h"
+#include "savings/savings_dialog.h"
 
 #include <cstdint>
 
@@ -27,7 +27,7 @@ private:
     BondYieldFigures figures;
 };
 
-class BondYieldDialog : public CalcDialog {
+class BondYieldDialog : public SavingsDialog<BondYieldFigures, BondYieldPrintout> {
 public:
     BondYieldDialog(platform::Window& parent, const Letterhead& letterhead);
 
@@ -35,10 +35,6 @@ public:
 
 protected:
     std::string ResultText() const override;
-    std::unique_ptr<platform::Printout> CreatePrintout() const override;
-
-private:
-    BondYieldFigures figures;
 };
 
 } // namespace finvista

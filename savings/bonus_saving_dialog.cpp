@@ -3,7 +3,6 @@
 #include "core/texts.h"
 #include "platform/message_box.h"
 #include "savings/bonus_saving_engine.h"
-#include "savings/savings_dialog.h"
 
 namespace finvista {
 
@@ -41,7 +40,7 @@ void BonusSavingPrintout::PrintPage(int pageNumber) {
 }
 
 BonusSavingDialog::BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead, {204, Fields, {}, 110, 111, 204, "Ergebnis Sondersparen"}) {
+    : SavingsDialog(parent, letterhead, {204, Fields, {}, 110, 111, 204, "Ergebnis Sondersparen"}) {
 }
 
 // The first problem found stops the rest: one press shows at most one input message.
@@ -54,11 +53,8 @@ bool BonusSavingDialog::ReadInputs() {
     f.termMonths = ReadInteger(104, readable);
     f.interestBonus = ReadReal(105, readable);
     f.depositBonus = ReadReal(106, readable);
-    if (!readable) {
-        MessageBox("Eingaben konnten nicht richtig gelesen werden.", "SCHWERER FEHLER",
-                   platform::MbIconExclamation);
+    if (!CheckReadable(*this, readable))
         return false;
-    }
 
     // The corrected term holds for this computation only; the field keeps the user's text.
     if (f.termMonths < f.instalmentCount) {
@@ -66,17 +62,11 @@ bool BonusSavingDialog::ReadInputs() {
         MessageBox("Laufzeit erhöht auf Ratenlaufzeit", InputErrorCaption,
                    platform::MbIconInformation);
     }
-    const char* missing = nullptr;
-    if (IsMissing(f.instalment))
-        missing = "Rate fehlt";
-    else if (f.instalmentCount < 1)
-        missing = "Anzahl der Raten fehlt";
-    else if (IsMissing(f.interestRate))
-        missing = "Zinssatz fehlt";
-    if (missing) {
-        MessageBox(missing, InputErrorCaption, platform::MbIconQuestion);
+    // The two bonuses are not checked: 0 is a valid bonus.
+    if (!CheckRequired(*this, {{IsMissing(f.instalment), "Rate fehlt"},
+                               {f.instalmentCount < 1, "Anzahl der Raten fehlt"},
+                               {IsMissing(f.interestRate), "Zinssatz fehlt"}}))
         return false;
-    }
 
     BonusSavingEngine engine;
     const bool computed = engine.Compute(
@@ -109,10 +99,6 @@ std::string BonusSavingDialog::ResultText() const {
            "Bonus:         " + FormatReal(f.bonus, 11, 2) + LineBreak +
            "Gesamtbetrag:  " + FormatReal(f.Deposits() + f.interest + f.bonus, 11, 2) + LineBreak +
            "Rendite:  " + FormatReal(f.yield, 7, 3) + " % ";
-}
-
-std::unique_ptr<platform::Printout> BonusSavingDialog::CreatePrintout() const {
-    return std::make_unique<BonusSavingPrintout>(figures, LetterheadCopy());
 }
 
 } // namespace finvista

@@ -1,8 +1,8 @@
 // The special-saving calculator: monthly instalments with interest and deposit bonuses.
 #pragma once
 
-#include "app/calc_dialog.h"
 #include "print/result_printout.h"
+#include "savings/savings_dialog.h"
 
 #include <cstdint>
 
@@ -33,7 +33,7 @@ private:
     BonusSavingFigures figures;
 };
 
-class BonusSavingDialog : public CalcDialog {
+class BonusSavingDialog : public SavingsDialog<BonusSavingFigures, BonusSavingPrintout> {
 public:
     BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead);
 
@@ -41,10 +41,6 @@ public:
 
 protected:
     std::string ResultText() const override;
-    std::unique_ptr<platform::Printout> CreatePrintout() const override;
-
-private:
-    BonusSavingFigures figures;
 };
 
 } // namespace finvista

@@ -3,9 +3,7 @@
 #include "core/instalment_engine.h"
 #include "core/texts.h"
 #include "platform/message_box.h"
-#include "savings/savings_dialog.h"
 
-#include <array>
 #include <limits>
 
 namespace finvista {
@@ -51,7 +49,8 @@ void InstalmentSavingPrintout::PrintPage(int pageNumber) {
 
 InstalmentSavingDialog::InstalmentSavingDialog(platform::Window& parent,
                                                const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead, {203, Fields, Radios, 120, 121, 203, "Ergebnis Ratensparen"}) {
+    : SavingsDialog(parent, letterhead,
+                    {203, Fields, Radios, 120, 121, 203, "Ergebnis Ratensparen"}) {
 }
 
 // Every check runs whatever an earlier one found, so one press may show several boxes.
@@ -68,26 +67,13 @@ bool InstalmentSavingDialog::ReadInputs() {
         MessageBox("Die Eingaben konnten nicht richtig gelesen werden!", "SCHWERER FEHLER",
                    platform::MbOk);
 
-    const std::array<bool, 4> missing = {IsMissing(f.instalment), f.instalmentCount == 0,
-                                         IsMissing(f.rate), IsMissing(f.endCapital)};
-    int missingCount = 0;
-    int missingIndex = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (missing[static_cast<std::size_t>(i)]) {
-            ++missingCount;
-            missingIndex = i;
-        }
-    }
-    if (missingCount == 0) {
+    const int missing =
+        OneMissingFigure(*this,
+                         {IsMissing(f.instalment), f.instalmentCount == 0, IsMissing(f.rate),
+                          IsMissing(f.endCapital)},
+                         "Ein Eingabefeld muß auf 0 sein!", "Nur EIN Eingabefeld darf auf 0 sein!");
+    if (missing < 0)
         success = false;
-        MessageBox("Ein Eingabefeld muß auf 0 sein!", InputErrorCaption,
-                   platform::MbIconExclamation);
-    }
-    if (missingCount > 1) {
-        success = false;
-        MessageBox("Nur EIN Eingabefeld darf auf 0 sein!", InputErrorCaption,
-                   platform::MbIconExclamation);
-    }
     // The raised interest period holds for this computation only; the radios keep their state.
     if (Months(f.instalmentPeriod) > Months(f.interestPeriod)) {
         f.interestPeriod = f.instalmentPeriod;
@@ -96,7 +82,7 @@ bool InstalmentSavingDialog::ReadInputs() {
                        "Zinsperiode wird auf Ratenperiode erhöht.",
                    CorrectionCaption, platform::MbIconInformation);
     }
-    if (!success || missingCount != 1 || !ComputeMissing(f, missingIndex))
+    if (!success || !ComputeMissing(f, missing))
         return false;
     figures = f;
     return true;
@@ -115,23 +101,26 @@ bool InstalmentSavingDialog::ComputeMissing(InstalmentSavingFigures& f, int miss
                                   LineBreak + "Bitte weniger Raten eingeben.");
         return false;
     }
-    const std::string tooLarge = std::string("Das Ergebnis wird zu groß für die Anzeige.") +
-                                 LineBreak + "Bitte Zinssatz oder Anzahl Raten verkleinern.";
     switch (missingIndex) {
-    case Instalment: {
-        const Real factor = endFactor(f.instalmentCount, f.rate);
+    case Instalment:
         // Cut, not rounded, to whole pfennigs.
-        f.instalment = TruncateToCents(f.endCapital / factor);
-        if (!AreFigures({factor, f.instalment}) || factor <= 0) {
-            ReportNoFigure(*this, tooLarge);
+        f.instalment = TruncateToCents(f.endCapital / endFactor(f.instalmentCount, f.rate));
+        break;
+    case Rate:
+        if (!engine.SolveInstalmentRate(f.instalmentCount, f.instalmentPeriod, f.interestPeriod,
+                                        InArrears, f.endCapital / f.instalment, f.rate)) {
+            ReportNoFigure(*this,
+                           std::string("Der Zinssatz läßt sich aus diesen Eingaben nicht "
+                                       "ermitteln.") +
+                               LineBreak + "Bitte Rate, Anzahl Raten und Endkapital prüfen" +
+                               LineBreak +
+                               "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.");
             return false;
         }
-        return true;
-    }
-    case Count: {
-        const Real factor = f.endCapital / f.instalment;
+        break;
+    case Count:
         if (!engine.SolveInstalmentCount(f.rate, f.instalmentPeriod, f.interestPeriod, InArrears,
-                                         factor, f.instalmentCount)) {
+                                         f.endCapital / f.instalment, f.instalmentCount)) {
             ReportNoFigure(
                 *this, std::string("Die Anzahl der Raten läßt sich aus diesen Eingaben nicht "
                                    "ermitteln.") +
@@ -141,35 +130,18 @@ bool InstalmentSavingDialog::ComputeMissing(InstalmentSavingFigures& f, int miss
             return false;
         }
         // The end capital shown is the one of the whole number of instalments found.
-        f.endCapital = endFactor(f.instalmentCount, f.rate) * f.instalment;
-        if (!IsFigure(f.endCapital)) {
-            ReportNoFigure(*this, tooLarge);
-            return false;
-        }
-        return true;
-    }
-    case Rate: {
-        const Real factor = f.endCapital / f.instalment;
-        if (!engine.SolveInstalmentRate(f.instalmentCount, f.instalmentPeriod, f.interestPeriod,
-                                        InArrears, factor, f.rate)) {
-            ReportNoFigure(*this,
-                           std::string("Der Zinssatz läßt sich aus diesen Eingaben nicht "
-                                       "ermitteln.") +
-                               LineBreak + "Bitte Rate, Anzahl Raten und Endkapital prüfen" +
-                               LineBreak +
-                               "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.");
-            return false;
-        }
-        return true;
-    }
+        [[fallthrough]];
     default:
         f.endCapital = endFactor(f.instalmentCount, f.rate) * f.instalment;
-        if (!IsFigure(f.endCapital)) {
-            ReportNoFigure(*this, tooLarge);
-            return false;
-        }
-        return true;
+        break;
     }
+    const Real factor = endFactor(f.instalmentCount, f.rate);
+    if (!AreFigures({factor, f.instalment, f.endCapital}) || factor <= 0) {
+        ReportNoFigure(*this, std::string("Das Ergebnis wird zu groß für die Anzeige.") +
+                                  LineBreak + "Bitte Zinssatz oder Anzahl Raten verkleinern.");
+        return false;
+    }
+    return true;
 }
 
 std::string InstalmentSavingDialog::ResultText() const {
@@ -179,10 +151,6 @@ std::string InstalmentSavingDialog::ResultText() const {
            " %, Zins = " + FormatReal(f.Interest(), 11, 2) + LineBreak +
            "Endkapital = " + FormatReal(f.endCapital, 11, 2) + LineBreak +
            DurationText(f.TermMonths());
-}
-
-std::unique_ptr<platform::Printout> InstalmentSavingDialog::CreatePrintout() const {
-    return std::make_unique<InstalmentSavingPrintout>(figures, LetterheadCopy());
 }
 
 } // namespace finvista

@@ -1,8 +1,8 @@
 // The instalment-saving calculator: instalment, count, rate or end capital, whichever is 0.
 #pragma once
 
-#include "app/calc_dialog.h"
 #include "print/result_printout.h"
+#include "savings/savings_dialog.h"
 
 #include <cstdint>
 
@@ -31,7 +31,8 @@ private:
     InstalmentSavingFigures figures;
 };
 
-class InstalmentSavingDialog : public CalcDialog {
+class InstalmentSavingDialog
+    : public SavingsDialog<InstalmentSavingFigures, InstalmentSavingPrintout> {
 public:
     InstalmentSavingDialog(platform::Window& parent, const Letterhead& letterhead);
 
@@ -39,14 +40,11 @@ public:
 
 protected:
     std::string ResultText() const override;
-    std::unique_ptr<platform::Printout> CreatePrintout() const override;
 
 private:
     // Computes the one missing figure into f; false, with its message shown, when none can be
     // found.
     bool ComputeMissing(InstalmentSavingFigures& f, int missingIndex);
-
-    InstalmentSavingFigures figures;
 };
 
 } // namespace finvista

@@ -2,7 +2,6 @@
 
 #include "core/texts.h"
 #include "platform/message_box.h"
-#include "savings/savings_dialog.h"
 
 namespace finvista {
 
@@ -60,8 +59,8 @@ void RateChangePrintout::PrintPage(int pageNumber) {
 }
 
 RateChangeDialog::RateChangeDialog(platform::Window& parent, const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead,
-                 {202, Fields, Radios, 121, 123, 202, "Ergebnis Zinssatzwechsel"}) {
+    : SavingsDialog(parent, letterhead,
+                    {202, Fields, Radios, 121, 123, 202, "Ergebnis Zinssatzwechsel"}) {
 }
 
 // After unreadable input neither the capital correction nor the missing first rate is reported.
@@ -116,10 +115,6 @@ bool RateChangeDialog::ReadInputs() {
 
 std::string RateChangeDialog::ResultText() const {
     return EndLine(figures) + LineBreak + YieldLine(figures);
-}
-
-std::unique_ptr<platform::Printout> RateChangeDialog::CreatePrintout() const {
-    return std::make_unique<RateChangePrintout>(figures, LetterheadCopy());
 }
 
 } // namespace finvista

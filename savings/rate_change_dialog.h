@@ -1,9 +1,9 @@
 // The changing-rates calculator: an initial capital under up to seven yearly rates.
 #pragma once
 
-#include "app/calc_dialog.h"
 #include "print/result_printout.h"
 #include "savings/rate_change_engine.h"
+#include "savings/savings_dialog.h"
 
 #include <cstdint>
 
@@ -28,7 +28,7 @@ private:
     RateChangeFigures figures;
 };
 
-class RateChangeDialog : public CalcDialog {
+class RateChangeDialog : public SavingsDialog<RateChangeFigures, RateChangePrintout> {
 public:
     RateChangeDialog(platform::Window& parent, const Letterhead& letterhead);
 
@@ -36,10 +36,6 @@ public:
 
 protected:
     std::string ResultText() const override;
-    std::unique_ptr<platform::Printout> CreatePrintout() const override;
-
-private:
-    RateChangeFigures figures;
 };
 
 } // namespace finvista

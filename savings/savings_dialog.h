@@ -1,16 +1,36 @@
-// What the savings calculators share beyond the dialog pattern: the test that computed figures
-// can be shown, and the message that tells the user no figure was found.
+// What the savings calculators share beyond the dialog pattern: the figures of the last
+// computation kept for the printout, the checks that several of them make alike, the test that
+// computed figures can be shown, and the message that tells the user no figure was found.
 #pragma once
 
 #include "app/calc_dialog.h"
 #include "core/interest_engine.h"
 #include "core/numbers.h"
 #include "platform/message_box.h"
+#include "platform/printout.h"
+#include "print/letterhead.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace finvista {
+
+// A savings calculator's dialog: Figures holds the inputs and results of its last successful
+// ReadInputs, which its result box shows and PrintoutType prints on one page under the
+// dialog's letterhead copy.
+template <typename Figures, typename PrintoutType> class SavingsDialog : public CalcDialog {
+public:
+    using CalcDialog::CalcDialog;
+
+protected:
+    std::unique_ptr<platform::Printout> CreatePrintout() const override {
+        return std::make_unique<PrintoutType>(figures, LetterheadCopy());
+    }
+
+    Figures figures;
+};
 
 // The figures of a computation can all be shown.
 inline bool AreFigures(std::initializer_list<Real> values) {
@@ -19,6 +39,29 @@ inline bool AreFigures(std::initializer_list<Real> values) {
             return false;
     return true;
 }
+
+// The lines of a result box, joined by line feeds.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// In a calculator that computes whichever of its figures is left at 0: the index in `missing`
+// of the one figure at 0. With none or more than one at 0 it shows noneText or severalText
+// (caption "Eingabefehler", exclamation icon) and gives -1.
+int OneMissingFigure(platform::Window& dialog, std::initializer_list<bool> missing,
+                     const char* noneText, const char* severalText);
+
+// In a calculator that stops at the first problem: false, after its message, when an input
+// could not be read.
+bool CheckReadable(platform::Window& dialog, bool readable);
+
+// One input that must be given, and the message that says it is missing.
+struct RequiredInput {
+    bool missing = false;
+    const char* text = "";
+};
+
+// In a calculator that stops at the first problem: false, after the message of the first input
+// that is missing (caption "Eingabefehler", question icon); true when all are given.
+bool CheckRequired(platform::Window& dialog, std::initializer_list<RequiredInput> inputs);
 
 // No figure can be given for the input: says what is wrong and what to change; nothing is shown
 // or printed after it.

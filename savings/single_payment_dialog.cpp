@@ -3,9 +3,8 @@
 #include "core/interest_engine.h"
 #include "core/texts.h"
 #include "platform/message_box.h"
-#include "savings/savings_dialog.h"
 
-#include <array>
+#include <vector>
 
 namespace finvista {
 
@@ -22,16 +21,14 @@ constexpr RadioEntry Radios[] = {{103, false}, {104, false}, {105, false}, {106,
 // The figures in the order of the missing flags.
 enum Figure { InitialCapital, Rate, Term, EndCapital };
 
-std::string InitialLine(const SinglePaymentFigures& f) {
-    return "Anfangskapital:    " + FormatReal(f.initialCapital, 11, 2);
-}
-
-std::string RateLine(const SinglePaymentFigures& f) {
-    return "Zins:  " + FormatReal(f.rate, 7, 3) + " %, " + InterestDueShortText(f.interestPeriod);
-}
-
-std::string EndLine(const SinglePaymentFigures& f) {
-    return "Endkapital:        " + FormatReal(f.endCapital, 11, 2);
+// The lines of the result box, which the printed page repeats below its heading.
+std::vector<std::string> ResultLines(const SinglePaymentFigures& f) {
+    return {
+        "Anfangskapital:    " + FormatReal(f.initialCapital, 11, 2),
+        "Zins:  " + FormatReal(f.rate, 7, 3) + " %, " + InterestDueShortText(f.interestPeriod),
+        DurationText(f.termMonths),
+        "Endkapital:        " + FormatReal(f.endCapital, 11, 2),
+    };
 }
 
 } // namespace
@@ -44,15 +41,13 @@ SinglePaymentPrintout::SinglePaymentPrintout(const SinglePaymentFigures& figures
 void SinglePaymentPrintout::PrintPage(int pageNumber) {
     PrintLetterhead(pageNumber);
     PrintLine("** Einmalzahlung ** ");
-    PrintLine(InitialLine(figures));
-    PrintLine(RateLine(figures));
-    PrintLine(DurationText(figures.termMonths));
-    PrintLine(EndLine(figures));
+    for (const std::string& line : ResultLines(figures))
+        PrintLine(line);
 }
 
 SinglePaymentDialog::SinglePaymentDialog(platform::Window& parent, const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead,
-                 {201, Fields, Radios, 110, 111, 201, " Ergebnis Einmalzahlung "}) {
+    : SavingsDialog(parent, letterhead,
+                    {201, Fields, Radios, 110, 111, 201, " Ergebnis Einmalzahlung "}) {
 }
 
 // Every check runs whatever an earlier one found, so one press may show several boxes.
@@ -68,32 +63,19 @@ bool SinglePaymentDialog::ReadInputs() {
         MessageBox("Die Eingaben konnten nicht richtig gelesen werden!", " SCHWERER FEHLER ",
                    platform::MbOk);
 
-    const std::array<bool, 4> missing = {IsMissing(f.initialCapital), IsMissing(f.rate),
-                                         f.termMonths == 0, IsMissing(f.endCapital)};
-    int missingCount = 0;
-    int missingIndex = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (missing[static_cast<std::size_t>(i)]) {
-            ++missingCount;
-            missingIndex = i;
-        }
-    }
-    if (missingCount == 0) {
+    const int missing = OneMissingFigure(*this,
+                                         {IsMissing(f.initialCapital), IsMissing(f.rate),
+                                          f.termMonths == 0, IsMissing(f.endCapital)},
+                                         "Ein Eingabefeld muß auf 0 sein! ",
+                                         "Nur EIN Eingabefeld darf auf 0 sein! ");
+    if (missing < 0)
         success = false;
-        MessageBox("Ein Eingabefeld muß auf 0 sein! ", InputErrorCaption,
-                   platform::MbIconExclamation);
-    }
-    if (missingCount > 1) {
-        success = false;
-        MessageBox("Nur EIN Eingabefeld darf auf 0 sein! ", InputErrorCaption,
-                   platform::MbIconExclamation);
-    }
     if (f.endCapital > MissingThreshold && f.endCapital < f.initialCapital) {
         success = false;
         MessageBox("Endkapital muß größer sein als Anfangskapital.", InputErrorCaption,
                    platform::MbIconStop);
     }
-    if (!success || missingCount != 1 || !ComputeMissing(f, missingIndex))
+    if (!success || !ComputeMissing(f, missing))
         return false;
     figures = f;
     return true;
@@ -101,25 +83,16 @@ bool SinglePaymentDialog::ReadInputs() {
 
 bool SinglePaymentDialog::ComputeMissing(SinglePaymentFigures& f, int missingIndex) {
     InterestEngine engine;
-    const PeriodMonths period = f.interestPeriod;
-    const auto growth = [period](Real rate, std::int16_t months) {
-        return InterestEngine::GrowthFactor(rate, months, period);
+    const auto growth = [&f] {
+        return InterestEngine::GrowthFactor(f.rate, f.termMonths, f.interestPeriod);
     };
-    const std::string tooLarge = std::string("Das Ergebnis wird zu groß für die Anzeige.") +
-                                 LineBreak + "Bitte Zinssatz oder Laufzeit verkleinern.";
     switch (missingIndex) {
-    case InitialCapital: {
-        const Real factor = growth(f.rate, f.termMonths);
-        f.initialCapital = f.endCapital / factor;
-        if (!AreFigures({factor, f.initialCapital})) {
-            ReportNoFigure(*this, tooLarge);
-            return false;
-        }
-        return true;
-    }
-    case Rate: {
-        const Real factor = f.endCapital / f.initialCapital;
-        if (!engine.SolveSingleRate(f.termMonths, period, factor, f.rate)) {
+    case InitialCapital:
+        f.initialCapital = f.endCapital / growth();
+        break;
+    case Rate:
+        if (!engine.SolveSingleRate(f.termMonths, f.interestPeriod, f.endCapital / f.initialCapital,
+                                    f.rate)) {
             ReportNoFigure(*this,
                            std::string("Der Zinssatz läßt sich aus diesen Eingaben nicht "
                                        "ermitteln.") +
@@ -128,11 +101,10 @@ bool SinglePaymentDialog::ComputeMissing(SinglePaymentFigures& f, int missingInd
                                "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.");
             return false;
         }
-        return true;
-    }
-    case Term: {
-        const Real factor = f.endCapital / f.initialCapital;
-        if (!engine.SolveSingleMonths(f.rate, period, factor, f.termMonths)) {
+        break;
+    case Term:
+        if (!engine.SolveSingleMonths(f.rate, f.interestPeriod, f.endCapital / f.initialCapital,
+                                      f.termMonths)) {
             ReportNoFigure(
                 *this, std::string("Die Laufzeit läßt sich aus diesen Eingaben nicht ermitteln.") +
                            LineBreak + "Bitte Anfangskapital, Zinssatz und Endkapital prüfen" +
@@ -141,30 +113,23 @@ bool SinglePaymentDialog::ComputeMissing(SinglePaymentFigures& f, int missingInd
             return false;
         }
         // The end capital shown is the one of the whole number of months found.
-        f.endCapital = growth(f.rate, f.termMonths) * f.initialCapital;
-        if (!IsFigure(f.endCapital)) {
-            ReportNoFigure(*this, tooLarge);
-            return false;
-        }
-        return true;
-    }
+        [[fallthrough]];
     default:
-        f.endCapital = growth(f.rate, f.termMonths) * f.initialCapital;
-        if (!IsFigure(f.endCapital)) {
-            ReportNoFigure(*this, tooLarge);
-            return false;
-        }
-        return true;
+        f.endCapital = growth() * f.initialCapital;
+        break;
     }
+    // A growth beyond the range of figures leaves nothing to show, not even the capital it
+    // discounts to almost 0.
+    if (!AreFigures({growth(), f.initialCapital, f.endCapital})) {
+        ReportNoFigure(*this, std::string("Das Ergebnis wird zu groß für die Anzeige.") +
+                                  LineBreak + "Bitte Zinssatz oder Laufzeit verkleinern.");
+        return false;
+    }
+    return true;
 }
 
 std::string SinglePaymentDialog::ResultText() const {
-    return InitialLine(figures) + LineBreak + RateLine(figures) + LineBreak +
-           DurationText(figures.termMonths) + LineBreak + EndLine(figures);
-}
-
-std::unique_ptr<platform::Printout> SinglePaymentDialog::CreatePrintout() const {
-    return std::make_unique<SinglePaymentPrintout>(figures, LetterheadCopy());
+    return JoinLines(ResultLines(figures));
 }
 
 } // namespace finvista

@@ -1,8 +1,8 @@
 // The single-payment calculator: capital, rate, term or end capital, whichever is 0.
 #pragma once
 
-#include "app/calc_dialog.h"
 #include "print/result_printout.h"
+#include "savings/savings_dialog.h"
 
 #include <cstdint>
 
@@ -26,7 +26,7 @@ private:
     SinglePaymentFigures figures;
 };
 
-class SinglePaymentDialog : public CalcDialog {
+class SinglePaymentDialog : public SavingsDialog<SinglePaymentFigures, SinglePaymentPrintout> {
 public:
     SinglePaymentDialog(platform::Window& parent, const Letterhead& letterhead);
 
@@ -34,14 +34,11 @@ public:
 
 protected:
     std::string ResultText() const override;
-    std::unique_ptr<platform::Printout> CreatePrintout() const override;
 
 private:
     // Computes the one missing figure into f; false, with its message shown, when none can be
     // found.
     bool ComputeMissing(SinglePaymentFigures& f, int missingIndex);
-
-    SinglePaymentFigures figures;
 };
 
 } // namespace finvista

@@ -1,0 +1,53 @@
+#include "savings/savings_dialog.h"
+
+#include "core/texts.h"
+
+namespace finvista {
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty())
+            text += LineBreak;
+        text += line;
+    }
+    return text;
+}
+
+int OneMissingFigure(platform::Window& dialog, std::initializer_list<bool> missing,
+                     const char* noneText, const char* severalText) {
+    int count = 0;
+    int index = -1;
+    int i = 0;
+    for (bool isMissing : missing) {
+        if (isMissing) {
+            ++count;
+            index = i;
+        }
+        ++i;
+    }
+    if (count == 0)
+        dialog.MessageBox(noneText, InputErrorCaption, platform::MbIconExclamation);
+    if (count > 1)
+        dialog.MessageBox(severalText, InputErrorCaption, platform::MbIconExclamation);
+    return count == 1 ? index : -1;
+}
+
+bool CheckReadable(platform::Window& dialog, bool readable) {
+    if (!readable)
+        dialog.MessageBox("Eingaben konnten nicht richtig gelesen werden.", "SCHWERER FEHLER",
+                          platform::MbIconExclamation);
+    return readable;
+}
+
+bool CheckRequired(platform::Window& dialog, std::initializer_list<RequiredInput> inputs) {
+    for (const RequiredInput& input : inputs) {
+        if (input.missing) {
+            dialog.MessageBox(input.text, InputErrorCaption, platform::MbIconQuestion);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace finvista
