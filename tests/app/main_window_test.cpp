@@ -9,13 +9,13 @@
 #include "platform/help_service.h"
 #include "platform/message_box.h"
 #include "resources/resources.h"
+#include "tests/support/working_directory.h"
 #include "tools/program.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,11 +38,6 @@ public:
     HeadlessFramePeer* framePeer = nullptr;
 };
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 int CharacterCount(const std::string& utf8) {
     int count = 0;
     for (char c : utf8)
@@ -62,20 +57,8 @@ const std::string WriteFailureText =
     "Vermutlich ist das Verzeichnis schreibgeschützt oder der Datenträger voll. ";
 
 // Each test runs in a fresh temporary working directory, where the program keeps finvw.000.
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public test::WorkingDirectoryTest {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "finvista-main-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
-
     // The whole program with the given user actions.
     ProgramRun RunWith(std::vector<Action> actions, BackendOptions options = {}) {
         application.reset();
@@ -101,8 +84,6 @@ protected:
 
     std::vector<BoxEvent> Boxes() const { return backend->Boxes(); }
 
-    fs::path previous;
-    fs::path folder;
     ActionList input;
     std::unique_ptr<ObservedBackend> backend;
     // Outlives its run so a test can look at its main window; declared after the backend its
@@ -350,7 +331,7 @@ TEST_F(MainWindowTest, RunWithoutConfirmedLetterheadLeavesTheSettingsFileAlone) 
     std::ofstream(SettingsFileName, std::ios::binary) << bytes;
     run = RunWith({Key("Alt+X")});
     EXPECT_FALSE(run.settingsWritten);
-    EXPECT_EQ(ReadBytes(SettingsFileName), bytes);
+    EXPECT_EQ(test::ReadBytes(SettingsFileName), bytes);
 }
 
 TEST_F(MainWindowTest, ChangedSettingsAreWrittenHoweverTheWindowCloses) {
@@ -394,7 +375,7 @@ TEST_F(MainWindowTest, ChangedSettingsAreWrittenHoweverTheWindowCloses) {
         EXPECT_EQ(captions, c.secondCopy ? std::vector<std::string>{"Mehrfachstart"}
                                          : std::vector<std::string>{});
 
-        const std::string bytes = ReadBytes(SettingsFileName);
+        const std::string bytes = test::ReadBytes(SettingsFileName);
         EXPECT_EQ(bytes.size(), 405u);
         EXPECT_EQ(bytes.substr(0, 2), "\xE9\x03");
         EXPECT_EQ(ReadSettingsFile(SettingsFileName).letterhead.senderLine1, "Anna Beispiel");

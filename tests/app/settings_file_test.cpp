@@ -2,13 +2,13 @@
 #include "app/settings_file.h"
 
 #include "app/code_page.h"
+#include "tests/support/working_directory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,10 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadBytes;
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);
@@ -45,15 +42,12 @@ int Int16At(const std::string& bytes, std::size_t offset) {
                                      (static_cast<std::uint8_t>(bytes[offset + 1]) << 8));
 }
 
-class SettingsFileTest : public testing::Test {
+class SettingsFileTest : public test::WorkingDirectoryTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "finvista-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        file = folder / SettingsFileName;
+        WorkingDirectoryTest::SetUp();
+        file = WorkingDirectory() / SettingsFileName;
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // Every field holds a different value, so a swapped or shifted field shows.
     static LetterheadSettings DistinctSettings() {
@@ -64,7 +58,6 @@ protected:
         return settings;
     }
 
-    fs::path folder;
     fs::path file;
 };
 
@@ -217,7 +210,7 @@ TEST_F(SettingsFileTest, WritingReplacesTheFileAndLeavesNoTemporaryFile) {
     WriteBytes(file, std::string(1000, 'z'));
     ASSERT_TRUE(WriteSettingsFile(file.string(), DistinctSettings()));
     EXPECT_EQ(ReadBytes(file).size(), 405u);
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>({SettingsFileName}));
+    EXPECT_EQ(FilesIn(WorkingDirectory()), std::vector<std::string>({SettingsFileName}));
     EXPECT_EQ(ReadSettingsFile(file.string()), DistinctSettings());
 }
 
@@ -226,10 +219,10 @@ TEST_F(SettingsFileTest, FailedWriteLeavesNothingBehind) {
     fs::create_directory(file);
     EXPECT_FALSE(WriteSettingsFile(file.string(), DistinctSettings()));
     EXPECT_TRUE(fs::is_directory(file));
-    EXPECT_EQ(FilesIn(folder), std::vector<std::string>({SettingsFileName}));
+    EXPECT_EQ(FilesIn(WorkingDirectory()), std::vector<std::string>({SettingsFileName}));
 
-    EXPECT_FALSE(
-        WriteSettingsFile((folder / "missing" / SettingsFileName).string(), DistinctSettings()));
+    EXPECT_FALSE(WriteSettingsFile((WorkingDirectory() / "missing" / SettingsFileName).string(),
+                                   DistinctSettings()));
 }
 
 TEST(CodePageTest, MalformedUtf8BecomesQuestionMarks) {

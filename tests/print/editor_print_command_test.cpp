@@ -1,49 +1,20 @@
 // Command 307 as a person uses it: the editor's text on the printer, or the printer's report.
 #include "print/editor_print_command.h"
 
-#include "platform/headless/headless_backend.h"
 #include "platform/message_box.h"
-#include "tools/program.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace finvista {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace headless;
 
-class EditorPrintCommandTest : public testing::Test {
-protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "finvista-editor-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
-
-    void RunWith(std::vector<Action> actions, BackendOptions options = {}) {
-        input = ActionList(std::move(actions));
-        backend = std::make_unique<Backend>(input, std::move(options));
-        RunProgram(*backend);
-        EXPECT_FALSE(backend->Error()) << backend->Error()->message;
-    }
-
-    fs::path previous;
-    fs::path folder;
-    ActionList input;
-    std::unique_ptr<Backend> backend;
-};
+using EditorPrintCommandTest = test::ProgramTest;
 
 TEST_F(EditorPrintCommandTest, PrintsTheEditorTextUnderTheLetterhead) {
     // The letterhead of the run: one sender line, set through the letterhead dialog.
@@ -51,8 +22,10 @@ TEST_F(EditorPrintCommandTest, PrintsTheEditorTextUnderTheLetterhead) {
     for (int i = 1; i <= 43; ++i)
         text += "Zeile " + std::to_string(i) + "\n";
     text += std::string(95, '#');
-    RunWith({Menu(305), Type(201, "Bank AG"), Click(1), Menu(304), EditorType(text), Menu(307)});
-    const auto jobs = backend->PrintJobs();
+    Run({Menu(305), Type(201, "Bank AG"), Click(1), Menu(304), EditorType(text), Menu(307)});
+    // Confirming the letterhead offers a test page; with no answer queued it is declined.
+    ExpectBox("Druckertest", "Probedruck?", platform::MbYesNoQuestion);
+    const auto jobs = Prints();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].title, "Editor ausdrucken");
     EXPECT_EQ(jobs[0].status, PrintStatus::Printed);
@@ -75,25 +48,25 @@ TEST_F(EditorPrintCommandTest, PrintsTheEditorTextUnderTheLetterhead) {
 }
 
 TEST_F(EditorPrintCommandTest, NoPrinterIsReportedInThePrintErrorBox) {
-    BackendOptions options;
     options.printerAvailable = false;
-    RunWith({Menu(307)}, options);
-    const auto boxes = backend->Boxes();
+    Run({Menu(307)});
+    const auto boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, "main");
     EXPECT_EQ(boxes[0].caption, "Print Error");
     EXPECT_EQ(boxes[0].text, "'Editor ausdrucken' not printed. Error encountered during print..");
     EXPECT_EQ(boxes[0].style, platform::MbOk | platform::MbIconStop);
-    const auto jobs = backend->PrintJobs();
+    const auto jobs = Prints();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].status, PrintStatus::Failed);
     EXPECT_TRUE(jobs[0].pages.empty());
 }
 
 TEST_F(EditorPrintCommandTest, ALayoutWithoutRoomEndsAfterAFewPages) {
-    RunWith({Menu(305), Clear(209), Type(209, "3200"), Click(1), Menu(304),
-             EditorType("eins\nzwei\ndrei"), Menu(307)});
-    const auto jobs = backend->PrintJobs();
+    Run({Menu(305), Clear(209), Type(209, "3200"), Click(1), Menu(304),
+         EditorType("eins\nzwei\ndrei"), Menu(307)});
+    ExpectBox("Druckertest", "Probedruck?", platform::MbYesNoQuestion);
+    const auto jobs = Prints();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].status, PrintStatus::Printed);
     // Page 1 takes one line; page 2's number leaves no room, so the printout ends there.

@@ -2,7 +2,6 @@
 
 #include "platform/headless/help_topics.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -11,11 +10,7 @@ namespace finvista::test {
 namespace fs = std::filesystem;
 
 void ProgramTest::SetUp() {
-    previousDirectory = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "finvista-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "cannot make a temporary directory";
-    directory = pattern;
-    fs::current_path(directory);
+    WorkingDirectoryTest::SetUp();
     options.helpTopics = HelpFileTopics();
 }
 
@@ -23,9 +18,7 @@ void ProgramTest::TearDown() {
     if (backend)
         CheckRun();
     backend.reset();
-    fs::current_path(previousDirectory);
-    std::error_code ignored;
-    fs::remove_all(directory, ignored);
+    WorkingDirectoryTest::TearDown();
 }
 
 ProgramRun ProgramTest::Run(std::vector<Action> actions) {
@@ -101,7 +94,7 @@ std::string ProgramTest::EditorTextAfterStart() {
 }
 
 std::optional<std::string> ProgramTest::SettingsFileBytes() const {
-    std::ifstream file(directory / "finvw.000", std::ios::binary);
+    std::ifstream file(WorkingDirectory() / "finvw.000", std::ios::binary);
     if (!file)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

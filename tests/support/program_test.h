@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/headless/headless_backend.h"
+#include "tests/support/working_directory.h"
 #include "tools/program.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ namespace finvista::test {
 
 using namespace finvista::headless;
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public WorkingDirectoryTest {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -63,15 +64,12 @@ class ProgramTest : public ::testing::Test {
     std::string EditorTextAfterStart();
     std::string ClipboardText() { return LastRun().ClipboardText(); }
 
-    const std::filesystem::path& WorkingDirectory() const { return directory; }
     // The bytes of the settings file finvw.000; nullopt when it does not exist.
     std::optional<std::string> SettingsFileBytes() const;
 
   private:
     void CheckRun();
 
-    std::filesystem::path previousDirectory;
-    std::filesystem::path directory;
     std::unique_ptr<ActionList> input;
     std::unique_ptr<Backend> backend;
     std::size_t boxesTaken = 0;
