@@ -1,72 +1,30 @@
 // The building-society loan calculator as a person sees it: result boxes, messages and the page.
 #include "platform/message_box.h"
-#include "tests/support/program_test.h"
+#include "tests/support/dialog_test.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace finvista {
 namespace {
 
-using headless::Action;
-using headless::Clear;
 using headless::Click;
-using headless::Menu;
-using headless::Type;
+using test::Box;
+using test::Failure;
+using test::Join;
+using test::Missing;
+using test::Set;
 
-struct Box {
-    std::string caption;
-    std::string text;
-    int style = 0;
-    bool operator==(const Box&) const = default;
-};
-
-void PrintTo(const Box& box, std::ostream* out) {
-    *out << "{" << box.caption << " | " << box.text << " | " << box.style << "}";
-}
-
-// Dialog 105 opened, the actions done in it, then closed with Escape; every box it showed.
-class BuildingLoanDialogTest : public test::ProgramTest {
+// Dialog 105 opened, the actions done in it, then closed with Escape.
+class BuildingLoanDialogTest : public test::DialogTest {
 protected:
-    std::vector<Box> RunDialog(std::vector<Action> actions) {
-        actions.insert(actions.begin(), Menu(105));
-        actions.push_back(headless::Key("Escape"));
-        Run(std::move(actions));
-        std::vector<Box> boxes;
-        for (const auto& box : TakeBoxes()) {
-            EXPECT_EQ(box.owner, "dialog 105");
-            EXPECT_FALSE(box.system);
-            boxes.push_back({box.caption, box.text, box.style});
-        }
-        return boxes;
-    }
+    BuildingLoanDialogTest() : DialogTest(105) {}
 };
-
-// Replaces the text of field id.
-std::vector<Action> Set(int id, const std::string& text) {
-    return {Clear(id), Type(id, text)};
-}
-
-std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
-    std::vector<Action> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 Box Result(const std::string& text) {
     return {"Ergebnis Bauspardarlehen", text, platform::MbOk};
-}
-
-Box Missing(const std::string& text) {
-    return {"Eingabefehler", text, platform::MbIconQuestion};
-}
-
-Box Failure(const std::string& text) {
-    return {"Eingabefehler", text, platform::MbIconExclamation};
 }
 
 const Box Unreadable{"SCHWERER FEHLER", "Die Eingaben konnten nicht richtig gelesen werden!",
@@ -77,12 +35,7 @@ const std::string SetupResult = "Laufzeit:  12 Jahr(e) \n"
                                 "effektiver Jahreszins:    6.938 % ";
 
 TEST_F(BuildingLoanDialogTest, ErgebnisShowsWhatTheInputsGive) {
-    struct Case {
-        const char* name;
-        std::vector<Action> actions;
-        std::vector<Box> boxes;
-    };
-    const Case cases[] = {
+    ExpectBoxes({
         {"SetupInputs", {Click(1)}, {Result(SetupResult)}},
         {"YearlyInterest",
          {Click(107), Click(1)},
@@ -127,25 +80,14 @@ TEST_F(BuildingLoanDialogTest, ErgebnisShowsWhatTheInputsGive) {
          Join({Set(103, "0.01"), Set(109, "0.86"), {Click(1)}}),
          {Failure("Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.\n"
                   "Bitte die monatliche Tilgung erhöhen.")}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(RunDialog(c.actions), c.boxes);
-        EXPECT_TRUE(Prints().empty());
-    }
+    });
 }
 
 TEST_F(BuildingLoanDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
     const std::string changedResult = "Laufzeit:   9 Jahr(e) und   3 Monat(e) \n"
                                       "Restschuld in DM:      216.34\n"
                                       "effektiver Jahreszins:    6.999 % ";
-    struct Case {
-        const char* name;
-        std::vector<Action> actions;
-        std::vector<Box> boxes;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    const std::vector<test::PrintCase> cases = {
         // The print after the result box shows no box of its own.
         {"SameFiguresAsTheResultBox",
          {Click(1), Click(120)},
@@ -177,25 +119,7 @@ TEST_F(BuildingLoanDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
              "effektiver Jahreszins:    6.999 % ",
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(RunDialog(c.actions), c.boxes);
-        const auto jobs = Prints();
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, "Bauspardarlehen");
-        EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const auto& ops = jobs[0].pages[0].ops;
-        ASSERT_EQ(ops.size(), c.lines.size());
-        for (std::size_t i = 0; i < c.lines.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(ops[i].kind, headless::PrintOp::Kind::Text);
-            EXPECT_EQ(ops[i].text, c.lines[i]);
-            EXPECT_EQ(ops[i].x, 80);
-            EXPECT_EQ(ops[i].y, 120 + 70 * static_cast<int>(i));
-            EXPECT_EQ(ops[i].align, platform::TextAlign::LeftTop);
-        }
-    }
+    ExpectPrints("Bauspardarlehen", cases);
 }
 
 } // namespace

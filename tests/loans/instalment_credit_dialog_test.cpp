@@ -3,7 +3,7 @@
 // with its right-aligned amount column.
 #include "platform/help_service.h"
 #include "platform/message_box.h"
-#include "tests/support/program_test.h"
+#include "tests/support/dialog_test.h"
 
 #include <gtest/gtest.h>
 
@@ -15,58 +15,18 @@ namespace finvista {
 namespace {
 
 using headless::Action;
-using headless::Clear;
 using headless::Click;
-using headless::Type;
+using test::Box;
+using test::Failure;
+using test::Join;
+using test::Missing;
+using test::Set;
 
-struct Box {
-    std::string caption;
-    std::string text;
-    int style = 0;
-    bool system = false;
-    bool operator==(const Box&) const = default;
-};
-
-void PrintTo(const Box& box, std::ostream* out) {
-    *out << "{" << box.caption << " | " << box.text << " | " << box.style
-         << (box.system ? " | system}" : "}");
-}
-
-// Command 106 (plain) or 107 (rebate variant), the actions, then Escape; every box shown.
-class InstalmentCreditDialogTest : public test::ProgramTest {
-protected:
-    std::vector<Box> RunDialog(int command, std::vector<Action> actions) {
-        actions.insert(actions.begin(), headless::Menu(command));
-        actions.push_back(headless::Key("Escape"));
-        Run(std::move(actions));
-        std::vector<Box> boxes;
-        for (const auto& box : TakeBoxes()) {
-            EXPECT_EQ(box.owner, "dialog " + std::to_string(command));
-            boxes.push_back({box.caption, box.text, box.style, box.system});
-        }
-        return boxes;
-    }
-};
-
-std::vector<Action> Set(int id, const std::string& text) {
-    return {Clear(id), Type(id, text)};
-}
-
-std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
-    std::vector<Action> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+// Command 106 (plain) or 107 (rebate variant), the actions, then Escape.
+using InstalmentCreditDialogTest = test::DialogTest;
 
 Box Result(const std::string& text) {
     return {"Ergebnis Ratenkredit", text, platform::MbOk, true};
-}
-Box Missing(const std::string& text) {
-    return {"Eingabefehler", text, platform::MbIconQuestion};
-}
-Box Failure(const std::string& text) {
-    return {"Eingabefehler", text, platform::MbIconExclamation};
 }
 
 const std::string SetupResult = "Auszahlung in DM:          2000.00\n"
@@ -215,21 +175,11 @@ TEST_F(InstalmentCreditDialogTest, HelpTopicFollowsTheRepaymentMonthOfTheLastRea
 }
 
 TEST_F(InstalmentCreditDialogTest, DruckPrintsTextsLeftAndAmountsInARightAlignedColumn) {
-    using Kind = headless::PrintOp::Kind;
-    using platform::TextAlign;
-    struct Op {
-        int x;
-        int y;
-        TextAlign align;
-        std::string text;
+    const auto left = [](int line, std::string text) { return PageText(line, std::move(text)); };
+    const auto right = [](int line, std::string text) {
+        return PageText(line, std::move(text), 780, platform::TextAlign::RightTop);
     };
-    auto left = [](int line, std::string text) {
-        return Op{80, 120 + 70 * line, TextAlign::LeftTop, std::move(text)};
-    };
-    auto right = [](int line, std::string text) {
-        return Op{780, 120 + 70 * line, TextAlign::RightTop, std::move(text)};
-    };
-    const std::vector<Op> page = {
+    const std::vector<headless::PrintOp> page = {
         left(0, "** Ratenkredit **"),
         left(1, "Auszahlung in DM:"),
         right(1, "    2000.00"),
@@ -257,21 +207,8 @@ TEST_F(InstalmentCreditDialogTest, DruckPrintsTextsLeftAndAmountsInARightAligned
     for (const Case& c : {Case{"Plain", 106, 15}, Case{"Rebate", 107, page.size()}}) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(RunDialog(c.command, {Click(120)}).empty());
-        const auto jobs = Prints();
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, "Ratenkredit");
-        EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const auto& ops = jobs[0].pages[0].ops;
-        ASSERT_EQ(ops.size(), c.ops);
-        for (std::size_t i = 0; i < ops.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(ops[i].kind, Kind::Text);
-            EXPECT_EQ(ops[i].x, page[i].x);
-            EXPECT_EQ(ops[i].y, page[i].y);
-            EXPECT_EQ(ops[i].align, page[i].align);
-            EXPECT_EQ(ops[i].text, page[i].text);
-        }
+        ExpectPageOps("Ratenkredit",
+                      {page.begin(), page.begin() + static_cast<std::ptrdiff_t>(c.ops)});
     }
 }
 

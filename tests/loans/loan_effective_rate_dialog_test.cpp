@@ -1,61 +1,27 @@
 // The effective-interest calculator as a person sees it: result boxes, messages and the page.
 #include "platform/message_box.h"
-#include "tests/support/program_test.h"
+#include "tests/support/dialog_test.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace finvista {
 namespace {
 
 using headless::Action;
-using headless::Clear;
 using headless::Click;
-using headless::Menu;
-using headless::Type;
+using test::Box;
+using test::Join;
+using test::Missing;
+using test::Set;
 
-struct Box {
-    std::string caption;
-    std::string text;
-    int style = 0;
-    bool operator==(const Box&) const = default;
-};
-
-void PrintTo(const Box& box, std::ostream* out) {
-    *out << "{" << box.caption << " | " << box.text << " | " << box.style << "}";
-}
-
-// Dialog 101 opened, the actions done in it, then closed with Escape; every box it showed.
-class LoanEffectiveRateDialogTest : public test::ProgramTest {
+// Dialog 101 opened, the actions done in it, then closed with Escape.
+class LoanEffectiveRateDialogTest : public test::DialogTest {
 protected:
-    std::vector<Box> RunDialog(std::vector<Action> actions) {
-        actions.insert(actions.begin(), Menu(101));
-        actions.push_back(headless::Key("Escape"));
-        Run(std::move(actions));
-        std::vector<Box> boxes;
-        for (const auto& box : TakeBoxes()) {
-            EXPECT_EQ(box.owner, "dialog 101");
-            EXPECT_FALSE(box.system);
-            boxes.push_back({box.caption, box.text, box.style});
-        }
-        return boxes;
-    }
+    LoanEffectiveRateDialogTest() : DialogTest(101) {}
 };
-
-// Replaces the text of field id.
-std::vector<Action> Set(int id, const std::string& text) {
-    return {Clear(id), Type(id, text)};
-}
-
-std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
-    std::vector<Action> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 Box Result(const std::string& text) {
     return {"Ergebnis Darlehen", text, platform::MbOk};
@@ -71,10 +37,6 @@ const Box PeriodRaised{"Berichtigung Eingabe",
 const Box TermCut{"Berichtigung Eingabe", "Laufzeit mehr als 30 Jahre.\nAuf 30 Jahre gekürzt.",
                   platform::MbIconInformation};
 
-Box Missing(const std::string& text) {
-    return {"Eingabefehler", text, platform::MbIconQuestion};
-}
-
 const std::string SetupResult = "Laufzeit:   3 Jahr(e) \n"
                                 "Restschuld in DM:       93.00\n"
                                 "effektiver Jahreszins:   10.977 % ";
@@ -87,12 +49,7 @@ const std::string LongTermResult = "Laufzeit:  30 Jahr(e) \n"
                                    "effektiver Jahreszins:    9.670 % ";
 
 TEST_F(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
-    struct Case {
-        const char* name;
-        std::vector<Action> actions;
-        std::vector<Box> boxes;
-    };
-    const Case cases[] = {
+    ExpectBoxes({
         {"SetupInputs", {Click(1)}, {Result(SetupResult)}},
         {"EnterRunsErgebnis", {headless::Key("Enter")}, {Result(SetupResult)}},
         {"TermZeroFindsTheTerm",
@@ -151,12 +108,7 @@ TEST_F(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
         {"TermAbove360IsCutAndAnnouncedOnEveryPress",
          Join({Set(114, "400"), {Click(1), Click(1)}}),
          {TermCut, Result(LongTermResult), TermCut, Result(LongTermResult)}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(RunDialog(c.actions), c.boxes);
-        EXPECT_TRUE(Prints().empty());
-    }
+    });
 }
 
 TEST_F(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOrPrinted) {
@@ -188,20 +140,14 @@ TEST_F(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOr
         for (const Box& box : RunDialog(c.actions))
             if (box.caption != PeriodRaised.caption)
                 failures.push_back(box);
-        const Box failure{"Eingabefehler", c.text, platform::MbIconExclamation};
+        const Box failure = test::Failure(c.text);
         EXPECT_EQ(failures, (std::vector<Box>{failure, failure}));
         EXPECT_TRUE(Prints().empty());
     }
 }
 
 TEST_F(LoanEffectiveRateDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
-    struct Case {
-        const char* name;
-        std::vector<Action> actions;
-        std::vector<Box> boxes;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
+    const std::vector<test::PrintCase> cases = {
         {"TermFound",
          Join({Set(114, "0"), {Click(120)}}),
          {},
@@ -230,25 +176,7 @@ TEST_F(LoanEffectiveRateDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhea
              "effektiver Jahreszins:   10.570 % ",
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(RunDialog(c.actions), c.boxes);
-        const auto jobs = Prints();
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].title, "Darlehen");
-        EXPECT_EQ(jobs[0].status, headless::PrintStatus::Printed);
-        ASSERT_EQ(jobs[0].pages.size(), 1u);
-        const auto& ops = jobs[0].pages[0].ops;
-        ASSERT_EQ(ops.size(), c.lines.size());
-        for (std::size_t i = 0; i < c.lines.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(ops[i].kind, headless::PrintOp::Kind::Text);
-            EXPECT_EQ(ops[i].text, c.lines[i]);
-            EXPECT_EQ(ops[i].x, 80);
-            EXPECT_EQ(ops[i].y, 120 + 70 * static_cast<int>(i));
-            EXPECT_EQ(ops[i].align, platform::TextAlign::LeftTop);
-        }
-    }
+    ExpectPrints("Darlehen", cases);
 }
 
 } // namespace
