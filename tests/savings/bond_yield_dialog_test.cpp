@@ -11,12 +11,6 @@ Box Result(const std::string& text) {
     return {"Ergebnis Wertpapierrendite", text, platform::MbOk};
 }
 
-const Box Unreadable{"SCHWERER FEHLER", "Eingaben konnten nicht richtig gelesen werden.",
-                     platform::MbIconExclamation};
-Box Missing(const std::string& text) {
-    return {"Eingabefehler", text, platform::MbIconQuestion};
-}
-
 const std::vector<Action> HalfYearly = {Click(103)};
 
 using BondYieldTest = CalculatorTest;
@@ -76,7 +70,7 @@ TEST_F(BondYieldTest, TheFirstProblemStopsTheRest) {
                      {Missing("Kaufkurs fehlt")}},
                     {"UnreadableInputAlone",
                      Join({Set(101, "0"), Set(106, "")}) + Click(1) + Click(110),
-                     {Unreadable, Unreadable}},
+                     {UnreadableStops, UnreadableStops}},
                 });
 }
 

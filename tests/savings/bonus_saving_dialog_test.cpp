@@ -11,13 +11,8 @@ Box Result(const std::string& text) {
     return {"Ergebnis Sondersparen", text, platform::MbOk};
 }
 
-const Box Unreadable{"SCHWERER FEHLER", "Eingaben konnten nicht richtig gelesen werden.",
-                     platform::MbIconExclamation};
 const Box TermRaised{"Eingabefehler", "Laufzeit erhöht auf Ratenlaufzeit",
                      platform::MbIconInformation};
-Box Missing(const std::string& text) {
-    return {"Eingabefehler", text, platform::MbIconQuestion};
-}
 
 const std::string SetupResult = "Einzahlungen:     7200.00\n"
                                 "Zinsen:             763.31\n"
@@ -81,8 +76,8 @@ TEST_F(BonusSavingTest, TheFirstProblemStopsTheRest) {
                      {Missing("Anzahl der Raten fehlt")}},
                     {"UnreadableInputAlone",
                      Join({Set(101, ""), Set(103, "0"), Set(104, "0")}) + Click(1),
-                     {Unreadable}},
-                    {"UnreadableBonus", Set(106, "") + Click(110), {Unreadable}},
+                     {UnreadableStops}},
+                    {"UnreadableBonus", Set(106, "") + Click(110), {UnreadableStops}},
                 });
 }
 
@@ -121,8 +116,12 @@ TEST_F(BonusSavingTest, YieldTheSecantSearchMissesIsFound) {
                 });
 }
 
+// The corrected term holds for the computation only: its field keeps what the user typed.
 TEST_F(BonusSavingTest, DruckPrintsTheCorrectedTermAndOnlyTheBonusesGiven) {
-    EXPECT_EQ(Boxes(Command, Set(104, "60") + Click(110)), std::vector<Box>{TermRaised});
+    const DialogState state = StateAfter(Command, Set(104, "60") + Click(110));
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<BoxEvent>{{"dialog 204", TermRaised.caption, TermRaised.text,
+                                      TermRaised.style, false, platform::IdOk}}));
     ExpectPage("Sondersparen", {
                                    "** Sondersparen **",
                                    "monatliche Rate:       100.00",
@@ -136,6 +135,9 @@ TEST_F(BonusSavingTest, DruckPrintsTheCorrectedTermAndOnlyTheBonusesGiven) {
                                    "Gesamtbetrag:     8921.08",
                                    "Rendite:    7.043 % ",
                                });
+    EXPECT_EQ(state.texts,
+              (std::vector<std::pair<int, std::string>>{
+                  {101, "100"}, {102, "72"}, {103, "2.5"}, {104, "60"}, {105, "0"}, {106, "16"}}));
 }
 
 TEST_F(BonusSavingTest, DruckPrintsAnInterestBonusAboveTheThresholdOnly) {

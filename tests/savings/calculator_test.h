@@ -115,6 +115,15 @@ protected:
     }
 };
 
+// The calculators that stop at the first problem (special saving, bond yield): the box for input
+// that cannot be read, and the box for a missing input.
+inline const Box UnreadableStops{"SCHWERER FEHLER",
+                                 "Eingaben konnten nicht richtig gelesen werden.",
+                                 platform::MbIconExclamation};
+inline Box Missing(const std::string& text) {
+    return {"Eingabefehler", text, platform::MbIconQuestion};
+}
+
 // No figure can be given: the message every calculator shows then.
 inline Box NoFigure(const std::string& text) {
     return {"Eingabefehler", text, platform::MbIconExclamation};

@@ -117,9 +117,12 @@ TEST_F(RateChangeTest, DruckPrintsTheRatesOnTwoLines) {
                                   });
 }
 
+// The corrected capital holds for the computation only: its field keeps what the user typed.
 TEST_F(RateChangeTest, DruckOfOneYearPaidOutWithTheCorrectedCapital) {
-    const auto boxes = Boxes(Command, Set(101, "0.5") + PaidOut + Click(121));
-    EXPECT_EQ(boxes, std::vector<Box>{CapitalSet});
+    const DialogState state = StateAfter(Command, Set(101, "0.5") + PaidOut + Click(121));
+    EXPECT_EQ(TakeBoxes(),
+              (std::vector<BoxEvent>{{"dialog 202", CapitalSet.caption, CapitalSet.text,
+                                      CapitalSet.style, false, platform::IdOk}}));
     ExpectPage("Zinssatzwechsel", {
                                       "** Zinssatzwechsel **",
                                       "Anfangskapital:           100.00",
@@ -130,6 +133,8 @@ TEST_F(RateChangeTest, DruckOfOneYearPaidOutWithTheCorrectedCapital) {
                                       "Endkapital:      100.00",
                                       "Rendite:      5.500 % ",
                                   });
+    ASSERT_FALSE(state.texts.empty());
+    EXPECT_EQ(state.texts.front(), (std::pair<int, std::string>{101, "0.5"}));
 }
 
 } // namespace

@@ -182,10 +182,12 @@ TEST_F(SinglePaymentTest, ComputedFigureStaysOutOfTheField) {
                                {101, "100.00"}, {102, "5.500"}, {107, "0"}, {108, "117.42"}}));
 }
 
+// After a result box, the inputs changed: Druck prints the figures of the new inputs and shows no
+// box of its own.
 TEST_F(SinglePaymentTest, DruckPrintsTheFiguresUnderTheLetterhead) {
-    EXPECT_TRUE(Boxes(Command, Join({Set(102, "6"), Set(107, "0"), Set(108, "200")}) + Click(105) +
-                                   Click(110))
-                    .empty());
+    EXPECT_EQ(Boxes(Command, Join({{Click(1)}, Set(102, "6"), Set(107, "0"), Set(108, "200")}) +
+                                 Click(105) + Click(110)),
+              std::vector<Box>{Result(SetupResult)});
     ExpectPage("Einmalzahlung", {
                                     "** Einmalzahlung ** ",
                                     "Anfangskapital:         100.00",
