@@ -13,7 +13,6 @@ namespace {
 
 using testing_print::Page;
 using testing_print::PrintAll;
-using testing_print::RecordingDevice;
 using testing_print::Text;
 
 // An editor that holds its lines; only the reading side is used by the
@@ -62,8 +61,7 @@ TEST(EditorPrintoutTest, ExactlyOnePageOfLinesPrintsOnePage) {
     LinesEditor editor(Numbered(LinesOnPageOne));
     EditorPrintout printout(editor, OneSenderLine());
     EXPECT_EQ(printout.Title(), "Editor ausdrucken");
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].size(), 1u + LinesOnPageOne);
     EXPECT_EQ(pages[0][1], Text(80, 210, "Zeile 1"));
@@ -73,8 +71,7 @@ TEST(EditorPrintoutTest, ExactlyOnePageOfLinesPrintsOnePage) {
 TEST(EditorPrintoutTest, OneLineMoreGoesToPageTwoUnderLetterheadAndPageNumber) {
     LinesEditor editor(Numbered(LinesOnPageOne + 1));
     EditorPrintout printout(editor, OneSenderLine());
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].size(), 1u + LinesOnPageOne);
     const Page want = {Text(80, 120, "Bank AG"), Text(80, 210, "Seite:  2"),
@@ -85,16 +82,14 @@ TEST(EditorPrintoutTest, OneLineMoreGoesToPageTwoUnderLetterheadAndPageNumber) {
 TEST(EditorPrintoutTest, EmptyLinesAdvanceAndAnEmptyEditorPrintsOnePage) {
     LinesEditor editor({"a", "", "b"});
     EditorPrintout printout(editor, Letterhead{});
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 1u);
     const Page want = {Text(80, 120, "a"), Text(80, 190, ""), Text(80, 260, "b")};
     EXPECT_EQ(pages[0], want);
 
     LinesEditor empty({});
     EditorPrintout emptyPrintout(empty, OneSenderLine());
-    RecordingDevice emptyDevice;
-    const auto emptyPages = PrintAll(emptyPrintout, emptyDevice);
+    const auto emptyPages = PrintAll(emptyPrintout);
     ASSERT_EQ(emptyPages.size(), 1u);
     EXPECT_EQ(emptyPages[0].front(), Text(80, 120, "Bank AG"));
     for (std::size_t i = 1; i < emptyPages[0].size(); ++i)
@@ -110,8 +105,7 @@ TEST(EditorPrintoutTest, LongLinesArePrintedInPiecesOfEightyNineCharacters) {
         umlauts += "\xc3\xa4o";
     LinesEditor editor({exact, exact + "y", umlauts, "Ende"});
     EditorPrintout printout(editor, Letterhead{});
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 1u);
     std::string firstUmlautPiece;
     for (int i = 0; i < 88; ++i)
@@ -131,8 +125,7 @@ TEST(EditorPrintoutTest, PiecesOfALongLineContinueOnTheNextPage) {
     lines.push_back(std::string(89, 'a') + std::string(89, 'b') + "c");
     LinesEditor editor(lines);
     EditorPrintout printout(editor, OneSenderLine());
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].back(), Text(80, 3080, std::string(89, 'a')));
     const Page want = {Text(80, 120, "Bank AG"), Text(80, 210, "Seite:  2"),
@@ -157,8 +150,7 @@ TEST(EditorPrintoutTest, ALayoutWithoutRoomForTheBodyEndsThePrintout) {
         letterhead.bottomMargin = static_cast<std::int16_t>(c.bottomMargin);
         LinesEditor editor(Numbered(10));
         EditorPrintout printout(editor, letterhead);
-        RecordingDevice device;
-        const auto pages = PrintAll(printout, device);
+        const auto pages = PrintAll(printout);
         EXPECT_EQ(pages.size(), c.pages);
         EXPECT_TRUE(printout.Stalled());
     }

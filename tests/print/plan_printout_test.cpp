@@ -11,10 +11,10 @@
 namespace finvista {
 namespace {
 
+using testing_print::Head;
 using testing_print::Op;
 using testing_print::Page;
 using testing_print::PrintAll;
-using testing_print::RecordingDevice;
 using testing_print::RightText;
 using testing_print::Text;
 
@@ -47,10 +47,9 @@ std::vector<const Op*> Totals(const std::vector<Page>& pages) {
 
 TEST(SavingsPlanPrintoutTest, PageOneHoldsHeaderConditionsAndHeadings) {
     SavingsPlanPrintout printout = MonthlySavings(12);
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 1u);
-    const Page head(pages[0].begin(), pages[0].begin() + 12);
+    const Page head = Head(pages[0], 12);
     const Page want = {
         Text(80, 120, "Seite:    1  Sparplan / Auszahlplan "),
         Text(80, 190, "** Sparbedingungen ** "),
@@ -88,8 +87,7 @@ TEST(SavingsPlanPrintoutTest, TotalsOnceDirectlyUnderTheLastRow) {
     for (const TermCase& c : cases) {
         SCOPED_TRACE(c.name);
         SavingsPlanPrintout printout = MonthlySavings(c.months);
-        RecordingDevice device;
-        const auto pages = PrintAll(printout, device);
+        const auto pages = PrintAll(printout);
         ASSERT_EQ(pages.size(), c.pages);
         EXPECT_EQ(Rows(pages[0]).size(), 34u);
         const auto lastRows = Rows(pages.back());
@@ -106,8 +104,7 @@ TEST(SavingsPlanPrintoutTest, TotalsOnceDirectlyUnderTheLastRow) {
 
 TEST(SavingsPlanPrintoutTest, LaterPagesRepeatHeaderAndHeadingsOnly) {
     SavingsPlanPrintout printout = MonthlySavings(35);
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 2u);
     ASSERT_GE(pages[1].size(), 6u);
     EXPECT_EQ(pages[1][0], Text(80, 120, "Seite:    2  Sparplan / Auszahlplan "));
@@ -121,8 +118,7 @@ TEST(SavingsPlanPrintoutTest, RowsMatchTheEngineAndTheSumsAreSplitByRows) {
     SavingsPlanPrintout printout =
         SavingsPlanPrintout("Sparplan", 5000.0, 250.0, 4.5, 24, 394, PeriodMonths::Monthly,
                             PeriodMonths::Quarterly, PeriodMonths::Quarterly, Letterhead{});
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 1u);
     double interest = 0, payments = 0;
     std::string totalInterest, totalPayments;
@@ -152,10 +148,9 @@ RepaymentPlanPrintout Loan(bool specialsActive, std::array<Real, 3> amounts,
 
 TEST(RepaymentPlanPrintoutTest, PageOneHoldsConditionsAndTheSpecialRepayments) {
     RepaymentPlanPrintout printout = Loan(true, {5000.0, 0.0, 2500.5});
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 1u);
-    const Page head(pages[0].begin(), pages[0].begin() + 11);
+    const Page head = Head(pages[0], 11);
     const Page want = {
         Text(80, 120, "Seite:    1  Tilgungsplan "),
         Text(80, 190, "** Kreditbedingungen ** "),
@@ -184,10 +179,9 @@ TEST(RepaymentPlanPrintoutTest, SpecialsAtOrBelowTheThresholdPrintNoBlock) {
     RepaymentPlanPrintout tiny = Loan(true, {0.009, 0.0, 0.005});
     RepaymentPlanPrintout none = Loan(false, {5000.0, 5000.0, 5000.0});
     RepaymentPlanPrintout plain = Loan(false, {0.0, 0.0, 0.0});
-    RecordingDevice tinyDevice, noneDevice, plainDevice;
-    const auto tinyPages = PrintAll(tiny, tinyDevice);
-    const auto nonePages = PrintAll(none, noneDevice);
-    const auto plainPages = PrintAll(plain, plainDevice);
+    const auto tinyPages = PrintAll(tiny);
+    const auto nonePages = PrintAll(none);
+    const auto plainPages = PrintAll(plain);
     ASSERT_EQ(tinyPages.size(), 1u);
     for (const Op& op : tinyPages[0])
         EXPECT_EQ(op.text.find("Sondertilgungen"), std::string::npos) << op;
@@ -201,8 +195,7 @@ TEST(RepaymentPlanPrintoutTest, TheRateAmountReplacesALowerComputedInstalment) {
     RepaymentPlanPrintout printout("Tilgungsplan", 100000.0, 1200.0, 8.5, 36, 194,
                                    PeriodMonths::Quarterly, PeriodMonths::Quarterly,
                                    PeriodMonths::Yearly, 1.0, false, {0, 0, 0}, {0, 0, 0}, {});
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_GE(pages[0].size(), 5u);
     // Computed: (1 + 8.5) * 100000 * 3 / 1200 = 2375.00, above the 1200.00 typed.
     EXPECT_EQ(pages[0][4], Text(80, 400, "Tilgungsrate:  2375.00 , vierteljährlich "));
@@ -210,8 +203,7 @@ TEST(RepaymentPlanPrintoutTest, TheRateAmountReplacesALowerComputedInstalment) {
     RepaymentPlanPrintout higher("Tilgungsplan", 100000.0, 3000.0, 8.5, 36, 194,
                                  PeriodMonths::Quarterly, PeriodMonths::Quarterly,
                                  PeriodMonths::Yearly, 1.0, false, {0, 0, 0}, {0, 0, 0}, {});
-    RecordingDevice higherDevice;
-    const auto higherPages = PrintAll(higher, higherDevice);
+    const auto higherPages = PrintAll(higher);
     EXPECT_EQ(higherPages[0][4], Text(80, 400, "Tilgungsrate:  3000.00 , vierteljährlich "));
 }
 
@@ -220,8 +212,7 @@ TEST(RepaymentPlanPrintoutTest, LaterPagesCarryTheHeaderWithTwoTrailingBlanks) {
     RepaymentPlanPrintout printout("Tilgungsplan", 100000.0, 0.0, 8.5, 360, 194,
                                    PeriodMonths::Monthly, PeriodMonths::Monthly,
                                    PeriodMonths::Monthly, 2.0, false, {0, 0, 0}, {0, 0, 0}, {});
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_GT(pages.size(), 2u);
     EXPECT_EQ(pages[1][0], Text(80, 120, "Seite:    2  Tilgungsplan  "));
     std::size_t rows = 0;
@@ -241,14 +232,12 @@ TEST(PlanPrintoutTest, ALayoutWithoutRoomForTwoRowsEndsThePrintout) {
     Letterhead letterhead;
     letterhead.bottomMargin = 2970; // bottom limit 330; the top margin stays 50
     SavingsPlanPrintout savings = MonthlySavings(12, letterhead);
-    RecordingDevice savingsDevice;
-    EXPECT_EQ(PrintAll(savings, savingsDevice).size(), 2u);
+    EXPECT_EQ(PrintAll(savings).size(), 2u);
     EXPECT_TRUE(savings.Stalled());
     EXPECT_FALSE(savings.TotalsPrinted());
 
     RepaymentPlanPrintout loan = Loan(false, {0, 0, 0}, {0, 0, 0}, letterhead);
-    RecordingDevice loanDevice;
-    EXPECT_EQ(PrintAll(loan, loanDevice).size(), 2u);
+    EXPECT_EQ(PrintAll(loan).size(), 2u);
     EXPECT_TRUE(loan.Stalled());
 }
 
@@ -258,8 +247,7 @@ TEST(PlanPrintoutTest, APageOneWithoutRoomStillLetsLaterPagesPrintThePlan) {
     Letterhead letterhead;
     letterhead.bottomMargin = 2300;
     RepaymentPlanPrintout loan = Loan(true, {5000.0, 5000.0, 5000.0}, {695, 1295, 696}, letterhead);
-    RecordingDevice device;
-    const auto pages = PrintAll(loan, device);
+    const auto pages = PrintAll(loan);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_TRUE(Rows(pages[0]).empty());
     EXPECT_FALSE(Rows(pages[1]).empty());
@@ -270,8 +258,7 @@ TEST(PlanPrintoutTest, APageOneWithoutRoomStillLetsLaterPagesPrintThePlan) {
 TEST(PlanPrintoutTest, AnUnusablePlanPrintsNoFiguresAndEnds) {
     SavingsPlanPrintout savings("Sparplan", 1000.0, 100.0, 5.0, 12, 1394, PeriodMonths::Monthly,
                                 PeriodMonths::Yearly, PeriodMonths::Monthly, Letterhead{});
-    RecordingDevice device;
-    const auto pages = PrintAll(savings, device);
+    const auto pages = PrintAll(savings);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_FALSE(savings.PlanValid());
     EXPECT_TRUE(Rows(pages[0]).empty());

@@ -6,6 +6,8 @@
 #include "platform/device_context.h"
 #include "platform/printout.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -86,6 +88,17 @@ inline std::vector<Page> PrintAll(platform::Printout& printout, RecordingDevice&
     printout.EndDocument();
     printout.EndPrinting();
     return device.pages;
+}
+
+// The same on a page of 2400 by 3300 units and a device of the headless printer's metrics.
+inline std::vector<Page> PrintAll(platform::Printout& printout) {
+    RecordingDevice device;
+    return PrintAll(printout, device);
+}
+
+// The first n operations of a page, or all of them when it has fewer.
+inline Page Head(const Page& page, std::size_t n) {
+    return Page(page.begin(), page.begin() + static_cast<std::ptrdiff_t>(std::min(n, page.size())));
 }
 
 } // namespace finvista::testing_print

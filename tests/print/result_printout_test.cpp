@@ -76,8 +76,7 @@ TEST(ResultPrintoutTest, LetterheadBlockVariants) {
     for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.name);
         SamplePrintout printout("Probe", c.letterhead);
-        RecordingDevice device;
-        const auto pages = PrintAll(printout, device);
+        const auto pages = PrintAll(printout);
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0], c.want);
     }
@@ -131,8 +130,7 @@ TEST(ResultPrintoutTest, TopMarginWithoutRoomForOneLineIsPrintedAsZero) {
         letterhead.topMargin = static_cast<std::int16_t>(c.topMargin);
         letterhead.bottomMargin = static_cast<std::int16_t>(c.bottomMargin);
         SamplePrintout printout("Probe", letterhead);
-        RecordingDevice device;
-        const auto pages = PrintAll(printout, device);
+        const auto pages = PrintAll(printout);
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(printout.Layout().topMargin, c.effectiveTop);
         // The single page is printed completely, below the bottom limit if need be.
@@ -167,8 +165,7 @@ TEST(ResultPrintoutTest, HugeLayoutValuesNeverWrapThePositionToThePageTop) {
     letterhead.gapAfterLetterhead = 9999;
     letterhead.lineGap = 9999;
     SamplePrintout printout("Probe", letterhead);
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 1u);
     int previous = -1;
     for (const auto& op : pages[0]) {

@@ -9,7 +9,6 @@ namespace {
 
 using testing_print::Page;
 using testing_print::PrintAll;
-using testing_print::RecordingDevice;
 using testing_print::Rule;
 using testing_print::Text;
 
@@ -19,8 +18,7 @@ TEST(TestPrintoutTest, SevenLinesUnderTheLetterheadAndTheLastAtTheBottomLimit) {
     letterhead.closingLine = 1;
     TestPrintout printout(letterhead);
     EXPECT_EQ(printout.Title(), "Probedruck");
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 1u);
     const Page want = {
         Text(80, 120, "Sparkasse Musterstadt"),
@@ -42,8 +40,7 @@ TEST(TestPrintoutTest, ReportsTheTopMarginInEffect) {
     letterhead.leftMargin = 9999;
     letterhead.bottomMargin = 150;
     TestPrintout printout(letterhead);
-    RecordingDevice device;
-    const auto pages = PrintAll(printout, device);
+    const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].size(), 7u);
     EXPECT_EQ(pages[0][0], Text(9999, 70, "Das ist ein Probedruck. "));
