@@ -6,49 +6,29 @@
 #include "plans/repayment_plan_printout.h"
 #include "platform/help_service.h"
 #include "platform/message_box.h"
-#include "platform/printer.h"
-#include "platform/window.h"
+#include "tests/plans/plan_command_fixture.h"
 #include "tests/support/golden.h"
-#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace finvista::headless {
-
-void PrintTo(const BoxEvent& box, std::ostream* out) {
-    *out << "{" << box.owner << " | " << box.caption << " | " << box.text << " | " << box.style
-         << " | answer " << box.answer << "}";
-}
-
-} // namespace finvista::headless
 
 namespace finvista {
 namespace {
 
 using namespace headless;
-using test::ProgramTest;
+using namespace test;
 
 constexpr int Command = 102;
 constexpr int Ok = platform::IdOk;
-constexpr int PrintBox = 120;
+constexpr int PrintBox = PlanPrintBox;
 
 const std::string Golden = "tests/plans/golden/repayment_plan_defaults.txt";
 
-const BoxEvent ClearQuestionYes{
-    "main", "Abfrage", "Soll das Editorfenster \nvor der Ausgabe gelöscht werden?",
-    36,     false,     platform::IdYes};
-const BoxEvent ClearQuestionNo{
-    "main", "Abfrage", "Soll das Editorfenster \nvor der Ausgabe gelöscht werden?",
-    36,     false,     platform::IdNo};
-
-BoxEvent MainBox(std::string caption, std::string text, int style) {
-    return BoxEvent{"main", std::move(caption), std::move(text), style, false, platform::IdOk};
-}
+const BoxEvent ClearQuestionYes = ClearQuestion(platform::IdYes);
+const BoxEvent ClearQuestionNo = ClearQuestion(platform::IdNo);
 
 const BoxEvent WrongSpecialDate = MainBox("Eingabekorrektur",
                                           "Eine oder mehrer Sonder- \n"
@@ -57,26 +37,7 @@ const BoxEvent WrongSpecialDate = MainBox("Eingabekorrektur",
                                           "Falsches Datum. ",
                                           32);
 
-// Replaces the text of field id as the user would.
-std::vector<Action> Set(int id, const std::string& text) {
-    return {Clear(id), Type(id, text)};
-}
-
-std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
-    std::vector<Action> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-// The parent window of a printout printed outside the program.
-class Owner : public platform::Window {
-public:
-    using platform::Window::Window;
-    int TemplateId() const override { return 0; }
-};
-
-class RepaymentPlanCommandTest : public ProgramTest {
+class RepaymentPlanCommandTest : public PlanCommandTest {
 protected:
     // Dialog 102 with the print box cleared and its changes, OK; dialog 103 with its changes,
     // OK; Yes to the question.
@@ -86,28 +47,6 @@ protected:
                   {Click(Ok)},
                   specialChanges,
                   {AnswerYes(), Click(Ok)}}));
-    }
-
-    int Opened(int templateId) {
-        int count = 0;
-        for (const DialogEvent& event : Dialogs())
-            count += event.open && event.templateId == templateId;
-        return count;
-    }
-
-    std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        const std::string text = EditorText();
-        std::size_t start = 0;
-        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos;
-             start = end + 2)
-            lines.push_back(text.substr(start, end - start));
-        lines.push_back(text.substr(start));
-        return lines;
-    }
-
-    bool HasLine(const std::string& line) {
-        return EditorText().find("\r\n" + line + "\r\n") != std::string::npos;
     }
 
     std::string DefaultTable() {
@@ -156,6 +95,45 @@ TEST_F(RepaymentPlanCommandTest, SpecialRepaymentsAreListedAndTakeEffect) {
                                         "Jahr Monat  Zins DM   Rate DM  Restschuld "}));
     EXPECT_TRUE(HasLine("  95     6        4118.00   10250.00     91917.26"));
     EXPECT_TRUE(HasLine("  95    12        3854.61    6250.50     89521.37"));
+}
+
+// The rows and totals of whole schedules: yearly rows with a special repayment, and a term that
+// ends between two repayment months, so the schedule runs on to the next one.
+TEST_F(RepaymentPlanCommandTest, WorkedSchedulesRowByRow) {
+    struct Case {
+        const char* name;
+        std::vector<Action> loan;
+        std::vector<Action> specials;
+        std::vector<std::string> rowsAndTotals;
+    };
+    const std::vector<Case> cases = {
+        {"SpecialRepaymentInJune95YearlyRows",
+         {Click(115)},
+         Join({Set(131, "695"), Set(132, "5000")}),
+         {"  94    12        7674.26    9625.00     98049.26",
+          "  95    12        7972.61   15500.00     90521.87",
+          "  96    12        7526.86   10500.00     87548.73",
+          "  97     1         620.13     875.00     87293.86", "  ", "Summe Zinsen:    23793.86",
+          "Summe Raten:      36500.00", "Restschuld:       87293.86", ""}},
+        {"TermEndsBeforeTheNextRepaymentMonth",
+         Join({Set(117, "294"), {Click(111), Click(104), Click(115)}}),
+         {},
+         {"  94    12        6748.64   10500.00     96248.64",
+          "  95    12        7846.44   10500.00     93595.08",
+          "  96    12        7620.89   10500.00     90715.97",
+          "  97     3        1936.81    2625.00     90027.78", "  ", "Summe Zinsen:    24152.78",
+          "Summe Raten:      34125.00", "Restschuld:       90027.78", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunToEditor(c.loan, c.specials);
+        EXPECT_EQ(NextBox(), ClearQuestionYes);
+        const auto lines = Lines();
+        ASSERT_GE(lines.size(), c.rowsAndTotals.size() + 1);
+        const auto rows = lines.end() - static_cast<std::ptrdiff_t>(c.rowsAndTotals.size());
+        EXPECT_EQ(*(rows - 1), "Jahr Monat  Zins DM   Rate DM  Restschuld ");
+        EXPECT_EQ(std::vector<std::string>(rows, lines.end()), c.rowsAndTotals);
+    }
 }
 
 // A special repayment with a wrong date is dropped with one notice; the rest still count.
@@ -211,9 +189,6 @@ TEST_F(RepaymentPlanCommandTest, EscapeInTheSpecialsDialogSwitchesThemOff) {
 }
 
 TEST_F(RepaymentPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
-    const BoxEvent unreadable =
-        MainBox("Übernahmefehler",
-                "Bei Übernahme der Werte \naus dem Dialog ist ein \nFehler aufgetreten. ", 48);
     const BoxEvent monthWrong = MainBox("Eingabefehler",
                                         "Monat Auszahlung ist falsch.\n"
                                         "Bitte eingeben als: MMJJ\n"
@@ -229,8 +204,6 @@ TEST_F(RepaymentPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
                                         "Das ergibt keinen Sinn.\n"
                                         "Planperiode wird auf Tilgungsperiode erhöht.",
                                         64);
-    const BoxEvent termMissing = MainBox(
-        "Eingabeberichtigung", "Laufzeitmonate fehlen. \nDas Programm setzt \n72 Monate ein. ", 64);
     struct Case {
         const char* name;
         std::vector<Action> loan;
@@ -240,42 +213,32 @@ TEST_F(RepaymentPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
         std::string line; // a line the table must hold
     };
     const std::vector<Case> cases = {
-        {"EmptyLoanFieldIsUnreadable", {Clear(107)}, {}, {unreadable}, true, ""},
-        {"LoanZero",
-         Set(101, "0"),
-         {},
-         {MainBox("Eingabefehler", "Darlehensbetrag fehlt", 16)},
-         true,
-         ""},
+        {"EmptyLoanFieldIsUnreadable", {Clear(107)}, {}, {Unreadable}, true, ""},
+        {"LoanZero", Set(101, "0"), {}, {Missing("Darlehensbetrag fehlt")}, true, ""},
         {"NoRepayment",
          Join({Set(118, "0"), Set(102, "0")}),
          {},
-         {MainBox("Eingabefehler", "Tilgung fehlt", 16)},
+         {Missing("Tilgung fehlt")},
          true,
          ""},
         {"LoanMissingBeforeRepaymentMissing",
          Join({Set(101, "0"), Set(118, "0")}),
          {},
-         {MainBox("Eingabefehler", "Darlehensbetrag fehlt", 16)},
+         {Missing("Darlehensbetrag fehlt")},
          true,
          ""},
-        {"InterestZero",
-         Set(107, "0"),
-         {},
-         {MainBox("Eingabefehler", "Zinssatz fehlt", 16)},
-         true,
-         ""},
+        {"InterestZero", Set(107, "0"), {}, {Missing("Zinssatz fehlt")}, true, ""},
         {"PayoutThirteen", Set(117, "1393"), {}, {monthWrong}, true, ""},
         {"TermZeroThenPayoutWrong",
          Join({Set(116, "0"), Set(117, "1393")}),
          {},
-         {termMissing, monthWrong},
+         {TermMissing, monthWrong},
          true,
          ""},
         {"LoanErrorHidesSpecialErrors",
          Set(101, "0"),
          Join({Set(131, "1395"), Set(132, "9")}),
-         {MainBox("Eingabefehler", "Darlehensbetrag fehlt", 16)},
+         {Missing("Darlehensbetrag fehlt")},
          true,
          ""},
         {"UnreadableSpecial",
@@ -287,13 +250,11 @@ TEST_F(RepaymentPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
                   48)},
          true,
          ""},
-        {"TermZeroBecomes72", Set(116, "0"), {}, {termMissing}, false, "Laufzeit:   72 Monate "},
+        {"TermZeroBecomes72", Set(116, "0"), {}, {TermMissing}, false, "Laufzeit:   72 Monate "},
         {"TermAbove360Becomes360",
          Set(116, "999"),
          {},
-         {MainBox("Eingabeberichtigung",
-                  "Laufzeitmonate zu hoch. \nDas Programm setzt \n360 Monate (30 Jahre) ein. ",
-                  64)},
+         {TermTooLong},
          false,
          "Laufzeit:  360 Monate "},
         {"HalfYearlyRepaymentRaisesTheInterestPeriod",
@@ -417,15 +378,10 @@ TEST_F(RepaymentPlanCommandTest, PrintingHandsThePrintoutTheValuesAndTheLetterhe
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].status, PrintStatus::Printed);
 
-    ActionList none;
-    Backend direct(none);
-    Owner owner(direct);
     RepaymentPlanPrintout printout("Tilgungsplan", 100000, 900, 8.5, 360, 194, PeriodMonths::Yearly,
                                    PeriodMonths::Yearly, PeriodMonths::Yearly, 2, true,
                                    {1395, 1099, 695}, {0, 0, 5000}, settings.letterhead);
-    platform::Printer(direct).Print(&owner, printout);
-    ASSERT_EQ(direct.PrintJobs().size(), 1u);
-    EXPECT_EQ(jobs[0], direct.PrintJobs()[0]);
+    EXPECT_EQ(jobs[0], PrintedAlone(printout));
     ASSERT_FALSE(jobs[0].pages.empty());
     EXPECT_EQ(jobs[0].pages[0].ops.at(0).text, "Volksbank Musterstadt");
 }

@@ -6,85 +6,30 @@
 #include "plans/savings_plan_printout.h"
 #include "platform/help_service.h"
 #include "platform/message_box.h"
-#include "platform/printer.h"
-#include "platform/window.h"
+#include "tests/plans/plan_command_fixture.h"
 #include "tests/support/golden.h"
-#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace finvista::headless {
-
-void PrintTo(const BoxEvent& box, std::ostream* out) {
-    *out << "{" << box.owner << " | " << box.caption << " | " << box.text << " | " << box.style
-         << " | answer " << box.answer << "}";
-}
-
-} // namespace finvista::headless
 
 namespace finvista {
 namespace {
 
 using namespace headless;
-using test::ProgramTest;
+using namespace test;
 
 constexpr int Command = 205;
 constexpr int Ok = platform::IdOk;
-constexpr int PrintBox = 120;
+constexpr int PrintBox = PlanPrintBox;
 
 const std::string Golden = "tests/plans/golden/savings_plan_defaults.txt";
 
-const BoxEvent ClearQuestionNo{
-    "main", "Abfrage", "Soll das Editorfenster \nvor der Ausgabe gelöscht werden?",
-    36,     false,     platform::IdNo};
+const BoxEvent ClearQuestionNo = ClearQuestion(platform::IdNo);
 
-BoxEvent MainBox(std::string caption, std::string text, int style) {
-    return BoxEvent{"main", std::move(caption), std::move(text), style, false, platform::IdOk};
-}
-
-// Replaces the text of field id as the user would.
-std::vector<Action> Set(int id, const std::string& text) {
-    return {Clear(id), Type(id, text)};
-}
-
-std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
-    std::vector<Action> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-// The parent window of a printout printed outside the program.
-class Owner : public platform::Window {
-public:
-    using platform::Window::Window;
-    int TemplateId() const override { return 0; }
-};
-
-class SavingsPlanCommandTest : public ProgramTest {
-protected:
-    int Opened(int templateId) {
-        int count = 0;
-        for (const DialogEvent& event : Dialogs())
-            count += event.open && event.templateId == templateId;
-        return count;
-    }
-    std::vector<std::string> Lines() {
-        std::vector<std::string> lines;
-        const std::string text = EditorText();
-        std::size_t start = 0;
-        for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos;
-             start = end + 2)
-            lines.push_back(text.substr(start, end - start));
-        lines.push_back(text.substr(start));
-        return lines;
-    }
-};
+using SavingsPlanCommandTest = PlanCommandTest;
 
 TEST_F(SavingsPlanCommandTest, DefaultsWriteTheWorkedExampleIntoTheClearedEditor) {
     Run({Menu(Command), Click(PrintBox), AnswerYes(), Click(Ok)});
@@ -142,6 +87,11 @@ TEST_F(SavingsPlanCommandTest, AWithdrawalPlanListsTheOneOffAmountInTheTotals) {
               {Click(Ok)}}));
     EXPECT_EQ(NextBox(), ClearQuestionNo);
     const auto lines = Lines();
+    // Behind the welcome text's six lines and the ten head lines: twenty rows of -500.00 from
+    // 93/12 to 95/7, then the last withdrawal of what is left.
+    ASSERT_EQ(lines.size(), 6u + 10u + 21u + 6u);
+    EXPECT_EQ(lines.at(15), "Jahr Monat  Zins DM   Rate DM    Guthaben  ");
+    EXPECT_EQ(lines.at(16), "  93    12          31.66    -500.00      9531.66");
     const std::vector<std::string> want = {
         "  95     7           1.09    -500.00       330.59",
         "  95     8           0.00    -330.59         0.00",
@@ -168,9 +118,6 @@ TEST_F(SavingsPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
     const std::string monthWrong = "Monat erste Zahlung ist falsch.\n"
                                    "Bitte eingeben als: MMJJ\n"
                                    "Eingabebeispiel: 1293 = Dez. 93 ";
-    const BoxEvent unreadable =
-        MainBox("Übernahmefehler",
-                "Bei Übernahme der Werte \naus dem Dialog ist ein \nFehler aufgetreten. ", 48);
     const BoxEvent interestRaised = MainBox("Berichtigung Eingabe",
                                             "Ratenperiode ist größer als Zinsperiode.\n"
                                             "Das wird vom Programm nicht unterstützt.\n"
@@ -189,45 +136,24 @@ TEST_F(SavingsPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
         std::string line; // a line the table must hold
     };
     const std::vector<Case> cases = {
-        {"EmptyFieldIsUnreadable", {Clear(116)}, {unreadable}, true, ""},
-        {"UnreadableBeforeMissing", Join({{Clear(117)}, Set(102, "0")}), {unreadable}, true, ""},
-        {"RateZero", Set(102, "0"), {MainBox("Eingabefehler", "Rate fehlt", 16)}, true, ""},
-        {"RateBelowThreshold",
-         {Raw(102, "-0.005")},
-         {MainBox("Eingabefehler", "Rate fehlt", 16)},
-         true,
-         ""},
+        {"EmptyFieldIsUnreadable", {Clear(116)}, {Unreadable}, true, ""},
+        {"UnreadableBeforeMissing", Join({{Clear(117)}, Set(102, "0")}), {Unreadable}, true, ""},
+        {"RateZero", Set(102, "0"), {Missing("Rate fehlt")}, true, ""},
+        {"RateBelowThreshold", {Raw(102, "-0.005")}, {Missing("Rate fehlt")}, true, ""},
         {"RateMissingBeforeMonthWrong",
          Join({Set(102, "0"), Set(117, "1393")}),
-         {MainBox("Eingabefehler", "Rate fehlt", 16)},
+         {Missing("Rate fehlt")},
          true,
          ""},
-        {"InterestZero", Set(107, "0"), {MainBox("Eingabefehler", "Zinssatz fehlt", 16)}, true, ""},
-        {"NegativeInterestIsMissing",
-         {Raw(107, "-3")},
-         {MainBox("Eingabefehler", "Zinssatz fehlt", 16)},
-         true,
-         ""},
+        {"InterestZero", Set(107, "0"), {Missing("Zinssatz fehlt")}, true, ""},
+        {"NegativeInterestIsMissing", {Raw(107, "-3")}, {Missing("Zinssatz fehlt")}, true, ""},
         {"MonthThirteen", Set(117, "1393"), {MainBox("Eingabefehler", monthWrong, 16)}, true, ""},
         {"MonthZero", Set(117, "94"), {MainBox("Eingabefehler", monthWrong, 16)}, true, ""},
-        {"TermZeroBecomes72",
-         Set(116, "0"),
-         {MainBox("Eingabeberichtigung",
-                  "Laufzeitmonate fehlen. \nDas Programm setzt \n72 Monate ein. ", 64)},
-         false,
-         "Laufzeit:   72 Monate "},
-        {"TermAbove360Becomes360",
-         Set(116, "400"),
-         {MainBox("Eingabeberichtigung",
-                  "Laufzeitmonate zu hoch. \nDas Programm setzt \n360 Monate (30 Jahre) ein. ",
-                  64)},
-         false,
-         "Laufzeit:  360 Monate "},
+        {"TermZeroBecomes72", Set(116, "0"), {TermMissing}, false, "Laufzeit:   72 Monate "},
+        {"TermAbove360Becomes360", Set(116, "400"), {TermTooLong}, false, "Laufzeit:  360 Monate "},
         {"TermCorrectedThenMonthWrong",
          Join({Set(116, "0"), Set(117, "1393")}),
-         {MainBox("Eingabeberichtigung",
-                  "Laufzeitmonate fehlen. \nDas Programm setzt \n72 Monate ein. ", 64),
-          MainBox("Eingabefehler", monthWrong, 16)},
+         {TermMissing, MainBox("Eingabefehler", monthWrong, 16)},
          true,
          ""},
         {"JanuaryWithoutLeadingZero", Set(117, "194"), {}, false, "Vertragsbeginn (MM/JJ):  1/94"},
@@ -272,7 +198,7 @@ TEST_F(SavingsPlanCommandTest, TheDialogReopensWithWhatTheUserConfirmed) {
               {Click(Ok), Dump(DumpTarget::Dialog)},
               Set(102, "-50"),
               {Click(Ok)}}));
-    EXPECT_EQ(NextBox(), MainBox("Eingabefehler", "Rate fehlt", 16));
+    EXPECT_EQ(NextBox(), Missing("Rate fehlt"));
     EXPECT_EQ(NextBox(), ClearQuestionNo);
     const auto dumps = DialogDumps();
     ASSERT_EQ(dumps.size(), 1u);
@@ -322,14 +248,9 @@ TEST_F(SavingsPlanCommandTest, PrintingHandsThePrintoutTheCorrectedValuesAndTheL
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].status, PrintStatus::Printed);
 
-    ActionList none;
-    Backend direct(none);
-    Owner owner(direct);
     SavingsPlanPrintout printout("Sparplan", 1000, -50, 5, 360, 1293, PeriodMonths::Yearly,
                                  PeriodMonths::Yearly, PeriodMonths::Yearly, settings.letterhead);
-    platform::Printer(direct).Print(&owner, printout);
-    ASSERT_EQ(direct.PrintJobs().size(), 1u);
-    EXPECT_EQ(jobs[0], direct.PrintJobs()[0]);
+    EXPECT_EQ(jobs[0], PrintedAlone(printout));
     ASSERT_FALSE(jobs[0].pages.empty());
     EXPECT_EQ(jobs[0].pages[0].ops.at(0).text, "Sparkasse Musterstadt");
 }
