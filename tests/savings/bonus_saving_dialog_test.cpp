@@ -119,9 +119,7 @@ TEST_F(BonusSavingTest, YieldTheSecantSearchMissesIsFound) {
 // The corrected term holds for the computation only: its field keeps what the user typed.
 TEST_F(BonusSavingTest, DruckPrintsTheCorrectedTermAndOnlyTheBonusesGiven) {
     const DialogState state = StateAfter(Command, Set(104, "60") + Click(110));
-    EXPECT_EQ(TakeBoxes(),
-              (std::vector<BoxEvent>{{"dialog 204", TermRaised.caption, TermRaised.text,
-                                      TermRaised.style, false, platform::IdOk}}));
+    EXPECT_EQ(DialogBoxes(Command), std::vector<Box>{TermRaised});
     ExpectPage("Sondersparen", {
                                    "** Sondersparen **",
                                    "monatliche Rate:       100.00",

@@ -66,6 +66,11 @@ protected:
         actions.insert(actions.begin(), Menu(command));
         actions.push_back(Key("Escape"));
         Run(std::move(actions));
+        return DialogBoxes(command);
+    }
+
+    // The boxes of the last run not taken yet, each owned by the dialog of `command`.
+    std::vector<Box> DialogBoxes(int command) {
         std::vector<Box> boxes;
         for (const BoxEvent& box : TakeBoxes()) {
             EXPECT_EQ(box.owner, "dialog " + std::to_string(command));
@@ -105,7 +110,7 @@ protected:
     }
 
     // The dialog's texts and radios after the actions (the fields keep what the user typed). The
-    // boxes of the run are left for the caller to take.
+    // boxes of the run are left for DialogBoxes.
     DialogState StateAfter(int command, std::vector<Action> actions) {
         actions.insert(actions.begin(), Menu(command));
         actions.push_back(Dump(DumpTarget::Dialog));

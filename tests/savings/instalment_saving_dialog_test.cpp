@@ -165,9 +165,7 @@ TEST_F(InstalmentSavingTest, FiguresTheSecantSearchMissesAreFound) {
 TEST_F(InstalmentSavingTest, DruckPrintsTheCorrectedPeriodAndTheFieldsKeepTheirState) {
     const DialogState state =
         StateAfter(Command, EndOf("3", "6") + Click(105) + Click(108) + Click(120));
-    EXPECT_EQ(TakeBoxes(),
-              (std::vector<BoxEvent>{{"dialog 203", PeriodRaised.caption, PeriodRaised.text,
-                                      PeriodRaised.style, false, platform::IdOk}}));
+    EXPECT_EQ(DialogBoxes(Command), std::vector<Box>{PeriodRaised});
     ExpectPage("Ratensparen", {
                                   "** Ratensparen **",
                                   "Rate:         100.00 jährl. zahlbar ",

@@ -120,9 +120,7 @@ TEST_F(RateChangeTest, DruckPrintsTheRatesOnTwoLines) {
 // The corrected capital holds for the computation only: its field keeps what the user typed.
 TEST_F(RateChangeTest, DruckOfOneYearPaidOutWithTheCorrectedCapital) {
     const DialogState state = StateAfter(Command, Set(101, "0.5") + PaidOut + Click(121));
-    EXPECT_EQ(TakeBoxes(),
-              (std::vector<BoxEvent>{{"dialog 202", CapitalSet.caption, CapitalSet.text,
-                                      CapitalSet.style, false, platform::IdOk}}));
+    EXPECT_EQ(DialogBoxes(Command), std::vector<Box>{CapitalSet});
     ExpectPage("Zinssatzwechsel", {
                                       "** Zinssatzwechsel **",
                                       "Anfangskapital:           100.00",

@@ -177,7 +177,7 @@ TEST_F(SinglePaymentTest, FiguresTheSecantSearchMissesAreFound) {
 TEST_F(SinglePaymentTest, ComputedFigureStaysOutOfTheField) {
     const DialogState state =
         StateAfter(Command, Join({Set(107, "0"), Set(108, "117.42")}) + Click(1));
-    EXPECT_EQ(TakeBoxes().size(), 1u);
+    EXPECT_EQ(DialogBoxes(Command), std::vector<Box>{Result(SetupResult)});
     EXPECT_EQ(state.texts, (std::vector<std::pair<int, std::string>>{
                                {101, "100.00"}, {102, "5.500"}, {107, "0"}, {108, "117.42"}}));
 }
