@@ -15,14 +15,6 @@ constexpr FieldEntry Fields[] = {
 };
 constexpr RadioEntry Radios[] = {{104, false}, {105, true}, {106, false}, {107, false}};
 
-std::string DebtLine(const BuildingLoanFigures& f) {
-    return "Restschuld in DM: " + FormatReal(f.remainingDebt, 11, 2);
-}
-
-std::string RateLine(const BuildingLoanFigures& f) {
-    return "effektiver Jahreszins: " + FormatReal(f.effectiveRate, 8, 3) + " % ";
-}
-
 } // namespace
 
 BuildingLoanPrintout::BuildingLoanPrintout(const BuildingLoanFigures& figures,
@@ -40,9 +32,8 @@ void BuildingLoanPrintout::PrintPage(int pageNumber) {
               InterestDueLongText(f.interestPeriod));
     PrintLine("monatliche Rate in DM:" + FormatReal(f.monthlyInstalment, 11, 2));
     PrintLine("Abschlußgebühr in DM: " + FormatReal(f.closingFee, 11, 2));
-    PrintLine(DurationText(f.termMonths));
-    PrintLine(DebtLine(f));
-    PrintLine(RateLine(f));
+    for (const std::string& line : ResultLines(f.result))
+        PrintLine(line);
 }
 
 BuildingLoanDialog::BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead)
@@ -87,7 +78,7 @@ bool BuildingLoanDialog::ReadInputs() {
     LoanRateEngine engine;
     if (!engine.Compute(payout - closingFee, repaymentAmount, nominalRate, repaymentPercent,
                         interestPeriod, PeriodMonths::Monthly, 0)) {
-        ReportFailure(engine.Failure(), repaymentPercent);
+        ReportFailure(RefusalOf(engine, false));
         return false;
     }
 
@@ -97,32 +88,21 @@ bool BuildingLoanDialog::ReadInputs() {
     figures.interestPeriod = interestPeriod;
     figures.monthlyInstalment = monthlyInstalment;
     figures.closingFee = closingFee;
-    figures.remainingDebt = engine.RemainingDebt();
-    figures.termMonths = engine.TermMonths();
-    figures.effectiveRate = engine.EffectiveRate();
+    figures.result = ResultOf(engine);
     return true;
 }
 
-void BuildingLoanDialog::ReportFailure(LoanRateFailure failure, Real repaymentPercent) {
-    std::string text;
-    if (failure == LoanRateFailure::NoTerm && repaymentPercent < 0)
-        text = std::string("Die Rate deckt die Zinsen nicht.") + LineBreak +
-               "Bitte die monatliche Tilgung erhöhen.";
-    else if (failure == LoanRateFailure::NoTerm && repaymentPercent == 0)
-        text = std::string("Die Rate deckt nur die Zinsen und tilgt nichts.") + LineBreak +
-               "Bitte die monatliche Tilgung erhöhen.";
-    else if (failure == LoanRateFailure::NoTerm)
-        text = std::string("Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.") + LineBreak +
-               "Bitte die monatliche Tilgung erhöhen.";
-    else
-        text = std::string("Der effektive Jahreszins läßt sich nicht berechnen.") + LineBreak +
-               "Bitte Auszahlung, Rückzahlung und Abschlußgebühr prüfen.";
-    MessageBox(text, InputErrorCaption, platform::MbIconExclamation);
+void BuildingLoanDialog::ReportFailure(LoanRateRefusal refusal) {
+    // The term is always searched here, so the refusal is never NoDebt.
+    const char* advice = "Bitte die monatliche Tilgung erhöhen.";
+    if (refusal == LoanRateRefusal::NoEffectiveRate)
+        advice = "Bitte Auszahlung, Rückzahlung und Abschlußgebühr prüfen.";
+    MessageBox(RefusalReason(refusal) + LineBreak + advice, InputErrorCaption,
+               platform::MbIconExclamation);
 }
 
 std::string BuildingLoanDialog::ResultText() const {
-    return DurationText(figures.termMonths) + LineBreak + DebtLine(figures) + LineBreak +
-           RateLine(figures);
+    return finvista::ResultText(figures.result);
 }
 
 std::unique_ptr<platform::Printout> BuildingLoanDialog::CreatePrintout() const {

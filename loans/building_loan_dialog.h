@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/calc_dialog.h"
+#include "loans/loan_dialog.h"
 #include "loans/loan_rate_engine.h"
 #include "print/result_printout.h"
 
@@ -17,9 +18,7 @@ struct BuildingLoanFigures {
     PeriodMonths interestPeriod = PeriodMonths::Quarterly;
     Real monthlyInstalment = 0;
     Real closingFee = 0;
-    std::int16_t termMonths = 0;
-    Real remainingDebt = 0;
-    Real effectiveRate = 0;
+    LoanRateResult result;
 };
 
 class BuildingLoanPrintout : public ResultPrintout {
@@ -43,7 +42,7 @@ protected:
 
 private:
     // Tells the user why the engine gave no figures and what to change.
-    void ReportFailure(LoanRateFailure failure, Real repaymentPercent);
+    void ReportFailure(LoanRateRefusal refusal);
 
     BuildingLoanFigures figures;
 };

@@ -1,6 +1,7 @@
 #include "loans/instalment_credit_dialog.h"
 
 #include "core/texts.h"
+#include "loans/loan_dialog.h"
 #include "platform/message_box.h"
 
 namespace finvista {
@@ -37,10 +38,6 @@ std::string RateText(const InstalmentCreditFigures& f) {
     return FormatReal(f.monthlyRatePercent, 7, 3);
 }
 
-std::string EffectiveRateLine(const InstalmentCreditFigures& f) {
-    return "effektiver Jahreszins: " + FormatReal(f.effectiveRate, 8, 3) + " % ";
-}
-
 std::string RepaymentLine(const InstalmentCreditFigures& f) {
     return "Gesamttilgung nach " + FormatInteger(f.repaymentMonth, 3) + " Monaten ";
 }
@@ -68,7 +65,7 @@ void InstalmentCreditPrintout::PrintPage(int pageNumber) {
     PrintLine(DurationText(f.instalmentCount));
     PrintRow("erste Rate in DM: ", FormatReal(f.firstInstalment, 9, 2));
     PrintRow("Folgeraten in DM: ", FormatReal(f.followingInstalment, 9, 2));
-    PrintLine(EffectiveRateLine(f));
+    PrintLine(EffectiveRateLine(f.effectiveRate));
     if (f.earlyRepayment) {
         PrintLine(RepaymentLine(f));
         PrintRow("Rückvergütung in DM: ", FormatReal(f.rebate, 8, 2));
@@ -172,7 +169,7 @@ std::string InstalmentCreditDialog::ResultText() const {
                        DurationText(f.instalmentCount) + LineBreak +
                        "erste Rate in DM: " + FormatReal(f.firstInstalment, 9, 2) + LineBreak +
                        "Folgeraten in DM: " + FormatReal(f.followingInstalment, 9, 2) + LineBreak +
-                       EffectiveRateLine(f);
+                       EffectiveRateLine(f.effectiveRate);
     if (f.earlyRepayment)
         text += LineBreak + RepaymentLine(f) + LineBreak +
                 "Rückvergütung in DM: " + FormatReal(f.rebate, 8, 2);

@@ -19,14 +19,6 @@ constexpr RadioEntry Radios[] = {
 
 constexpr std::int16_t LongestTerm = 360;
 
-std::string DebtLine(const LoanEffectiveRateFigures& f) {
-    return "Restschuld in DM: " + FormatReal(f.remainingDebt, 11, 2);
-}
-
-std::string RateLine(const LoanEffectiveRateFigures& f) {
-    return "effektiver Jahreszins: " + FormatReal(f.effectiveRate, 8, 3) + " % ";
-}
-
 } // namespace
 
 LoanEffectiveRatePrintout::LoanEffectiveRatePrintout(const LoanEffectiveRateFigures& figures,
@@ -44,9 +36,8 @@ void LoanEffectiveRatePrintout::PrintPage(int pageNumber) {
               InterestDueLongText(f.interestPeriod));
     PrintLine("Tilgungsrate in DM:" + FormatReal(f.instalment, 11, 2) + " , " +
               InterestDueLongText(f.paymentPeriod));
-    PrintLine(DurationText(f.termMonths));
-    PrintLine(DebtLine(f));
-    PrintLine(RateLine(f));
+    for (const std::string& line : ResultLines(f.result))
+        PrintLine(line);
 }
 
 LoanEffectiveRateDialog::LoanEffectiveRateDialog(platform::Window& parent,
@@ -108,7 +99,7 @@ bool LoanEffectiveRateDialog::ReadInputs() {
     LoanRateEngine engine;
     if (!engine.Compute(payout, repaymentAmount, nominalRate, usedPercent, interestPeriod,
                         paymentPeriod, termMonths)) {
-        ReportFailure(engine.Failure(), termMonths >= 1, usedPercent);
+        ReportFailure(RefusalOf(engine, termMonths >= 1));
         return false;
     }
 
@@ -119,36 +110,32 @@ bool LoanEffectiveRateDialog::ReadInputs() {
     figures.paymentPeriod = paymentPeriod;
     figures.instalment =
         (usedPercent + nominalRate) * (repaymentAmount / 100) * Months(paymentPeriod) / 12;
-    figures.remainingDebt = engine.RemainingDebt();
-    figures.termMonths = engine.TermMonths();
-    figures.effectiveRate = engine.EffectiveRate();
+    figures.result = ResultOf(engine);
     return true;
 }
 
-void LoanEffectiveRateDialog::ReportFailure(LoanRateFailure failure, bool termGiven,
-                                            Real usedPercent) {
-    std::string text;
-    if (failure == LoanRateFailure::NoTerm && usedPercent < 0)
-        text = std::string("Die Rate deckt die Zinsen nicht.") + LineBreak +
-               "Bitte die Tilgung in % oder die Rate in DM erhöhen.";
-    else if (failure == LoanRateFailure::NoTerm && usedPercent == 0)
-        text = std::string("Die Rate deckt nur die Zinsen und tilgt nichts.") + LineBreak +
-               "Bitte die Tilgung in % oder die Rate in DM erhöhen.";
-    else if (failure == LoanRateFailure::NoTerm && termGiven)
-        text = std::string("Die Restschuld läßt sich für diese Eingaben nicht berechnen.") +
-               LineBreak + "Bitte Zinssatz und Laufzeitmonate prüfen.";
-    else if (failure == LoanRateFailure::NoTerm)
-        text = std::string("Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.") + LineBreak +
-               "Bitte die Tilgung erhöhen oder die Laufzeitmonate eingeben.";
-    else
-        text = std::string("Der effektive Jahreszins läßt sich nicht berechnen.") + LineBreak +
-               "Bitte Auszahlung, Rückzahlung und Laufzeit prüfen.";
-    MessageBox(text, InputErrorCaption, platform::MbIconExclamation);
+void LoanEffectiveRateDialog::ReportFailure(LoanRateRefusal refusal) {
+    const char* advice = "Bitte die Tilgung in % oder die Rate in DM erhöhen.";
+    switch (refusal) {
+    case LoanRateRefusal::InstalmentBelowInterest:
+    case LoanRateRefusal::InterestOnly:
+        break;
+    case LoanRateRefusal::NoDebt:
+        advice = "Bitte Zinssatz und Laufzeitmonate prüfen.";
+        break;
+    case LoanRateRefusal::NoTerm:
+        advice = "Bitte die Tilgung erhöhen oder die Laufzeitmonate eingeben.";
+        break;
+    case LoanRateRefusal::NoEffectiveRate:
+        advice = "Bitte Auszahlung, Rückzahlung und Laufzeit prüfen.";
+        break;
+    }
+    MessageBox(RefusalReason(refusal) + LineBreak + advice, InputErrorCaption,
+               platform::MbIconExclamation);
 }
 
 std::string LoanEffectiveRateDialog::ResultText() const {
-    return DurationText(figures.termMonths) + LineBreak + DebtLine(figures) + LineBreak +
-           RateLine(figures);
+    return finvista::ResultText(figures.result);
 }
 
 std::unique_ptr<platform::Printout> LoanEffectiveRateDialog::CreatePrintout() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/calc_dialog.h"
+#include "loans/loan_dialog.h"
 #include "loans/loan_rate_engine.h"
 #include "print/result_printout.h"
 
@@ -16,10 +17,8 @@ struct LoanEffectiveRateFigures {
     Real nominalRate = 0;
     PeriodMonths interestPeriod = PeriodMonths::Quarterly; // as corrected
     PeriodMonths paymentPeriod = PeriodMonths::Monthly;
-    Real instalment = 0;         // per payment period
-    std::int16_t termMonths = 0; // the result term
-    Real remainingDebt = 0;
-    Real effectiveRate = 0;
+    Real instalment = 0; // per payment period
+    LoanRateResult result;
 };
 
 class LoanEffectiveRatePrintout : public ResultPrintout {
@@ -44,7 +43,7 @@ protected:
 
 private:
     // Tells the user why the engine gave no figures and what to change.
-    void ReportFailure(LoanRateFailure failure, bool termGiven, Real usedPercent);
+    void ReportFailure(LoanRateRefusal refusal);
 
     LoanEffectiveRateFigures figures;
 };

@@ -1,0 +1,54 @@
+#include "loans/loan_dialog.h"
+
+#include "core/texts.h"
+
+namespace finvista {
+
+std::string EffectiveRateLine(Real effectiveRate) {
+    return "effektiver Jahreszins: " + FormatReal(effectiveRate, 8, 3) + " % ";
+}
+
+LoanRateResult ResultOf(const LoanRateEngine& engine) {
+    return {engine.TermMonths(), engine.RemainingDebt(), engine.EffectiveRate()};
+}
+
+std::array<std::string, 3> ResultLines(const LoanRateResult& result) {
+    return {DurationText(result.termMonths),
+            "Restschuld in DM: " + FormatReal(result.remainingDebt, 11, 2),
+            EffectiveRateLine(result.effectiveRate)};
+}
+
+std::string ResultText(const LoanRateResult& result) {
+    const auto lines = ResultLines(result);
+    return lines[0] + LineBreak + lines[1] + LineBreak + lines[2];
+}
+
+LoanRateRefusal RefusalOf(const LoanRateEngine& engine, bool termGiven) {
+    if (engine.Failure() != LoanRateFailure::NoTerm)
+        return LoanRateRefusal::NoEffectiveRate;
+    if (engine.RepaymentPercent() < 0)
+        return LoanRateRefusal::InstalmentBelowInterest;
+    if (engine.RepaymentPercent() == 0)
+        return LoanRateRefusal::InterestOnly;
+    if (termGiven)
+        return LoanRateRefusal::NoDebt;
+    return LoanRateRefusal::NoTerm;
+}
+
+std::string RefusalReason(LoanRateRefusal refusal) {
+    switch (refusal) {
+    case LoanRateRefusal::InstalmentBelowInterest:
+        return "Die Rate deckt die Zinsen nicht.";
+    case LoanRateRefusal::InterestOnly:
+        return "Die Rate deckt nur die Zinsen und tilgt nichts.";
+    case LoanRateRefusal::NoDebt:
+        return "Die Restschuld läßt sich für diese Eingaben nicht berechnen.";
+    case LoanRateRefusal::NoTerm:
+        return "Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.";
+    case LoanRateRefusal::NoEffectiveRate:
+        break;
+    }
+    return "Der effektive Jahreszins läßt sich nicht berechnen.";
+}
+
+} // namespace finvista
