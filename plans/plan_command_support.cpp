@@ -1,6 +1,7 @@
 #include "plans/plan_command_support.h"
 
 #include "app/main_window.h"
+#include "core/texts.h"
 #include "platform/edit_control.h"
 #include "platform/message_box.h"
 
@@ -91,6 +92,12 @@ void ShowUnusablePlan(platform::Window& owner, const char* planName) {
                          "Die Beträge werden zu groß. \n"
                          "Bitte die Eingaben ändern. ",
                      PlanInputErrorCaption, platform::MbIconExclamation);
+}
+
+std::string PlanTableRow(std::int16_t year, std::int16_t month, Real interest, Real payments,
+                         Real balance) {
+    return FormatInteger(year, 4) + FormatInteger(month, 6) + FormatReal(interest, 15, 2) +
+           FormatReal(payments, 11, 2) + FormatReal(balance, 13, 2);
 }
 
 void WritePlanToEditor(MainWindow& mainWindow, const std::vector<std::string>& lines) {

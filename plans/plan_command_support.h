@@ -18,6 +18,11 @@ class Window;
 
 inline constexpr char PlanInputErrorCaption[] = "Eingabefehler";
 
+// Controls of the plan dialogs, and the text limit of their edit fields in bytes.
+inline constexpr int PlanHelpButton = 121;
+inline constexpr int PlanPrintBox = 120;
+inline constexpr int PlanTextLimit = 18;
+
 // A field of the dialog could not be converted.
 void ShowTransferFailure(platform::Window& owner);
 
@@ -40,6 +45,10 @@ void CorrectPeriods(platform::Window& owner, const char* paymentName, PeriodMont
 // The engine cannot give the plan's figures for these inputs (they leave the range a figure may
 // have); planName is "Sparplan" or "Tilgungsplan".
 void ShowUnusablePlan(platform::Window& owner, const char* planName);
+
+// A row of a table in the editor: year, month, the period's interest and payments, the balance.
+std::string PlanTableRow(std::int16_t year, std::int16_t month, Real interest, Real payments,
+                         Real balance);
 
 // Asks whether the editor is cleared first, writes the lines at the caret (replacing a selected
 // text) one InsertLine each, and then restores the selection the editor had: with an empty

@@ -6,6 +6,7 @@
 #include "core/interest_engine.h"
 #include "core/texts.h"
 #include "plans/plan_command_support.h"
+#include "plans/plan_conditions.h"
 #include "plans/repayment_plan.h"
 #include "plans/repayment_plan_printout.h"
 #include "platform/message_box.h"
@@ -19,12 +20,7 @@ namespace {
 
 constexpr int LoanTemplate = 102;
 constexpr int SpecialsTemplate = 103;
-constexpr int HelpButton = 121;
 constexpr std::uint32_t HelpContext = 102;
-constexpr int TextLimit = 18;
-constexpr int PrintBox = 120;
-// A special repayment counts above this amount; below it the row is left out silently.
-constexpr Real SpecialThreshold = 0.009;
 
 void BindLoanDialog(PlanDialog& dialog, RepaymentPlanInput& input) {
     dialog.BindText(101, &input.loanAmount);
@@ -36,13 +32,13 @@ void BindLoanDialog(PlanDialog& dialog, RepaymentPlanInput& input) {
     dialog.BindRadios(103, &input.repaymentPeriod);
     dialog.BindRadios(112, &input.planPeriod);
     dialog.BindText(116, &input.termMonths);
-    dialog.BindCheck(PrintBox, &input.print);
-    dialog.AddNumberField(101, FieldKind::Amount, TextLimit);
-    dialog.AddNumberField(102, FieldKind::Amount, TextLimit);
-    dialog.AddNumberField(107, FieldKind::Rate, TextLimit);
-    dialog.AddNumberField(118, FieldKind::Rate, TextLimit);
-    dialog.AddNumberField(116, FieldKind::Count, TextLimit);
-    dialog.AddNumberField(117, FieldKind::Count, TextLimit);
+    dialog.BindCheck(PlanPrintBox, &input.print);
+    dialog.AddNumberField(101, FieldKind::Amount, PlanTextLimit);
+    dialog.AddNumberField(102, FieldKind::Amount, PlanTextLimit);
+    dialog.AddNumberField(107, FieldKind::Rate, PlanTextLimit);
+    dialog.AddNumberField(118, FieldKind::Rate, PlanTextLimit);
+    dialog.AddNumberField(116, FieldKind::Count, PlanTextLimit);
+    dialog.AddNumberField(117, FieldKind::Count, PlanTextLimit);
 }
 
 void BindSpecialsDialog(PlanDialog& dialog, SpecialRepaymentInput& input) {
@@ -53,21 +49,9 @@ void BindSpecialsDialog(PlanDialog& dialog, SpecialRepaymentInput& input) {
     for (std::size_t i = 0; i < 3; ++i) {
         dialog.BindText(dates[i].first, dates[i].second);
         dialog.BindText(amounts[i].first, amounts[i].second);
-        dialog.AddNumberField(dates[i].first, FieldKind::Count, TextLimit);
-        dialog.AddNumberField(amounts[i].first, FieldKind::Amount, TextLimit);
+        dialog.AddNumberField(dates[i].first, FieldKind::Count, PlanTextLimit);
+        dialog.AddNumberField(amounts[i].first, FieldKind::Amount, PlanTextLimit);
     }
-}
-
-// The instalment the header shows: from the percentages, not cut to hundredths, or the
-// instalment in DM when that is greater.
-Real HeaderInstalment(const RepaymentPlanValues& values) {
-    const Real computed = (values.repaymentPercent + values.interestRate) * values.loanAmount *
-                          Months(values.repaymentPeriod) / 1200;
-    return values.rateAmount > computed ? values.rateAmount : computed;
-}
-
-bool Counts(Real amount) {
-    return amount > SpecialThreshold;
 }
 
 } // namespace
@@ -127,7 +111,7 @@ bool ReadSpecialRepayments(const SpecialRepaymentInput& input, platform::Window&
                          "Übernahmefehler", platform::MbIconExclamation);
 
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!Counts(values.specialAmounts[i]))
+        if (!SpecialRepaymentCounts(values.specialAmounts[i]))
             continue;
         const MonthDate date = MonthDate::FromMmjj(values.specialDates[i]);
         if (date.IsValid() && date.year >= 0 && date.year <= 99) {
@@ -153,41 +137,25 @@ bool RepaymentPlanTable(const RepaymentPlanValues& values, std::vector<std::stri
                    values.rateAmount, values.interestPeriod, values.repaymentPeriod,
                    values.payout.year, values.payout.month, true, values.termMonths))
         return false;
-    const Real headerInstalment = HeaderInstalment(values);
-    if (!IsFigure(headerInstalment))
+    const Real instalment =
+        ShownInstalment(values.loanAmount, values.interestRate, values.repaymentPercent,
+                        values.rateAmount, values.repaymentPeriod);
+    if (!IsFigure(instalment))
         return false;
-    if (values.specialsActive) {
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (!Counts(values.specialAmounts[i]))
-                continue;
-            const MonthDate date = MonthDate::FromMmjj(values.specialDates[i]);
-            plan.AddSpecialRepayment(static_cast<std::int16_t>(i + 1), date.year, date.month,
-                                     values.specialAmounts[i]);
-        }
-    }
+    AddSpecialRepayments(plan, values.specialsActive, values.specialDates, values.specialAmounts);
 
     lines.push_back("  ");
     lines.push_back("Tilgunsplan ");
     lines.push_back("** Kreditbedingungen ** ");
-    lines.push_back("Darlehen:    " + FormatReal(values.loanAmount, 13, 2) +
-                    " , Auszahlung (MM/JJ): " + FormatInteger(values.payout.month, 2) + "/" +
-                    FormatInteger(values.payout.year, 2));
-    lines.push_back("Zinssatz: " + FormatReal(values.interestRate, 7, 3) + " % , fällig " +
-                    PlanInterestText(values.interestPeriod));
-    lines.push_back("Tilgungsrate: " + FormatReal(headerInstalment, 8, 2) +
-                    PlanInstalmentText(values.repaymentPeriod));
-    lines.push_back("Laufzeit: " + FormatInteger(values.termMonths, 4) + " Monate ");
-    if (values.specialsActive) {
+    for (std::string& line : LoanConditionLines(
+             values.loanAmount, values.payout, values.interestRate, values.interestPeriod,
+             instalment, values.repaymentPeriod, values.termMonths))
+        lines.push_back(std::move(line));
+    const std::vector<std::string> specials =
+        SpecialRepaymentLines(values.specialsActive, values.specialDates, values.specialAmounts);
+    if (!specials.empty()) {
         lines.push_back(" ");
-        lines.push_back("** Sondertilgungen ** ");
-        lines.push_back("MM/JJ   Betrag ");
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (!Counts(values.specialAmounts[i]))
-                continue;
-            const MonthDate date = MonthDate::FromMmjj(values.specialDates[i]);
-            lines.push_back(FormatInteger(date.month, 2) + "/" + FormatInteger(date.year, 2) +
-                            FormatReal(values.specialAmounts[i], 10, 2));
-        }
+        lines.insert(lines.end(), specials.begin(), specials.end());
     }
     lines.push_back(" ");
     lines.push_back("Jahr Monat  Zins DM   Rate DM  Restschuld ");
@@ -204,9 +172,8 @@ bool RepaymentPlanTable(const RepaymentPlanValues& values, std::vector<std::stri
             lines.clear();
             return false;
         }
-        lines.push_back(FormatInteger(plan.Year(), 4) + FormatInteger(plan.Month(), 6) +
-                        FormatReal(interest, 15, 2) + FormatReal(repayments, 11, 2) +
-                        FormatReal(plan.Balance(), 13, 2));
+        lines.push_back(
+            PlanTableRow(plan.Year(), plan.Month(), interest, repayments, plan.Balance()));
     }
     if (!IsFigure(plan.TotalInterest()) || !IsFigure(plan.TotalRepayments())) {
         lines.clear();
@@ -221,9 +188,9 @@ bool RepaymentPlanTable(const RepaymentPlanValues& values, std::vector<std::stri
 }
 
 void RunRepaymentPlanCommand(MainWindow& mainWindow) {
-    PlanDialog loanDialog(mainWindow, LoanTemplate, HelpButton, HelpContext);
+    PlanDialog loanDialog(mainWindow, LoanTemplate, PlanHelpButton, HelpContext);
     BindLoanDialog(loanDialog, mainWindow.repaymentPlanInput);
-    PlanDialog specialsDialog(mainWindow, SpecialsTemplate, HelpButton, HelpContext);
+    PlanDialog specialsDialog(mainWindow, SpecialsTemplate, PlanHelpButton, HelpContext);
     BindSpecialsDialog(specialsDialog, mainWindow.specialRepaymentInput);
 
     RepaymentPlanValues values;

@@ -6,22 +6,21 @@
 #include "core/interest_engine.h"
 #include "core/texts.h"
 #include "plans/plan_command_support.h"
+#include "plans/plan_conditions.h"
 #include "plans/savings_plan.h"
 #include "plans/savings_plan_printout.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 
 #include <cmath>
+#include <utility>
 
 namespace finvista {
 
 namespace {
 
 constexpr int SavingsPlanTemplate = 205;
-constexpr int HelpButton = 121;
 constexpr std::uint32_t HelpContext = 205;
-constexpr int TextLimit = 18;
-constexpr int PrintBox = 120;
 constexpr int MostRows = 360;
 
 void BindSavingsPlanDialog(PlanDialog& dialog, SavingsPlanInput& input) {
@@ -33,18 +32,12 @@ void BindSavingsPlanDialog(PlanDialog& dialog, SavingsPlanInput& input) {
     dialog.BindRadios(112, &input.planPeriod);
     dialog.BindText(116, &input.termMonths);
     dialog.BindText(117, &input.firstMonth);
-    dialog.BindCheck(PrintBox, &input.print);
-    dialog.AddNumberField(101, FieldKind::Amount, TextLimit);
-    dialog.AddNumberField(102, FieldKind::SignedAmount, TextLimit);
-    dialog.AddNumberField(107, FieldKind::Rate, TextLimit);
-    dialog.AddNumberField(116, FieldKind::Count, TextLimit);
-    dialog.AddNumberField(117, FieldKind::Count, TextLimit);
-}
-
-std::string Row(const SavingsPlan& plan, Real interest, Real payments) {
-    return FormatInteger(plan.Year(), 4) + FormatInteger(plan.Month(), 6) +
-           FormatReal(interest, 15, 2) + FormatReal(payments, 11, 2) +
-           FormatReal(plan.Balance(), 13, 2);
+    dialog.BindCheck(PlanPrintBox, &input.print);
+    dialog.AddNumberField(101, FieldKind::Amount, PlanTextLimit);
+    dialog.AddNumberField(102, FieldKind::SignedAmount, PlanTextLimit);
+    dialog.AddNumberField(107, FieldKind::Rate, PlanTextLimit);
+    dialog.AddNumberField(116, FieldKind::Count, PlanTextLimit);
+    dialog.AddNumberField(117, FieldKind::Count, PlanTextLimit);
 }
 
 } // namespace
@@ -92,14 +85,10 @@ bool SavingsPlanTable(const SavingsPlanValues& values, std::vector<std::string>&
     lines.push_back("  ");
     lines.push_back("Sparplan / Auszahlplan ");
     lines.push_back("** Sparbedinungen ** ");
-    lines.push_back("Einmalbetrag:   " + FormatReal(values.oneOff, 13, 2));
-    lines.push_back("Rate:  " + FormatReal(values.rate, 8, 2) +
-                    PlanInstalmentText(values.ratePeriod));
-    lines.push_back("Zinssatz: " + FormatReal(values.interestRate, 7, 3) + " % , fällig " +
-                    PlanInterestText(values.interestPeriod));
-    lines.push_back("Laufzeit: " + FormatInteger(values.termMonths, 4) + " Monate ");
-    lines.push_back("Vertragsbeginn (MM/JJ): " + FormatInteger(values.start.month, 2) + "/" +
-                    FormatInteger(values.start.year, 2));
+    for (std::string& line :
+         SavingsConditionLines(values.oneOff, values.rate, values.interestRate, values.termMonths,
+                               values.start, values.ratePeriod, values.interestPeriod))
+        lines.push_back(std::move(line));
     lines.push_back(" ");
     lines.push_back("Jahr Monat  Zins DM   Rate DM    Guthaben  ");
 
@@ -112,7 +101,8 @@ bool SavingsPlanTable(const SavingsPlanValues& values, std::vector<std::string>&
             lines.clear();
             return false;
         }
-        lines.push_back(Row(plan, interest, payments));
+        lines.push_back(
+            PlanTableRow(plan.Year(), plan.Month(), interest, payments, plan.Balance()));
         if (plan.Finished() || row == MostRows)
             break;
     }
@@ -132,7 +122,7 @@ bool SavingsPlanTable(const SavingsPlanValues& values, std::vector<std::string>&
 
 void RunSavingsPlanCommand(MainWindow& mainWindow) {
     SavingsPlanInput& input = mainWindow.savingsPlanInput;
-    PlanDialog dialog(mainWindow, SavingsPlanTemplate, HelpButton, HelpContext);
+    PlanDialog dialog(mainWindow, SavingsPlanTemplate, PlanHelpButton, HelpContext);
     BindSavingsPlanDialog(dialog, input);
 
     SavingsPlanValues values;
