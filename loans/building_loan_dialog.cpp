@@ -95,7 +95,9 @@ bool BuildingLoanDialog::ReadInputs() {
 void BuildingLoanDialog::ReportFailure(LoanRateRefusal refusal) {
     // The term is always searched here, so the refusal is never NoDebt.
     const char* advice = "Bitte die monatliche Tilgung erhöhen.";
-    if (refusal == LoanRateRefusal::NoEffectiveRate)
+    if (refusal == LoanRateRefusal::RepaidByFirstInstalment)
+        advice = "Bitte die monatliche Tilgung verringern.";
+    else if (refusal == LoanRateRefusal::NoEffectiveRate)
         advice = "Bitte Auszahlung, Rückzahlung und Abschlußgebühr prüfen.";
     MessageBox(RefusalReason(refusal) + LineBreak + advice, InputErrorCaption,
                platform::MbIconExclamation);

@@ -32,6 +32,14 @@ LoanRateRefusal RefusalOf(const LoanRateEngine& engine, bool termGiven) {
         return LoanRateRefusal::InterestOnly;
     if (termGiven)
         return LoanRateRefusal::NoDebt;
+    // The search finds no term when the debt is gone after the first month already: the term
+    // is the last month with debt left. The debt after that month tells this case apart.
+    LoanRateEngine firstMonth;
+    firstMonth.Compute(engine.Payout(), engine.RepaymentAmount(), engine.NominalRate(),
+                       engine.RepaymentPercent(), engine.InterestPeriod(), engine.PaymentPeriod(),
+                       1);
+    if (firstMonth.Failure() != LoanRateFailure::NoTerm && firstMonth.RemainingDebt() <= 0)
+        return LoanRateRefusal::RepaidByFirstInstalment;
     return LoanRateRefusal::NoTerm;
 }
 
@@ -41,6 +49,8 @@ std::string RefusalReason(LoanRateRefusal refusal) {
         return "Die Rate deckt die Zinsen nicht.";
     case LoanRateRefusal::InterestOnly:
         return "Die Rate deckt nur die Zinsen und tilgt nichts.";
+    case LoanRateRefusal::RepaidByFirstInstalment:
+        return "Die erste Rate tilgt schon das ganze Darlehen.";
     case LoanRateRefusal::NoDebt:
         return "Die Restschuld läßt sich für diese Eingaben nicht berechnen.";
     case LoanRateRefusal::NoTerm:

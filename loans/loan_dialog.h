@@ -36,6 +36,8 @@ enum class LoanRateRefusal {
     InstalmentBelowInterest,
     // The instalment is just the interest and repays nothing.
     InterestOnly,
+    // The first instalment repays the whole loan, so there is no month with debt left.
+    RepaidByFirstInstalment,
     // The debt at the term given is too large to be exact to the pfennig.
     NoDebt,
     // The loan is not repaid within 32767 months, or its debt grows too large on the way.

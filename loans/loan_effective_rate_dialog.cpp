@@ -120,6 +120,9 @@ void LoanEffectiveRateDialog::ReportFailure(LoanRateRefusal refusal) {
     case LoanRateRefusal::InstalmentBelowInterest:
     case LoanRateRefusal::InterestOnly:
         break;
+    case LoanRateRefusal::RepaidByFirstInstalment:
+        advice = "Bitte die Tilgung in % oder die Rate in DM verringern.";
+        break;
     case LoanRateRefusal::NoDebt:
         advice = "Bitte Zinssatz und Laufzeitmonate prüfen.";
         break;

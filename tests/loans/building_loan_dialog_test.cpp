@@ -75,6 +75,11 @@ TEST_F(BuildingLoanDialogTest, ErgebnisShowsWhatTheInputsGive) {
          {Result("Laufzeit:  83 Jahr(e) und   6 Monat(e) \n"
                  "Restschuld in DM:      151.98\n"
                  "effektiver Jahreszins:    6.402 % ")}},
+        // 100000 DM against a debt of 51757.50 DM at the end of the first month.
+        {"FirstInstalmentRepaysTheWholeLoan",
+         Join({Set(109, "100000"), {Click(1)}}),
+         {Failure("Die erste Rate tilgt schon das ganze Darlehen.\n"
+                  "Bitte die monatliche Tilgung verringern.")}},
         // At 0.01 % the instalment of 0.86 DM repays the loan only after about 83000 months.
         {"NotRepaidWithin32767Months",
          Join({Set(103, "0.01"), Set(109, "0.86"), {Click(1)}}),

@@ -102,6 +102,13 @@ TEST_F(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
            "Der effektive Jahreszins läßt sich nicht berechnen.\n"
            "Bitte Auszahlung, Rückzahlung und Laufzeit prüfen.",
            platform::MbIconExclamation}}},
+        // A quarterly instalment falls due only at month 3, so an instalment that repays the
+        // whole loan leaves the 2 months before it as the term.
+        {"FirstQuarterlyInstalmentRepaysTheLoan",
+         Join({Set(108, "5000"), Set(114, "0"), {Click(111), Click(1)}}),
+         {Result("Laufzeit:   2 Monat(e) \n"
+                 "Restschuld in DM:      101.42\n"
+                 "effektiver Jahreszins:   40.526 % ")}},
         {"TermLongerThanTheLoanGivesANegativeDebt",
          Join({Set(114, "360"), {Click(1)}}),
          {Result(LongTermResult)}},
@@ -121,6 +128,11 @@ TEST_F(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOr
         {"NothingRepaid", Join({Set(108, "0"), Set(114, "0"), {Click(104), Click(1), Click(120)}}),
          "Die Rate deckt nur die Zinsen und tilgt nichts.\n"
          "Bitte die Tilgung in % oder die Rate in DM erhöhen."},
+        // 417.38 DM a month against a debt of 100.71 DM at the end of the first month.
+        {"RepaidByTheFirstInstalment",
+         Join({Set(108, "5000"), Set(114, "0"), {Click(1), Click(120)}}),
+         "Die erste Rate tilgt schon das ganze Darlehen.\n"
+         "Bitte die Tilgung in % oder die Rate in DM verringern."},
         {"InstalmentBelowTheInterest",
          Join({{headless::Raw(108, "-3")}, Set(114, "0"), {Click(1), Click(120)}}),
          "Die Rate deckt die Zinsen nicht.\n"
