@@ -233,6 +233,7 @@ TEST_F(SavingsPlanCommandTest, PrintingHandsThePrintoutTheCorrectedValuesAndTheL
     settings.input.senderLine1 = "Sparkasse Musterstadt";
     settings.letterhead.senderLine1 = "Sparkasse Musterstadt";
     settings.letterhead.closingLine = 1;
+    settings.letterhead.leftMargin = 150;
     ASSERT_TRUE(WriteSettingsFile(SettingsFileName, settings));
 
     Run(Join({{Menu(Command)},
@@ -253,6 +254,16 @@ TEST_F(SavingsPlanCommandTest, PrintingHandsThePrintoutTheCorrectedValuesAndTheL
     EXPECT_EQ(jobs[0], PrintedAlone(printout));
     ASSERT_FALSE(jobs[0].pages.empty());
     EXPECT_EQ(jobs[0].pages[0].ops.at(0).text, "Sparkasse Musterstadt");
+    // The columns stand right-aligned at fixed distances from the letterhead's left margin.
+    std::vector<std::pair<std::string, int>> headings;
+    for (const PrintOp& op : jobs[0].pages[0].ops)
+        if (op.align == platform::TextAlign::RightTop &&
+            op.text.find_first_of("0123456789*") == std::string::npos)
+            headings.emplace_back(op.text, op.x);
+    EXPECT_EQ(
+        headings,
+        (std::vector<std::pair<std::string, int>>{
+            {"Jahr", 250}, {"Monat", 375}, {"Zins DM", 575}, {"Rate DM", 775}, {"Guthaben", 985}}));
 }
 
 TEST_F(SavingsPlanCommandTest, DefaultsAsTheyArePrintThePlanAndWriteNothing) {
