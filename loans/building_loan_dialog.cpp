@@ -26,10 +26,9 @@ void BuildingLoanPrintout::PrintPage(int pageNumber) {
     const BuildingLoanFigures& f = figures;
     PrintLetterhead(pageNumber);
     PrintLine("** Bauspardarlehen **");
-    PrintLine("Auszahlung in DM:  " + FormatReal(f.payout, 11, 2));
-    PrintLine("Rückzahlung in DM: " + FormatReal(f.repaymentAmount, 11, 2));
-    PrintLine("Zins: " + FormatReal(f.nominalRate, 7, 3) + " % , " +
-              InterestDueLongText(f.interestPeriod));
+    for (const std::string& line :
+         LoanTermsLines(f.payout, f.repaymentAmount, f.nominalRate, f.interestPeriod))
+        PrintLine(line);
     PrintLine("monatliche Rate in DM:" + FormatReal(f.monthlyInstalment, 11, 2));
     PrintLine("Abschlußgebühr in DM: " + FormatReal(f.closingFee, 11, 2));
     for (const std::string& line : ResultLines(f.result))

@@ -8,6 +8,14 @@ std::string EffectiveRateLine(Real effectiveRate) {
     return "effektiver Jahreszins: " + FormatReal(effectiveRate, 8, 3) + " % ";
 }
 
+std::array<std::string, 3> LoanTermsLines(Real payout, Real repaymentAmount, Real nominalRate,
+                                          PeriodMonths interestPeriod) {
+    return {"Auszahlung in DM:  " + FormatReal(payout, 11, 2),
+            "Rückzahlung in DM: " + FormatReal(repaymentAmount, 11, 2),
+            "Zins: " + FormatReal(nominalRate, 7, 3) + " % , " +
+                InterestDueLongText(interestPeriod)};
+}
+
 LoanRateResult ResultOf(const LoanRateEngine& engine) {
     return {engine.TermMonths(), engine.RemainingDebt(), engine.EffectiveRate()};
 }

@@ -14,6 +14,11 @@ namespace finvista {
 // "effektiver Jahreszins: " and the rate in percent, as result boxes and pages show it.
 std::string EffectiveRateLine(Real effectiveRate);
 
+// The loan's terms as the pages of the two calculators on LoanRateEngine begin them: the payout,
+// the repayment amount, and the nominal rate with its interest period.
+std::array<std::string, 3> LoanTermsLines(Real payout, Real repaymentAmount, Real nominalRate,
+                                          PeriodMonths interestPeriod);
+
 // The figures LoanRateEngine gives.
 struct LoanRateResult {
     std::int16_t termMonths = 0;

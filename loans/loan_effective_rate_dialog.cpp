@@ -30,10 +30,9 @@ void LoanEffectiveRatePrintout::PrintPage(int pageNumber) {
     const LoanEffectiveRateFigures& f = figures;
     PrintLetterhead(pageNumber);
     PrintLine("** Effektivzins Darlehen **");
-    PrintLine("Auszahlung in DM:  " + FormatReal(f.payout, 11, 2));
-    PrintLine("Rückzahlung in DM: " + FormatReal(f.repaymentAmount, 11, 2));
-    PrintLine("Zins: " + FormatReal(f.nominalRate, 7, 3) + " % , " +
-              InterestDueLongText(f.interestPeriod));
+    for (const std::string& line :
+         LoanTermsLines(f.payout, f.repaymentAmount, f.nominalRate, f.interestPeriod))
+        PrintLine(line);
     PrintLine("Tilgungsrate in DM:" + FormatReal(f.instalment, 11, 2) + " , " +
               InterestDueLongText(f.paymentPeriod));
     for (const std::string& line : ResultLines(f.result))
