@@ -20,15 +20,7 @@ namespace fs = std::filesystem;
 using namespace headless;
 
 // Each test runs in a fresh temporary working directory, where the program keeps finvw.000.
-class LetterheadCommandTest : public test::ProgramTest {
-protected:
-    int DialogsOpened(int templateId) {
-        int count = 0;
-        for (const DialogEvent& event : Dialogs())
-            count += event.open && event.templateId == templateId;
-        return count;
-    }
-};
+using LetterheadCommandTest = test::ProgramTest;
 
 BoxEvent Box(std::string caption, std::string text, int style, int answer) {
     return BoxEvent{"main", std::move(caption), std::move(text), style, false, answer};

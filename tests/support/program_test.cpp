@@ -83,6 +83,13 @@ std::vector<BoxEvent> ProgramTest::TakeBoxes() {
     return rest;
 }
 
+int ProgramTest::DialogsOpened(int templateId) {
+    int count = 0;
+    for (const DialogEvent& event : Dialogs())
+        count += event.open && event.templateId == templateId;
+    return count;
+}
+
 std::string ProgramTest::EditorTextAfterStart() {
     std::string text = EditorText();
     const std::string& start = LastRun().EditorAtStart().text;

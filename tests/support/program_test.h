@@ -53,6 +53,8 @@ class ProgramTest : public WorkingDirectoryTest {
     Backend& LastRun();
     const std::vector<Event>& Events() { return LastRun().Events(); }
     std::vector<DialogEvent> Dialogs() { return LastRun().DialogEvents(); }
+    // How often the dialog of templateId was opened.
+    int DialogsOpened(int templateId);
     std::vector<PrintEvent> Prints() { return LastRun().PrintJobs(); }
     std::vector<HelpEvent> HelpRequests() { return LastRun().HelpRequests(); }
     std::vector<BeepEvent> Beeps() { return LastRun().Beeps(); }
