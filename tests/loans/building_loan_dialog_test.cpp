@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
-namespace finvista {
+namespace finvista::test {
 namespace {
 
-using headless::Click;
-using test::Box;
-using test::Failure;
-using test::Join;
-using test::Missing;
-using test::Set;
-
 // Dialog 105 opened, the actions done in it, then closed with Escape.
-class BuildingLoanDialogTest : public test::DialogTest {
+class BuildingLoanDialogTest : public DialogTest {
 protected:
     BuildingLoanDialogTest() : DialogTest(105) {}
 };
@@ -92,7 +85,7 @@ TEST_F(BuildingLoanDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
     const std::string changedResult = "Laufzeit:   9 Jahr(e) und   3 Monat(e) \n"
                                       "Restschuld in DM:      216.34\n"
                                       "effektiver Jahreszins:    6.999 % ";
-    const std::vector<test::PrintCase> cases = {
+    const std::vector<PrintCase> cases = {
         // The print after the result box shows no box of its own.
         {"SameFiguresAsTheResultBox",
          {Click(1), Click(120)},
@@ -128,4 +121,4 @@ TEST_F(BuildingLoanDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
 }
 
 } // namespace
-} // namespace finvista
+} // namespace finvista::test

@@ -11,19 +11,11 @@
 #include <utility>
 #include <vector>
 
-namespace finvista {
+namespace finvista::test {
 namespace {
 
-using headless::Action;
-using headless::Click;
-using test::Box;
-using test::Failure;
-using test::Join;
-using test::Missing;
-using test::Set;
-
 // Command 106 (plain) or 107 (rebate variant), the actions, then Escape.
-using InstalmentCreditDialogTest = test::DialogTest;
+using InstalmentCreditDialogTest = DialogTest;
 
 Box Result(const std::string& text) {
     return {"Ergebnis Ratenkredit", text, platform::MbOk, true};
@@ -179,7 +171,7 @@ TEST_F(InstalmentCreditDialogTest, DruckPrintsTextsLeftAndAmountsInARightAligned
     const auto right = [](int line, std::string text) {
         return PageText(line, std::move(text), 780, platform::TextAlign::RightTop);
     };
-    const std::vector<headless::PrintOp> page = {
+    const std::vector<PrintOp> page = {
         left(0, "** Ratenkredit **"),
         left(1, "Auszahlung in DM:"),
         right(1, "    2000.00"),
@@ -213,4 +205,4 @@ TEST_F(InstalmentCreditDialogTest, DruckPrintsTextsLeftAndAmountsInARightAligned
 }
 
 } // namespace
-} // namespace finvista
+} // namespace finvista::test

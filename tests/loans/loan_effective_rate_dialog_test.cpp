@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
-namespace finvista {
+namespace finvista::test {
 namespace {
 
-using headless::Action;
-using headless::Click;
-using test::Box;
-using test::Join;
-using test::Missing;
-using test::Set;
-
 // Dialog 101 opened, the actions done in it, then closed with Escape.
-class LoanEffectiveRateDialogTest : public test::DialogTest {
+class LoanEffectiveRateDialogTest : public DialogTest {
 protected:
     LoanEffectiveRateDialogTest() : DialogTest(101) {}
 };
@@ -51,14 +44,14 @@ const std::string LongTermResult = "Laufzeit:  30 Jahr(e) \n"
 TEST_F(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
     ExpectBoxes({
         {"SetupInputs", {Click(1)}, {Result(SetupResult)}},
-        {"EnterRunsErgebnis", {headless::Key("Enter")}, {Result(SetupResult)}},
+        {"EnterRunsErgebnis", {Key("Enter")}, {Result(SetupResult)}},
         {"TermZeroFindsTheTerm",
          Join({Set(114, "0"), {Click(1)}}),
          {Result("Laufzeit:  19 Jahr(e) und   4 Monat(e) \n"
                  "Restschuld in DM:        0.33\n"
                  "effektiver Jahreszins:    9.573 % ")}},
         {"InstalmentImpliesTheRepayment",
-         Join({Set(108, "0"), {headless::Raw(109, "0.875"), Click(1)}}),
+         Join({Set(108, "0"), {Raw(109, "0.875"), Click(1)}}),
          {Result(SetupResult)}},
         {"LargerRepaymentPercentWinsOverTheInstalment",
          Join({Set(109, "0.5"), {Click(1)}}),
@@ -72,7 +65,7 @@ TEST_F(LoanEffectiveRateDialogTest, ErgebnisShowsWhatTheInputsGive) {
         {"MissingRepaymentAmount", Join({Set(102, ""), {Click(1)}}), {Unreadable}},
         {"RepaymentAmountZero", Join({Set(102, "0"), {Click(1)}}), {Missing("Rückzahlung fehlt")}},
         {"UnreadableInputStillRaisesTheInterestPeriod",
-         Join({Set(101, "."), {headless::Raw(103, "8,5"), Click(113), Click(1)}}),
+         Join({Set(101, "."), {Raw(103, "8,5"), Click(113), Click(1)}}),
          {Unreadable, PeriodRaised}},
         {"YearlyInstalmentsRaiseTheInterestPeriodAndComputeOn",
          {Click(113), Click(1)},
@@ -134,7 +127,7 @@ TEST_F(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOr
          "Die erste Rate tilgt schon das ganze Darlehen.\n"
          "Bitte die Tilgung in % oder die Rate in DM verringern."},
         {"InstalmentBelowTheInterest",
-         Join({{headless::Raw(108, "-3")}, Set(114, "0"), {Click(1), Click(120)}}),
+         Join({{Raw(108, "-3")}, Set(114, "0"), {Click(1), Click(120)}}),
          "Die Rate deckt die Zinsen nicht.\n"
          "Bitte die Tilgung in % oder die Rate in DM erhöhen."},
         // 0.01 % interest and 0.01 % repayment take about 83000 months.
@@ -152,14 +145,14 @@ TEST_F(LoanEffectiveRateDialogTest, UnfindableTermIsExplainedAndNothingIsShownOr
         for (const Box& box : RunDialog(c.actions))
             if (box.caption != PeriodRaised.caption)
                 failures.push_back(box);
-        const Box failure = test::Failure(c.text);
+        const Box failure = Failure(c.text);
         EXPECT_EQ(failures, (std::vector<Box>{failure, failure}));
         EXPECT_TRUE(Prints().empty());
     }
 }
 
 TEST_F(LoanEffectiveRateDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhead) {
-    const std::vector<test::PrintCase> cases = {
+    const std::vector<PrintCase> cases = {
         {"TermFound",
          Join({Set(114, "0"), {Click(120)}}),
          {},
@@ -192,4 +185,4 @@ TEST_F(LoanEffectiveRateDialogTest, DruckPrintsInputsAndResultsUnderTheLetterhea
 }
 
 } // namespace
-} // namespace finvista
+} // namespace finvista::test
