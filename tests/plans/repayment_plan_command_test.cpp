@@ -169,13 +169,18 @@ TEST_F(RepaymentPlanCommandTest, AWrongSpecialDateIsDroppedWithANotice) {
 
 TEST_F(RepaymentPlanCommandTest, EscapeInTheSpecialsDialogSwitchesThemOff) {
     const std::string plain = DefaultTable();
-    // The second command's dialog 103 is cancelled by the end of the input, which also means
-    // no special repayments: its schedule goes in at the caret, the start of the first.
+    // The first command confirms a special repayment, which dialog 103 then remembers. The
+    // second command changes it and leaves dialog 103 with Escape: its schedule, written into
+    // the cleared editor, has no special repayments. The third command's dialog 103 shows the
+    // texts last confirmed; the end of the input cancels it, and that schedule too goes in
+    // without them, at the caret at the start of the text.
     Run(Join({{Menu(Command), Click(PrintBox), Click(Ok)},
               Set(131, "695"),
               Set(132, "5000"),
-              {AnswerYes(), Key("Escape")},
-              {Menu(Command), Click(Ok), Dump(DumpTarget::Dialog)}}));
+              {AnswerYes(), Click(Ok), Menu(Command), Click(Ok)},
+              Set(132, "7000"),
+              {AnswerYes(), Key("Escape"), Menu(Command), Click(Ok), Dump(DumpTarget::Dialog)}}));
+    EXPECT_EQ(NextBox(), ClearQuestionYes);
     EXPECT_EQ(NextBox(), ClearQuestionYes);
     EXPECT_EQ(NextBox(), ClearQuestionNo);
     const auto dumps = DialogDumps();
@@ -184,7 +189,7 @@ TEST_F(RepaymentPlanCommandTest, EscapeInTheSpecialsDialogSwitchesThemOff) {
     EXPECT_EQ(
         dumps[0].texts,
         (std::vector<std::pair<int, std::string>>{
-            {131, "1098"}, {132, "0"}, {133, "1099"}, {134, "0"}, {135, "1000"}, {136, "0"}}));
+            {131, "695"}, {132, "5000"}, {133, "1099"}, {134, "0"}, {135, "1000"}, {136, "0"}}));
     EXPECT_EQ(EditorText(), plain + plain);
 }
 

@@ -151,6 +151,8 @@ TEST_F(SavingsPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
         {"MonthZero", Set(117, "94"), {MainBox("Eingabefehler", monthWrong, 16)}, true, ""},
         {"TermZeroBecomes72", Set(116, "0"), {TermMissing}, false, "Laufzeit:   72 Monate "},
         {"TermAbove360Becomes360", Set(116, "400"), {TermTooLong}, false, "Laufzeit:  360 Monate "},
+        {"Term361Becomes360", Set(116, "361"), {TermTooLong}, false, "Laufzeit:  360 Monate "},
+        {"TermOfOneMonthStays", Set(116, "1"), {}, false, "Laufzeit:    1 Monate "},
         {"TermCorrectedThenMonthWrong",
          Join({Set(116, "0"), Set(117, "1393")}),
          {TermMissing, MainBox("Eingabefehler", monthWrong, 16)},
