@@ -425,6 +425,24 @@ TEST_F(RepaymentPlanCommandTest, AScheduleBeyondTheRangeOfFiguresIsRefused) {
     }
 }
 
+// The special repayments of a refused schedule do not carry over into the next pass through
+// the dialogs, where Escape in dialog 103 switches them off.
+TEST_F(RepaymentPlanCommandTest, AfterARefusedScheduleEscapeStillSwitchesTheSpecialsOff) {
+    const std::string plain = DefaultTable();
+    Run(Join({{Menu(Command), Click(PrintBox), Raw(101, "1e36")},
+              Set(107, "9999999"),
+              {Click(Ok)},
+              Set(131, "695"),
+              Set(132, "5000"),
+              {Click(Ok)},
+              Set(101, "100000"),
+              Set(107, "8.5"),
+              {Click(Ok), AnswerYes(), Key("Escape")}}));
+    EXPECT_EQ(NextBox().value_or(BoxEvent{}).style, 48);
+    EXPECT_EQ(NextBox(), ClearQuestionYes);
+    EXPECT_EQ(EditorText(), plain);
+}
+
 TEST_F(RepaymentPlanCommandTest, BothHelpButtonsShowTopic102AndCancelIn102EndsTheCommand) {
     Run({Menu(Command), Click(121), Click(Ok), Click(121), Click(Ok), Menu(Command),
          Click(platform::IdCancel)});
