@@ -1,5 +1,6 @@
-// What the savings plan and the amortisation schedule commands share: the messages of the input
-// checks that both make, and the table written into the main window's editor.
+// What the savings plan and the amortisation schedule commands share: the dialogs' control
+// numbers, the messages of the input checks that both make, the rows of their tables and the
+// writing of a table into the main window's editor.
 #pragma once
 
 #include "core/numbers.h"
