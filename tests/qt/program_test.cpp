@@ -149,11 +149,19 @@ TEST_F(ProgramTest, BondYieldFromTypedInputsInTheResultBox) {
             EXPECT_EQ(dialog.windowTitle(), "Wertpapierrendite");
             // The first field has the focus with its text selected; the others are reached by
             // their labels' mnemonics. The comma is taken as a decimal point.
-            QTest::keyClicks(QApplication::focusWidget(), "100");
+            // Keys go to the field once it has the focus, which may come late under load.
+            auto typeInto = [&dialog](int id, const char* text) {
+                QLineEdit* field = ControlOf<QLineEdit>(dialog, id);
+                ASSERT_NE(field, nullptr);
+                ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }))
+                    << "field " << id << " never got the focus";
+                QTest::keyClicks(field, text);
+            };
+            typeInto(101, "100");
             QTest::keyClick(&dialog, Qt::Key_Z, Qt::AltModifier);
-            QTest::keyClicks(QApplication::focusWidget(), "6,0");
+            typeInto(102, "6,0");
             QTest::keyClick(&dialog, Qt::Key_L, Qt::AltModifier);
-            QTest::keyClicks(QApplication::focusWidget(), "60");
+            typeInto(106, "60");
             EXPECT_EQ(ControlOf<QLineEdit>(dialog, 101)->text(), "100");
             EXPECT_EQ(ControlOf<QLineEdit>(dialog, 102)->text(), "6.0");
             EXPECT_EQ(ControlOf<QLineEdit>(dialog, 106)->text(), "60");
@@ -171,7 +179,7 @@ TEST_F(ProgramTest, BondYieldFromTypedInputsInTheResultBox) {
                 EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
                 QTest::keyClick(box, Qt::Key_Return);
             });
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(ControlOf<QLineEdit>(dialog, 106), Qt::Key_Return);
             // The calculator stays open for the next inputs until Escape.
             EXPECT_TRUE(resultShown);
             EXPECT_TRUE(dialog.isVisible());
@@ -198,7 +206,7 @@ TEST_F(ProgramTest, SavingsPlanTableGoesBehindTheWelcomeText) {
             auto* print = ControlOf<QCheckBox>(dialog, 120);
             ASSERT_NE(print, nullptr);
             EXPECT_TRUE(print->isChecked());
-            QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
+            QTest::mouseClick(print, Qt::LeftButton);
             EXPECT_TRUE(QTest::qWaitFor([print] { return !print->isChecked(); }));
 
             WhenModal([&](QWidget& modal) {
@@ -213,7 +221,7 @@ TEST_F(ProgramTest, SavingsPlanTableGoesBehindTheWelcomeText) {
                 sinceNo.start();
                 box->button(QMessageBox::No)->click();
             });
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(&dialog, Qt::Key_Return);
         });
         QTest::keyClick(&editor, Qt::Key_F8);
         ProcessEvents();

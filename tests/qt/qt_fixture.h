@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -104,6 +105,11 @@ protected:
             }
             timer->stop();
             timer->deleteLater();
+            // Under load the window system may hand the new window the keyboard a little later;
+            // the action types into it, so it waits until the window is active.
+            if (!QTest::qWaitForWindowActive(modal))
+                ADD_FAILURE() << "modal window never became active: "
+                              << modal->windowTitle().toStdString();
             action(*modal);
         });
         timer->start();
