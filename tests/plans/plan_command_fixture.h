@@ -1,6 +1,5 @@
-// What the tests of the two plan commands share: the boxes the main window shows, field edits as
-// the user types them, the editor's lines, and a plan printout printed on its own for comparison
-// with what a command printed.
+// What the tests of the two plan commands share: the boxes the main window shows, the editor's
+// lines, and a plan printout printed on its own for comparison with what a command printed.
 #pragma once
 
 #include "platform/message_box.h"
@@ -11,20 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <ostream>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace finvista::headless {
-
-inline void PrintTo(const BoxEvent& box, std::ostream* out) {
-    *out << "{" << box.owner << " | " << box.caption << " | " << box.text << " | " << box.style
-         << " | answer " << box.answer << "}";
-}
-
-} // namespace finvista::headless
 
 namespace finvista::test {
 
@@ -55,28 +44,8 @@ inline BoxEvent Missing(std::string text) {
     return MainBox("Eingabefehler", std::move(text), 16);
 }
 
-// Replaces the text of field id as the user would.
-inline std::vector<Action> Set(int id, const std::string& text) {
-    return {Clear(id), Type(id, text)};
-}
-
-inline std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
-    std::vector<Action> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 class PlanCommandTest : public ProgramTest {
 protected:
-    // How often the dialog of templateId was opened in the last run.
-    int Opened(int templateId) {
-        int count = 0;
-        for (const DialogEvent& event : Dialogs())
-            count += event.open && event.templateId == templateId;
-        return count;
-    }
-
     // The editor's text split at its CR LF line ends; the last entry is what follows the last
     // line end.
     std::vector<std::string> Lines() {

@@ -156,7 +156,7 @@ TEST_F(RepaymentPlanCommandTest, AWrongSpecialDateIsDroppedWithANotice) {
         RunToEditor({}, c.specials);
         EXPECT_EQ(NextBox(), WrongSpecialDate);
         EXPECT_EQ(NextBox(), ClearQuestionYes);
-        EXPECT_EQ(Opened(102), 1);
+        EXPECT_EQ(DialogsOpened(102), 1);
         if (c.block.empty()) {
             EXPECT_EQ(EditorText(), plain);
         } else {
@@ -313,12 +313,12 @@ TEST_F(RepaymentPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
             EXPECT_EQ(NextBox(), box);
         if (c.reopens) {
             // Both dialogs open again; the input's end cancels the second 102.
-            EXPECT_EQ(Opened(102), 2);
-            EXPECT_EQ(Opened(103), 1);
+            EXPECT_EQ(DialogsOpened(102), 2);
+            EXPECT_EQ(DialogsOpened(103), 1);
             EXPECT_EQ(EditorTextAfterStart(), "");
         } else {
             EXPECT_EQ(NextBox(), ClearQuestionNo);
-            EXPECT_EQ(Opened(102), 1);
+            EXPECT_EQ(DialogsOpened(102), 1);
             EXPECT_TRUE(HasLine(c.line)) << EditorText();
         }
         EXPECT_TRUE(TakeBoxes().empty());
@@ -419,7 +419,7 @@ TEST_F(RepaymentPlanCommandTest, AScheduleBeyondTheRangeOfFiguresIsRefused) {
                                      "Die Beträge werden zu groß. \n"
                                      "Bitte die Eingaben ändern. ",
                                      48));
-        EXPECT_EQ(Opened(102), 2);
+        EXPECT_EQ(DialogsOpened(102), 2);
         EXPECT_EQ(EditorTextAfterStart(), "");
         EXPECT_TRUE(Prints().empty());
     }
@@ -454,8 +454,8 @@ TEST_F(RepaymentPlanCommandTest, BothHelpButtonsShowTopic102AndCancelIn102EndsTh
     EXPECT_EQ(help[1].owner, "dialog 103");
     EXPECT_EQ(help[1].command, platform::HelpContext);
     EXPECT_EQ(help[1].data, 102u);
-    EXPECT_EQ(Opened(102), 2);
-    EXPECT_EQ(Opened(103), 1);
+    EXPECT_EQ(DialogsOpened(102), 2);
+    EXPECT_EQ(DialogsOpened(103), 1);
 }
 
 } // namespace

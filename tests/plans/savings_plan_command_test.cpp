@@ -181,11 +181,11 @@ TEST_F(SavingsPlanCommandTest, ChecksShowTheFirstErrorAndCorrectionsGoOn) {
         for (const BoxEvent& box : c.boxes)
             EXPECT_EQ(NextBox(), box);
         if (c.reopens) {
-            EXPECT_EQ(Opened(205), 2);
+            EXPECT_EQ(DialogsOpened(205), 2);
             EXPECT_EQ(EditorTextAfterStart(), "");
         } else {
             EXPECT_EQ(NextBox(), ClearQuestionNo);
-            EXPECT_EQ(Opened(205), 1);
+            EXPECT_EQ(DialogsOpened(205), 1);
             EXPECT_NE(EditorText().find("\r\n" + c.line + "\r\n"), std::string::npos);
         }
         // Nothing beyond the first error and the corrections.
@@ -287,7 +287,7 @@ TEST_F(SavingsPlanCommandTest, WithoutAPrinterTheFailureIsReportedAndTheCommandE
     EXPECT_EQ(NextBox(),
               MainBox("Print Error",
                       platform::PrintErrorText("Sparplan", platform::PrintError::General), 16));
-    EXPECT_EQ(Opened(205), 1);
+    EXPECT_EQ(DialogsOpened(205), 1);
     EXPECT_EQ(EditorTextAfterStart(), "");
 }
 
@@ -305,7 +305,7 @@ TEST_F(SavingsPlanCommandTest, APlanBeyondTheRangeOfFiguresIsRefusedAndNothingIs
                                      "Die Beträge werden zu groß. \n"
                                      "Bitte die Eingaben ändern. ",
                                      48));
-        EXPECT_EQ(Opened(205), 2);
+        EXPECT_EQ(DialogsOpened(205), 2);
         EXPECT_EQ(EditorTextAfterStart(), "");
         EXPECT_TRUE(Prints().empty());
     }
@@ -318,7 +318,7 @@ TEST_F(SavingsPlanCommandTest, HelpButtonShowsTopic205AndCancelEndsTheCommand) {
     EXPECT_EQ(help[0].owner, "dialog 205");
     EXPECT_EQ(help[0].command, platform::HelpContext);
     EXPECT_EQ(help[0].data, 205u);
-    EXPECT_EQ(Opened(205), 1);
+    EXPECT_EQ(DialogsOpened(205), 1);
     EXPECT_EQ(EditorTextAfterStart(), "");
     EXPECT_TRUE(Prints().empty());
 }

@@ -13,7 +13,7 @@ Box Result(const std::string& text) {
 
 const std::vector<Action> HalfYearly = {Click(103)};
 
-using BondYieldTest = CalculatorTest;
+using BondYieldTest = DialogTest;
 
 TEST_F(BondYieldTest, ShowsTheYieldToMaturity) {
     ExpectBoxes(Command,
@@ -75,8 +75,8 @@ TEST_F(BondYieldTest, TheFirstProblemStopsTheRest) {
 }
 
 TEST_F(BondYieldTest, YieldsThatCannotBeFoundAreRefused) {
-    const Box notFound = NoFigure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                                  "Bitte Kaufkurs, Rückzahlungskurs und Laufzeit prüfen.");
+    const Box notFound = Failure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                                 "Bitte Kaufkurs, Rückzahlungskurs und Laufzeit prüfen.");
     ExpectBoxes(
         Command,
         {
@@ -102,7 +102,7 @@ TEST_F(BondYieldTest, YieldsThatCannotBeFoundAreRefused) {
 }
 
 TEST_F(BondYieldTest, DruckPrintsTheResultLinesUnderTheHeading) {
-    EXPECT_TRUE(Boxes(Command, HalfYearly + Click(110)).empty());
+    EXPECT_TRUE(RunDialog(Command, HalfYearly + Click(110)).empty());
     ExpectPage("Wertpapierrendite", {
                                         "** Wertpapierrendite ** ",
                                         "Kaufkurs:       95.000 %",

@@ -25,7 +25,7 @@ const std::string NoHoldingResult = "Einzahlungen:     7200.00\n"
                                     "Gesamtbetrag:      8921.08\n"
                                     "Rendite:    7.043 % ";
 
-using BonusSavingTest = CalculatorTest;
+using BonusSavingTest = DialogTest;
 
 TEST_F(BonusSavingTest, ShowsDepositsInterestBonusTotalAndYield) {
     ExpectBoxes(Command,
@@ -86,17 +86,17 @@ TEST_F(BonusSavingTest, FiguresThatCannotBeFoundAreRefused) {
                 {
                     {"TotalBeyondTheRealRange",
                      Join({Set(103, "9999999"), Set(104, "9999")}) + Click(1),
-                     {NoFigure("Der Gesamtbetrag wird zu groß für die Anzeige.\n"
-                               "Bitte Zinssatz oder Laufzeit verkleinern.")}},
+                     {Failure("Der Gesamtbetrag wird zu groß für die Anzeige.\n"
+                              "Bitte Zinssatz oder Laufzeit verkleinern.")}},
                     // An interest bonus of 9999999 % on 18 months of saving asks for a yield
                     // above 10000 %.
                     {"YieldAbove10000Percent",
                      Join({Set(102, "18"), Set(104, "18"), Set(105, "9999999"), Set(106, "0")}) +
                          Click(1) + Click(110),
-                     {NoFigure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                               "Bitte Zinssatz, Bonus und Laufzeit prüfen."),
-                      NoFigure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                               "Bitte Zinssatz, Bonus und Laufzeit prüfen.")}},
+                     {Failure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                              "Bitte Zinssatz, Bonus und Laufzeit prüfen."),
+                      Failure("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                              "Bitte Zinssatz, Bonus und Laufzeit prüfen.")}},
                 });
 }
 
@@ -151,8 +151,8 @@ TEST_F(BonusSavingTest, DruckPrintsAnInterestBonusAboveTheThresholdOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(
-            Boxes(Command,
-                  Join({Set(102, "30"), Set(104, "34"), Set(105, c.interestBonus)}) + Click(110))
+            RunDialog(Command, Join({Set(102, "30"), Set(104, "34"), Set(105, c.interestBonus)}) +
+                                   Click(110))
                 .empty());
         const auto jobs = Prints();
         ASSERT_EQ(jobs.size(), 1u);

@@ -27,7 +27,7 @@ std::vector<Action> EndOf(const std::string& count, const std::string& rate) {
     return Join({Set(106, count), Set(107, rate), Set(112, "0")});
 }
 
-using InstalmentSavingTest = CalculatorTest;
+using InstalmentSavingTest = DialogTest;
 
 TEST_F(InstalmentSavingTest, ComputesTheFigureLeftAtZero) {
     ExpectBoxes(
@@ -124,21 +124,21 @@ TEST_F(InstalmentSavingTest, FiguresThatCannotBeFoundAreRefused) {
             // 31 instalments of 100 DM are worth more than 100 DM even at a loss of 99 % a year.
             {"RateBelowALossOf99Percent",
              Join({Set(106, "31"), Set(107, "0"), Set(112, "100")}) + Click(1) + Click(120),
-             {NoFigure("Der Zinssatz läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                       "Bitte Rate, Anzahl Raten und Endkapital prüfen\n"
-                       "oder einen Zinssatz eingeben und das Endkapital berechnen lassen."),
-              NoFigure("Der Zinssatz läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                       "Bitte Rate, Anzahl Raten und Endkapital prüfen\n"
-                       "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.")}},
+             {Failure("Der Zinssatz läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                      "Bitte Rate, Anzahl Raten und Endkapital prüfen\n"
+                      "oder einen Zinssatz eingeben und das Endkapital berechnen lassen."),
+              Failure("Der Zinssatz läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                      "Bitte Rate, Anzahl Raten und Endkapital prüfen\n"
+                      "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.")}},
             {"TermBeyond32767Months",
              EndOf("9999", "5.5") + Click(105) + Click(1),
-             {NoFigure("Die Laufzeit wird zu lang: Anzahl Raten mal Ratenperiode ergibt mehr als "
-                       "32767 Monate.\n"
-                       "Bitte weniger Raten eingeben.")}},
+             {Failure("Die Laufzeit wird zu lang: Anzahl Raten mal Ratenperiode ergibt mehr als "
+                      "32767 Monate.\n"
+                      "Bitte weniger Raten eingeben.")}},
             {"EndCapitalBeyondTheRealRange",
              EndOf("9999", "9999999") + Click(1),
-             {NoFigure("Das Ergebnis wird zu groß für die Anzeige.\n"
-                       "Bitte Zinssatz oder Anzahl Raten verkleinern.")}},
+             {Failure("Das Ergebnis wird zu groß für die Anzeige.\n"
+                      "Bitte Zinssatz oder Anzahl Raten verkleinern.")}},
         });
 }
 
@@ -182,7 +182,7 @@ TEST_F(InstalmentSavingTest, DruckPrintsTheCorrectedPeriodAndTheFieldsKeepTheirS
 }
 
 TEST_F(InstalmentSavingTest, DruckShowsEachPeriodText) {
-    EXPECT_TRUE(Boxes(Command, EndOf("8", "6") + Click(103) + Click(110) + Click(120)).empty());
+    EXPECT_TRUE(RunDialog(Command, EndOf("8", "6") + Click(103) + Click(110) + Click(120)).empty());
     ExpectPage("Ratensparen", {
                                   "** Ratensparen **",
                                   "Rate:         100.00 viertelj. zahlbar ",

@@ -31,7 +31,7 @@ std::vector<Action> Rates(std::initializer_list<const char*> rates) {
 
 const auto PaidOut = Click(103);
 
-using RateChangeTest = CalculatorTest;
+using RateChangeTest = DialogTest;
 
 TEST_F(RateChangeTest, ShowsEndCapitalAndYield) {
     ExpectBoxes(Command, {
@@ -91,19 +91,20 @@ TEST_F(RateChangeTest, FiguresThatCannotBeFoundAreRefused) {
                 {
                     {"EndCapitalBeyondTheRealRange",
                      Set(101, "99999999.99") + huge + Click(1),
-                     {NoFigure("Das Endkapital wird zu groß für die Anzeige.\n"
-                               "Bitte Anfangskapital oder Zinssätze verkleinern.")}},
+                     {Failure("Das Endkapital wird zu groß für die Anzeige.\n"
+                              "Bitte Anfangskapital oder Zinssätze verkleinern.")}},
                     {"PaidOutYieldNotFound",
                      huge + PaidOut + Click(1) + Click(121),
-                     {NoFigure("Die Rendite läßt sich für diese Zinssätze nicht ermitteln.\n"
-                               "Bitte die Zinssätze prüfen."),
-                      NoFigure("Die Rendite läßt sich für diese Zinssätze nicht ermitteln.\n"
-                               "Bitte die Zinssätze prüfen.")}},
+                     {Failure("Die Rendite läßt sich für diese Zinssätze nicht ermitteln.\n"
+                              "Bitte die Zinssätze prüfen."),
+                      Failure("Die Rendite läßt sich für diese Zinssätze nicht ermitteln.\n"
+                              "Bitte die Zinssätze prüfen.")}},
                 });
 }
 
 TEST_F(RateChangeTest, DruckPrintsTheRatesOnTwoLines) {
-    EXPECT_TRUE(Boxes(Command, Rates({"3", "4", "5", "6", "7", "8", "9"}) + Click(121)).empty());
+    EXPECT_TRUE(
+        RunDialog(Command, Rates({"3", "4", "5", "6", "7", "8", "9"}) + Click(121)).empty());
     ExpectPage("Zinssatzwechsel", {
                                       "** Zinssatzwechsel **",
                                       "Anfangskapital:          1000.00",

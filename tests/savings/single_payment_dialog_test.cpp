@@ -25,7 +25,7 @@ const std::string SetupResult = "Anfangskapital:         100.00\n"
                                 "Laufzeit:   3 Jahr(e) \n"
                                 "Endkapital:             117.42";
 
-using SinglePaymentTest = CalculatorTest;
+using SinglePaymentTest = DialogTest;
 
 TEST_F(SinglePaymentTest, ComputesTheFigureLeftAtZero) {
     ExpectBoxes(
@@ -117,15 +117,15 @@ TEST_F(SinglePaymentTest, EveryCheckRunsAndShowsItsOwnBox) {
 
 TEST_F(SinglePaymentTest, FiguresThatCannotBeFoundAreRefused) {
     const Box termNotFound =
-        NoFigure("Die Laufzeit läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                 "Bitte Anfangskapital, Zinssatz und Endkapital prüfen\n"
-                 "oder eine Laufzeit eingeben und das Endkapital berechnen lassen.");
+        Failure("Die Laufzeit läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                "Bitte Anfangskapital, Zinssatz und Endkapital prüfen\n"
+                "oder eine Laufzeit eingeben und das Endkapital berechnen lassen.");
     const Box rateNotFound =
-        NoFigure("Der Zinssatz läßt sich aus diesen Eingaben nicht ermitteln.\n"
-                 "Bitte Anfangskapital, Endkapital und Laufzeit prüfen\n"
-                 "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.");
-    const Box tooLarge = NoFigure("Das Ergebnis wird zu groß für die Anzeige.\n"
-                                  "Bitte Zinssatz oder Laufzeit verkleinern.");
+        Failure("Der Zinssatz läßt sich aus diesen Eingaben nicht ermitteln.\n"
+                "Bitte Anfangskapital, Endkapital und Laufzeit prüfen\n"
+                "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.");
+    const Box tooLarge = Failure("Das Ergebnis wird zu groß für die Anzeige.\n"
+                                 "Bitte Zinssatz oder Laufzeit verkleinern.");
     ExpectBoxes(
         Command,
         {
@@ -185,8 +185,8 @@ TEST_F(SinglePaymentTest, ComputedFigureStaysOutOfTheField) {
 // After a result box, the inputs changed: Druck prints the figures of the new inputs and shows no
 // box of its own.
 TEST_F(SinglePaymentTest, DruckPrintsTheFiguresUnderTheLetterhead) {
-    EXPECT_EQ(Boxes(Command, Join({{Click(1)}, Set(102, "6"), Set(107, "0"), Set(108, "200")}) +
-                                 Click(105) + Click(110)),
+    EXPECT_EQ(RunDialog(Command, Join({{Click(1)}, Set(102, "6"), Set(107, "0"), Set(108, "200")}) +
+                                     Click(105) + Click(110)),
               std::vector<Box>{Result(SetupResult)});
     ExpectPage("Einmalzahlung", {
                                     "** Einmalzahlung ** ",

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -46,19 +45,6 @@ inline Box Failure(const std::string& text) {
     return {"Eingabefehler", text, platform::MbIconExclamation};
 }
 
-// Replaces the text of field id as a person would: emptied, then typed.
-inline std::vector<Action> Set(int id, const std::string& text) {
-    return {Clear(id), Type(id, text)};
-}
-
-// The action lists one after the other.
-inline std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
-    std::vector<Action> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 // A table case: what is done in the dialog and the boxes it must show, in order.
 struct BoxCase {
     const char* name;
@@ -87,6 +73,15 @@ protected:
         actions.insert(actions.begin(), Menu(command));
         actions.push_back(Key("Escape"));
         Run(std::move(actions));
+        return DialogBoxes(command);
+    }
+    std::vector<Box> RunDialog(std::vector<Action> actions) {
+        return RunDialog(command, std::move(actions));
+    }
+
+    // The boxes of the last run not taken yet, each checked to belong to the dialog of
+    // `command`.
+    std::vector<Box> DialogBoxes(int command) {
         std::vector<Box> boxes;
         for (const BoxEvent& box : TakeBoxes()) {
             EXPECT_EQ(box.owner, "dialog " + std::to_string(command));
@@ -94,18 +89,26 @@ protected:
         }
         return boxes;
     }
-    std::vector<Box> RunDialog(std::vector<Action> actions) {
-        return RunDialog(command, std::move(actions));
-    }
 
-    // Runs every case of a table in the dialog of the fixture's command: its boxes, and nothing
-    // printed.
-    void ExpectBoxes(const std::vector<BoxCase>& cases) {
+    // Runs every case of a table in the dialog of `command`: its boxes, and nothing printed.
+    void ExpectBoxes(int command, const std::vector<BoxCase>& cases) {
         for (const BoxCase& c : cases) {
             SCOPED_TRACE(c.name);
-            EXPECT_EQ(RunDialog(c.actions), c.boxes);
+            EXPECT_EQ(RunDialog(command, c.actions), c.boxes);
             EXPECT_TRUE(Prints().empty());
         }
+    }
+    // The same in the dialog of the fixture's command.
+    void ExpectBoxes(const std::vector<BoxCase>& cases) { ExpectBoxes(command, cases); }
+
+    // The dialog's texts and radios after the actions (the fields keep what the user typed). The
+    // boxes of the run are left for DialogBoxes.
+    DialogState StateAfter(int command, std::vector<Action> actions) {
+        actions.insert(actions.begin(), Menu(command));
+        actions.push_back(Dump(DumpTarget::Dialog));
+        Run(std::move(actions));
+        const auto dumps = DialogDumps();
+        return dumps.empty() ? DialogState{} : dumps.back();
     }
 
     // Runs every case of a table in the dialog of the fixture's command: its boxes and its page.

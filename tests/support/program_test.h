@@ -19,13 +19,37 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace finvista::headless {
+
+inline void PrintTo(const BoxEvent& box, std::ostream* out) {
+    *out << "{" << box.owner << " | " << box.caption << " | " << box.text << " | " << box.style
+         << " | answer " << box.answer << "}";
+}
+
+} // namespace finvista::headless
 
 namespace finvista::test {
 
 using namespace finvista::headless;
+
+// Replaces the text of field id as a person would: emptied, then typed.
+inline std::vector<Action> Set(int id, const std::string& text) {
+    return {Clear(id), Type(id, text)};
+}
+
+// The action lists one after the other.
+inline std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts) {
+    std::vector<Action> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
 class ProgramTest : public WorkingDirectoryTest {
   protected:
