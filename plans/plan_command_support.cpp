@@ -1,6 +1,7 @@
 #include "plans/plan_command_support.h"
 
 #include "app/main_window.h"
+#include "core/interest_engine.h"
 #include "core/texts.h"
 #include "platform/edit_control.h"
 #include "platform/message_box.h"
@@ -21,19 +22,7 @@ constexpr char ClearQuestion[] = "Soll das Editorfenster \n"
                                  "vor der Ausgabe gelöscht werden?";
 constexpr char ClearQuestionCaption[] = "Abfrage";
 
-} // namespace
-
-void ShowTransferFailure(platform::Window& owner) {
-    owner.MessageBox("Bei Übernahme der Werte \n"
-                     "aus dem Dialog ist ein \n"
-                     "Fehler aufgetreten. ",
-                     "Übernahmefehler", platform::MbIconExclamation);
-}
-
-void ShowMissing(platform::Window& owner, const std::string& text) {
-    owner.MessageBox(text, PlanInputErrorCaption, platform::MbIconStop);
-}
-
+// A term below 1 month becomes 72, one above 360 months becomes 360, each with its notice.
 void CorrectTermMonths(platform::Window& owner, std::int16_t& termMonths) {
     if (termMonths < 1) {
         termMonths = DefaultTermMonths;
@@ -51,6 +40,8 @@ void CorrectTermMonths(platform::Window& owner, std::int16_t& termMonths) {
     }
 }
 
+// Reads an MMJJ number into date; false, with the message naming `which`, when the month is
+// outside 1..12.
 bool CheckMonth(platform::Window& owner, const char* which, std::int16_t mmjj, MonthDate& date) {
     date = MonthDate::FromMmjj(mmjj);
     if (date.IsValid())
@@ -62,6 +53,8 @@ bool CheckMonth(platform::Window& owner, const char* which, std::int16_t mmjj, M
     return false;
 }
 
+// The interest period and the plan period are raised to the payment period when it is longer,
+// each with its notice.
 void CorrectPeriods(platform::Window& owner, const char* paymentName, PeriodMonths payment,
                     PeriodMonths& interest, PeriodMonths& plan) {
     const std::string name = paymentName;
@@ -85,6 +78,33 @@ void CorrectPeriods(platform::Window& owner, const char* paymentName, PeriodMont
     }
 }
 
+} // namespace
+
+void ShowTransferFailure(platform::Window& owner) {
+    owner.MessageBox("Bei Übernahme der Werte \n"
+                     "aus dem Dialog ist ein \n"
+                     "Fehler aufgetreten. ",
+                     "Übernahmefehler", platform::MbIconExclamation);
+}
+
+void ShowMissing(platform::Window& owner, const std::string& text) {
+    owner.MessageBox(text, PlanInputErrorCaption, platform::MbIconStop);
+}
+
+bool CheckPlanTiming(platform::Window& owner, Real interestRate, std::int16_t& termMonths,
+                     const char* which, std::int16_t mmjj, MonthDate& date, const char* paymentName,
+                     PeriodMonths payment, PeriodMonths& interest, PeriodMonths& plan) {
+    if (IsMissing(interestRate)) {
+        ShowMissing(owner, "Zinssatz fehlt");
+        return false;
+    }
+    CorrectTermMonths(owner, termMonths);
+    if (!CheckMonth(owner, which, mmjj, date))
+        return false;
+    CorrectPeriods(owner, paymentName, payment, interest, plan);
+    return true;
+}
+
 void ShowUnusablePlan(platform::Window& owner, const char* planName) {
     owner.MessageBox(std::string("Der ") + planName +
                          " kann mit diesen Werten \n"
@@ -94,10 +114,15 @@ void ShowUnusablePlan(platform::Window& owner, const char* planName) {
                      PlanInputErrorCaption, platform::MbIconExclamation);
 }
 
-std::string PlanTableRow(std::int16_t year, std::int16_t month, Real interest, Real payments,
-                         Real balance) {
-    return FormatInteger(year, 4) + FormatInteger(month, 6) + FormatReal(interest, 15, 2) +
-           FormatReal(payments, 11, 2) + FormatReal(balance, 13, 2);
+bool AddPlanTableRow(std::vector<std::string>& lines, bool valid, std::int16_t year,
+                     std::int16_t month, Real interest, Real payments, Real balance) {
+    if (!valid || !IsFigure(interest) || !IsFigure(payments) || !IsFigure(balance)) {
+        lines.clear();
+        return false;
+    }
+    lines.push_back(FormatInteger(year, 4) + FormatInteger(month, 6) + FormatReal(interest, 15, 2) +
+                    FormatReal(payments, 11, 2) + FormatReal(balance, 13, 2));
+    return true;
 }
 
 void WritePlanToEditor(MainWindow& mainWindow, const std::vector<std::string>& lines) {

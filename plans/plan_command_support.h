@@ -30,26 +30,25 @@ void ShowTransferFailure(platform::Window& owner);
 // A missing value: stop icon, caption "Eingabefehler".
 void ShowMissing(platform::Window& owner, const std::string& text);
 
-// A term below 1 month becomes 72, one above 360 months becomes 360, each with its notice.
-void CorrectTermMonths(platform::Window& owner, std::int16_t& termMonths);
-
-// Reads an MMJJ number into date; false, with the message naming `which` ("erste Zahlung",
-// "Auszahlung"), when the month is outside 1..12. The year is not checked.
-bool CheckMonth(platform::Window& owner, const char* which, std::int16_t mmjj, MonthDate& date);
-
-// The interest period and the plan period are raised to the payment period when it is longer,
-// each with its notice. paymentName is the payment period's name in the notices
-// ("Ratenperiode", "Tilgungsperiode").
-void CorrectPeriods(platform::Window& owner, const char* paymentName, PeriodMonths payment,
-                    PeriodMonths& interest, PeriodMonths& plan);
+// The checks both plan inputs end with, after their own amounts, in this order: the interest rate
+// must be given; a term below 1 month becomes 72, one above 360 months becomes 360; the MMJJ
+// number mmjj is read into date, its month named `which` ("erste Zahlung", "Auszahlung") in the
+// message when it is outside 1..12 (the year is not checked); the interest period and the plan
+// period are raised to the payment period when it is longer, paymentName ("Ratenperiode",
+// "Tilgungsperiode") naming it in the notices. False after the first error shown; the
+// corrections are announced and change only the values.
+bool CheckPlanTiming(platform::Window& owner, Real interestRate, std::int16_t& termMonths,
+                     const char* which, std::int16_t mmjj, MonthDate& date, const char* paymentName,
+                     PeriodMonths payment, PeriodMonths& interest, PeriodMonths& plan);
 
 // The engine cannot give the plan's figures for these inputs (they leave the range a figure may
 // have); planName is "Sparplan" or "Tilgungsplan".
 void ShowUnusablePlan(platform::Window& owner, const char* planName);
 
-// A row of a table in the editor: year, month, the period's interest and payments, the balance.
-std::string PlanTableRow(std::int16_t year, std::int16_t month, Real interest, Real payments,
-                         Real balance);
+// Appends a row of a table in the editor: year, month, the period's interest and payments, the
+// balance. False, with lines emptied, when the period is not valid or a figure is not a number.
+bool AddPlanTableRow(std::vector<std::string>& lines, bool valid, std::int16_t year,
+                     std::int16_t month, Real interest, Real payments, Real balance);
 
 // Asks whether the editor is cleared first, writes the lines at the caret (replacing a selected
 // text) one InsertLine each, and then restores the selection the editor had: with an empty

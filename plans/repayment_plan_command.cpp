@@ -81,16 +81,9 @@ bool ReadRepaymentPlanInput(const RepaymentPlanInput& input, platform::Window& o
         ShowMissing(owner, "Tilgung fehlt");
         return false;
     }
-    if (IsMissing(values.interestRate)) {
-        ShowMissing(owner, "Zinssatz fehlt");
-        return false;
-    }
-    CorrectTermMonths(owner, values.termMonths);
-    if (!CheckMonth(owner, "Auszahlung", values.payoutMmjj, values.payout))
-        return false;
-    CorrectPeriods(owner, "Tilgungsperiode", values.repaymentPeriod, values.interestPeriod,
-                   values.planPeriod);
-    return true;
+    return CheckPlanTiming(owner, values.interestRate, values.termMonths, "Auszahlung",
+                           values.payoutMmjj, values.payout, "Tilgungsperiode",
+                           values.repaymentPeriod, values.interestPeriod, values.planPeriod);
 }
 
 bool ReadSpecialRepayments(const SpecialRepaymentInput& input, platform::Window& owner,
@@ -165,15 +158,9 @@ bool RepaymentPlanTable(const RepaymentPlanValues& values, std::vector<std::stri
             plan.NextRepayment();
         } while (plan.Valid() && !plan.Finished() &&
                  !RepaymentPlan::IsDue(plan.Month(), values.planPeriod));
-        const Real interest = plan.PeriodInterest();
-        const Real repayments = plan.PeriodRepayments();
-        if (!plan.Valid() || !IsFigure(interest) || !IsFigure(repayments) ||
-            !IsFigure(plan.Balance())) {
-            lines.clear();
+        if (!AddPlanTableRow(lines, plan.Valid(), plan.Year(), plan.Month(), plan.PeriodInterest(),
+                             plan.PeriodRepayments(), plan.Balance()))
             return false;
-        }
-        lines.push_back(
-            PlanTableRow(plan.Year(), plan.Month(), interest, repayments, plan.Balance()));
     }
     if (!IsFigure(plan.TotalInterest()) || !IsFigure(plan.TotalRepayments())) {
         lines.clear();

@@ -62,16 +62,9 @@ bool ReadSavingsPlanInput(const SavingsPlanInput& input, platform::Window& owner
         ShowMissing(owner, "Rate fehlt");
         return false;
     }
-    if (IsMissing(values.interestRate)) {
-        ShowMissing(owner, "Zinssatz fehlt");
-        return false;
-    }
-    CorrectTermMonths(owner, values.termMonths);
-    if (!CheckMonth(owner, "erste Zahlung", values.startMmjj, values.start))
-        return false;
-    CorrectPeriods(owner, "Ratenperiode", values.ratePeriod, values.interestPeriod,
-                   values.planPeriod);
-    return true;
+    return CheckPlanTiming(owner, values.interestRate, values.termMonths, "erste Zahlung",
+                           values.startMmjj, values.start, "Ratenperiode", values.ratePeriod,
+                           values.interestPeriod, values.planPeriod);
 }
 
 bool SavingsPlanTable(const SavingsPlanValues& values, std::vector<std::string>& lines) {
@@ -94,15 +87,9 @@ bool SavingsPlanTable(const SavingsPlanValues& values, std::vector<std::string>&
 
     for (int row = 1;; ++row) {
         plan.NextPeriod();
-        const Real interest = plan.PeriodInterest();
-        const Real payments = plan.PeriodPayments();
-        if (!plan.Valid() || !IsFigure(interest) || !IsFigure(payments) ||
-            !IsFigure(plan.Balance())) {
-            lines.clear();
+        if (!AddPlanTableRow(lines, plan.Valid(), plan.Year(), plan.Month(), plan.PeriodInterest(),
+                             plan.PeriodPayments(), plan.Balance()))
             return false;
-        }
-        lines.push_back(
-            PlanTableRow(plan.Year(), plan.Month(), interest, payments, plan.Balance()));
         if (plan.Finished() || row == MostRows)
             break;
     }
