@@ -262,6 +262,13 @@ public:
     // f / (df / dx) when both differences exceed the tolerance, otherwise 0.
     static Real SecantStep(Real df, Real dx, Real f);
 
+    // The passes both secant searches make from the start values a and b, at most 11: each
+    // computes the step from the last two values of f and moves x1 by it with advance(x1, step),
+    // which gives false when the moved value cannot be used. False, with `result` 0, when a value
+    // of f is not finite or advance gives false.
+    template <typename X, typename Function, typename Advance>
+    static bool SecantPasses(X a, X b, Function&& f, Advance&& advance, X& result);
+
     // Secant search for a root of f on real values, from the start values a and b: at most 11
     // passes, ending early when a step no longer exceeds the tolerance or SecantStep gives 0.
     // Whether the root was reached is not checked. False, with `result` 0, when a value of f
@@ -305,42 +312,12 @@ protected:
     std::int16_t restMonths = 0;
 };
 
-template <typename Function>
-bool InterestEngine::SecantSearch(Real a, Real b, Function&& f, Real& result) {
+template <typename X, typename Function, typename Advance>
+bool InterestEngine::SecantPasses(X a, X b, Function&& f, Advance&& advance, X& result) {
     result = 0;
     int counter = 0;
-    Real x0 = a;
-    Real x1 = b;
-    Real f0 = f(x0);
-    if (!IsFigure(f0)) {
-        return false;
-    }
-    Real step = 0;
-    do {
-        ++counter;
-        const Real f1 = f(x1);
-        if (!IsFigure(f1)) {
-            return false;
-        }
-        step = SecantStep(f1 - f0, x1 - x0, f1);
-        x0 = x1;
-        f0 = f1;
-        x1 = x1 - step;
-        if (!IsFigure(x1)) {
-            return false;
-        }
-    } while (counter <= 10 && ExceedsTolerance(step));
-    result = x1;
-    return true;
-}
-
-template <typename Function>
-bool InterestEngine::SecantSearchWhole(std::int16_t a, std::int16_t b, Function&& f,
-                                       std::int16_t& result) {
-    result = 0;
-    int counter = 0;
-    std::int16_t x0 = a;
-    std::int16_t x1 = b;
+    X x0 = a;
+    X x1 = b;
     Real f0 = f(x0);
     if (!IsFigure(f0)) {
         return false;
@@ -355,15 +332,40 @@ bool InterestEngine::SecantSearchWhole(std::int16_t a, std::int16_t b, Function&
         step = SecantStep(f1 - f0, Real(x1 - x0), f1);
         x0 = x1;
         f0 = f1;
-        const Real next = Real(x1) - RoundToWhole(step);
-        if (!(next >= std::numeric_limits<std::int16_t>::min() &&
-              next <= std::numeric_limits<std::int16_t>::max())) {
+        if (!advance(x1, step)) {
             return false;
         }
-        x1 = static_cast<std::int16_t>(next);
     } while (counter <= 10 && ExceedsTolerance(step));
     result = x1;
     return true;
+}
+
+template <typename Function>
+bool InterestEngine::SecantSearch(Real a, Real b, Function&& f, Real& result) {
+    return SecantPasses(
+        a, b, f,
+        [](Real& x, Real step) {
+            x = x - step;
+            return IsFigure(x);
+        },
+        result);
+}
+
+template <typename Function>
+bool InterestEngine::SecantSearchWhole(std::int16_t a, std::int16_t b, Function&& f,
+                                       std::int16_t& result) {
+    return SecantPasses(
+        a, b, f,
+        [](std::int16_t& x, Real step) {
+            const Real next = Real(x) - RoundToWhole(step);
+            if (!(next >= std::numeric_limits<std::int16_t>::min() &&
+                  next <= std::numeric_limits<std::int16_t>::max())) {
+                return false;
+            }
+            x = static_cast<std::int16_t>(next);
+            return true;
+        },
+        result);
 }
 
 template <typename Function>

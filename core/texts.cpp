@@ -32,6 +32,21 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
     return i;
 }
 
+// Skips the blanks before a number and its sign: i is left at what follows them. False when the
+// text holds nothing but blanks.
+bool SkipToDigits(std::string_view text, std::size_t& i, bool& negative) {
+    i = SkipBlanks(text);
+    if (i == text.size()) {
+        return false;
+    }
+    negative = false;
+    if (text[i] == '+' || text[i] == '-') {
+        negative = text[i] == '-';
+        ++i;
+    }
+    return true;
+}
+
 std::string PadLeft(std::string text, int width) {
     if (width > 0 && text.size() < static_cast<std::size_t>(width)) {
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
@@ -114,14 +129,10 @@ DecimalDigits TwelveDigits(Real magnitude) {
 
 bool ParseReal(std::string_view text, Real& value) {
     value = 0;
-    std::size_t i = SkipBlanks(text);
-    if (i == text.size()) {
-        return false;
-    }
+    std::size_t i = 0;
     bool negative = false;
-    if (text[i] == '+' || text[i] == '-') {
-        negative = text[i] == '-';
-        ++i;
+    if (!SkipToDigits(text, i, negative)) {
+        return false;
     }
     const std::size_t integerStart = i;
     i = SkipDigits(text, i);
@@ -178,14 +189,10 @@ bool ParseReal(std::string_view text, Real& value) {
 
 bool ParseInteger(std::string_view text, std::int16_t& value) {
     value = 0;
-    std::size_t i = SkipBlanks(text);
-    if (i == text.size()) {
-        return false;
-    }
+    std::size_t i = 0;
     bool negative = false;
-    if (text[i] == '+' || text[i] == '-') {
-        negative = text[i] == '-';
-        ++i;
+    if (!SkipToDigits(text, i, negative)) {
+        return false;
     }
     const std::size_t digitsStart = i;
     i = SkipDigits(text, i);
