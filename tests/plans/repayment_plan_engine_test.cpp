@@ -1,5 +1,7 @@
 #include "plans/repayment_plan.h"
 
+#include "tests/plans/plan_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,18 +13,10 @@ namespace {
 
 using enum PeriodMonths;
 
-struct Row {
-    int year;
-    int month;
-    Real interest;
-    Real repayments;
-    Real balance;
-};
-
 // Reads the plan as the editor table does: repayment months until one ends a
 // plan period or the plan is finished, then one row.
-std::vector<Row> ReadRows(RepaymentPlan& plan, PeriodMonths planPeriod) {
-    std::vector<Row> rows;
+std::vector<PlanRow> ReadRows(RepaymentPlan& plan, PeriodMonths planPeriod) {
+    std::vector<PlanRow> rows;
     while (!plan.Finished() && rows.size() < 400) {
         do {
             plan.NextRepayment();
@@ -31,18 +25,6 @@ std::vector<Row> ReadRows(RepaymentPlan& plan, PeriodMonths planPeriod) {
                         plan.Balance()});
     }
     return rows;
-}
-
-void ExpectRows(const std::vector<Row>& got, const std::vector<Row>& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "row " << want[i].year << "/" << want[i].month);
-        EXPECT_EQ(got[i].year, want[i].year);
-        EXPECT_EQ(got[i].month, want[i].month);
-        EXPECT_NEAR(got[i].interest, want[i].interest, 1e-6);
-        EXPECT_NEAR(got[i].repayments, want[i].repayments, 1e-6);
-        EXPECT_NEAR(got[i].balance, want[i].balance, 1e-6);
-    }
 }
 
 void ExpectDefaults(const RepaymentPlan& plan) {
@@ -114,7 +96,7 @@ TEST(RepaymentPlanEngine, SpecialRepaymentInItsMonth) {
 TEST(RepaymentPlanEngine, SpecialRepaymentsOutsideThePlanAreIgnored) {
     RepaymentPlan plain;
     ASSERT_TRUE(InitStandardLoan(plain));
-    const std::vector<Row> want = ReadRows(plain, Yearly);
+    const std::vector<PlanRow> want = ReadRows(plain, Yearly);
 
     RepaymentPlan plan;
     ASSERT_TRUE(InitStandardLoan(plan));
@@ -130,7 +112,7 @@ TEST(RepaymentPlanEngine, RepaidLoanAcrossTheYearWrap) {
     RepaymentPlan plan;
     ASSERT_TRUE(plan.Init(10000, 6, 10, 0, Quarterly, Quarterly, 94, 1, true, 0));
     EXPECT_NEAR(plan.Instalment(), 400.00, 1e-9);
-    const std::vector<Row> rows = ReadRows(plan, Quarterly);
+    const std::vector<PlanRow> rows = ReadRows(plan, Quarterly);
     ASSERT_FALSE(rows.empty());
     // Two months of interest before the first instalment.
     EXPECT_EQ(rows.front().year, 94);
@@ -139,17 +121,14 @@ TEST(RepaymentPlanEngine, RepaidLoanAcrossTheYearWrap) {
     EXPECT_NEAR(rows.front().balance, 9700.00, 1e-9);
 
     std::vector<int> years;
-    for (const Row& row : rows) {
+    for (const PlanRow& row : rows) {
         if (years.empty() || years.back() != row.year) {
             years.push_back(row.year);
         }
     }
     EXPECT_EQ(years, (std::vector<int>{94, 95, 96, 97, 98, 99, 0, 1}));
 
-    EXPECT_EQ(rows.back().year, 1);
-    EXPECT_EQ(rows.back().month, 12);
-    EXPECT_NEAR(rows.back().interest, 2.19, 1e-6);
-    EXPECT_NEAR(rows.back().repayments, 148.44, 1e-6);
+    ExpectRow(rows.back(), {1, 12, 2.19, 148.44, 0});
     EXPECT_EQ(rows.back().balance, 0);
     EXPECT_NEAR(plan.TotalInterest(), 2548.44, 1e-6);
     EXPECT_NEAR(plan.TotalRepayments(), 12548.44, 1e-6);
@@ -160,13 +139,9 @@ TEST(RepaymentPlanEngine, TermEndingBetweenRepaymentsRunsOnToTheNextOne) {
     RepaymentPlan plan;
     ASSERT_TRUE(plan.Init(100000, 8.5, 2, 0, Yearly, Quarterly, 94, 2, true, 36));
     EXPECT_NEAR(plan.Instalment(), 2625.00, 1e-9);
-    const std::vector<Row> rows = ReadRows(plan, Yearly);
+    const std::vector<PlanRow> rows = ReadRows(plan, Yearly);
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.back().year, 97);
-    EXPECT_EQ(rows.back().month, 3);
-    EXPECT_NEAR(rows.back().interest, 1936.81, 1e-6);
-    EXPECT_NEAR(rows.back().repayments, 2625.00, 1e-6);
-    EXPECT_NEAR(rows.back().balance, 90027.78, 1e-6);
+    ExpectRow(rows.back(), {97, 3, 1936.81, 2625.00, 90027.78});
 }
 
 TEST(RepaymentPlanEngine, InstalmentInDmCountsOnlyWhenGreater) {

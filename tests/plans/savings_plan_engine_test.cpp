@@ -1,6 +1,7 @@
 #include "plans/savings_plan.h"
 
 #include "core/interest_engine.h"
+#include "tests/plans/plan_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,33 +14,16 @@ namespace {
 
 using enum PeriodMonths;
 
-struct Row {
-    int year;
-    int month;
-    Real interest;
-    Real payments;
-    Real balance;
-};
-
 // Reads the plan as the editor table does: one row per NextPeriod until
 // Finished.
-std::vector<Row> ReadRows(SavingsPlan& plan) {
-    std::vector<Row> rows;
+std::vector<PlanRow> ReadRows(SavingsPlan& plan) {
+    std::vector<PlanRow> rows;
     while (!plan.Finished() && rows.size() < 400) {
         plan.NextPeriod();
         rows.push_back({plan.Year(), plan.Month(), plan.PeriodInterest(), plan.PeriodPayments(),
                         plan.Balance()});
     }
     return rows;
-}
-
-void ExpectRow(const Row& got, const Row& want) {
-    SCOPED_TRACE(testing::Message() << "row " << want.year << "/" << want.month);
-    EXPECT_EQ(got.year, want.year);
-    EXPECT_EQ(got.month, want.month);
-    EXPECT_NEAR(got.interest, want.interest, 1e-6);
-    EXPECT_NEAR(got.payments, want.payments, 1e-6);
-    EXPECT_NEAR(got.balance, want.balance, 1e-6);
 }
 
 void ExpectDefaults(const SavingsPlan& plan) {
@@ -70,17 +54,14 @@ TEST(SavingsPlanEngine, SavingsPlanWithHalfYearlyRows) {
     SavingsPlan plan;
     ASSERT_TRUE(plan.Init(0, 5, 100, Yearly, Monthly, 93, 12, 36, HalfYearly));
     EXPECT_TRUE(plan.Saving());
-    const std::vector<Row> rows = ReadRows(plan);
-    const std::vector<Row> want = {
+    const std::vector<PlanRow> rows = ReadRows(plan);
+    const std::vector<PlanRow> want = {
         {93, 12, 0.41, 100.00, 100.41},    {94, 6, 0.00, 600.00, 700.41},
         {94, 12, 37.52, 600.00, 1337.93},  {95, 6, 0.00, 600.00, 1937.93},
         {95, 12, 99.39, 600.00, 2637.32},  {96, 6, 0.00, 600.00, 3237.32},
         {96, 11, 148.37, 500.00, 3885.69},
     };
-    ASSERT_EQ(rows.size(), want.size());
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        ExpectRow(rows[i], want[i]);
-    }
+    ExpectRows(rows, want);
     EXPECT_TRUE(plan.Valid());
     EXPECT_NEAR(plan.TotalInterest(), 285.69, 1e-6);
     EXPECT_NEAR(plan.TotalPayments(), 3600.00, 1e-6);
@@ -91,7 +72,7 @@ TEST(SavingsPlanEngine, WithdrawalPlanEndsWhenTheCapitalIsUsedUp) {
     SavingsPlan plan;
     ASSERT_TRUE(plan.Init(10000, 4, -500, Monthly, Monthly, 93, 12, 360, Monthly));
     EXPECT_FALSE(plan.Saving());
-    const std::vector<Row> rows = ReadRows(plan);
+    const std::vector<PlanRow> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 21u);
     ExpectRow(rows.front(), {93, 12, 31.66, -500.00, 9531.66});
     for (std::size_t i = 0; i < 20; ++i) {
@@ -108,7 +89,7 @@ TEST(SavingsPlanEngine, InterestOfWholePfennigsIsCreditedInFull) {
     // 1380 × 1 % / 12 is 1.15 exactly, held in binary just below it.
     SavingsPlan plan;
     ASSERT_TRUE(plan.Init(1380, 1, 0, Monthly, Monthly, 94, 1, 1, Monthly));
-    const std::vector<Row> rows = ReadRows(plan);
+    const std::vector<PlanRow> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 1u);
     ExpectRow(rows[0], {94, 1, 1.15, 0, 1381.15});
 }
@@ -145,7 +126,7 @@ TEST(SavingsPlanEngine, PeriodsAreAnchoredToTheCalendarYear) {
 TEST(SavingsPlanEngine, QuarterlyRatesStartingInNovemberFallDueFirstInJanuary) {
     SavingsPlan plan;
     ASSERT_TRUE(plan.Init(1000, 6, 100, Yearly, Quarterly, 93, 11, 5, Monthly));
-    const std::vector<Row> rows = ReadRows(plan);
+    const std::vector<PlanRow> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 5u);
     const Real payments[] = {0, 0, 100, 0, 0};
     for (std::size_t i = 0; i < 5; ++i) {
@@ -159,7 +140,7 @@ TEST(SavingsPlanEngine, QuarterlyRatesStartingInNovemberFallDueFirstInJanuary) {
 TEST(SavingsPlanEngine, CalendarWrapsFromYear99ToYear0) {
     SavingsPlan plan;
     ASSERT_TRUE(plan.Init(0, 6, 100, Monthly, Monthly, 99, 11, 4, Monthly));
-    const std::vector<Row> rows = ReadRows(plan);
+    const std::vector<PlanRow> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].year, 99);
     EXPECT_EQ(rows[0].month, 11);
@@ -192,7 +173,7 @@ TEST(SavingsPlanEngine, WithdrawalFromNothingEndsInTheFirstMonth) {
     // A withdrawal due in the first month takes out what is left: nothing.
     SavingsPlan due;
     ASSERT_TRUE(due.Init(0, 5, -100, Yearly, Monthly, 94, 3, 36, Yearly));
-    std::vector<Row> rows = ReadRows(due);
+    std::vector<PlanRow> rows = ReadRows(due);
     ASSERT_EQ(rows.size(), 1u);
     ExpectRow(rows[0], {94, 3, 0, 0, 0});
 
