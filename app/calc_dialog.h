@@ -90,4 +90,19 @@ private:
     platform::Printer printer;
 };
 
+// A calculator dialog whose last successful ReadInputs leaves its inputs and results in
+// Figures, which its result box shows and PrintoutType prints on one page under the dialog's
+// letterhead copy.
+template <typename Figures, typename PrintoutType> class FiguresDialog : public CalcDialog {
+public:
+    using CalcDialog::CalcDialog;
+
+protected:
+    std::unique_ptr<platform::Printout> CreatePrintout() const override {
+        return std::make_unique<PrintoutType>(figures, LetterheadCopy());
+    }
+
+    Figures figures;
+};
+
 } // namespace finvista

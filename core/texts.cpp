@@ -331,4 +331,14 @@ std::string PlanInterestText(PeriodMonths period) {
     return PeriodText(period, " monatlich ", " vierteljährlich ", " halbjährlich ", " jährlich ");
 }
 
+std::string JoinLines(std::span<const std::string> lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += LineBreak;
+        text += lines[i];
+    }
+    return text;
+}
+
 } // namespace finvista

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace finvista {
 
 // Lines of a message-box text are joined by a single line feed, without carriage return.
 inline constexpr char LineBreak[] = "\n";
+
+// The lines of a message box text, joined by LineBreak.
+std::string JoinLines(std::span<const std::string> lines);
 
 // Reads a field's text: leading blanks, an optional sign, digits with an optional "." and
 // fraction (".5", "5." and a lone "." are numbers), an optional exponent, nothing after it.

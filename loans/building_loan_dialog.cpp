@@ -36,8 +36,8 @@ void BuildingLoanPrintout::PrintPage(int pageNumber) {
 }
 
 BuildingLoanDialog::BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead,
-                 {105, Fields, Radios, 120, 121, 105, "Ergebnis Bauspardarlehen"}) {
+    : FiguresDialog(parent, letterhead,
+                    {105, Fields, Radios, 120, 121, 105, "Ergebnis Bauspardarlehen"}) {
 }
 
 bool BuildingLoanDialog::ReadInputs() {
@@ -104,10 +104,6 @@ void BuildingLoanDialog::ReportFailure(LoanRateRefusal refusal) {
 
 std::string BuildingLoanDialog::ResultText() const {
     return finvista::ResultText(figures.result);
-}
-
-std::unique_ptr<platform::Printout> BuildingLoanDialog::CreatePrintout() const {
-    return std::make_unique<BuildingLoanPrintout>(figures, LetterheadCopy());
 }
 
 } // namespace finvista

@@ -30,7 +30,7 @@ private:
     BuildingLoanFigures figures;
 };
 
-class BuildingLoanDialog : public CalcDialog {
+class BuildingLoanDialog : public FiguresDialog<BuildingLoanFigures, BuildingLoanPrintout> {
 public:
     BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead);
 
@@ -38,13 +38,10 @@ public:
 
 protected:
     std::string ResultText() const override;
-    std::unique_ptr<platform::Printout> CreatePrintout() const override;
 
 private:
     // Tells the user why the engine gave no figures and what to change.
     void ReportFailure(LoanRateRefusal refusal);
-
-    BuildingLoanFigures figures;
 };
 
 } // namespace finvista

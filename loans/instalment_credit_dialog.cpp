@@ -74,7 +74,7 @@ void InstalmentCreditPrintout::PrintPage(int pageNumber) {
 
 InstalmentCreditDialog::InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
                                                const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead, LayoutFor(rebateVariant)), rebateVariant(rebateVariant) {
+    : FiguresDialog(parent, letterhead, LayoutFor(rebateVariant)), rebateVariant(rebateVariant) {
 }
 
 bool InstalmentCreditDialog::ReadInputs() {
@@ -174,10 +174,6 @@ std::string InstalmentCreditDialog::ResultText() const {
         text += LineBreak + RepaymentLine(f) + LineBreak +
                 "Rückvergütung in DM: " + FormatReal(f.rebate, 8, 2);
     return text;
-}
-
-std::unique_ptr<platform::Printout> InstalmentCreditDialog::CreatePrintout() const {
-    return std::make_unique<InstalmentCreditPrintout>(figures, LetterheadCopy());
 }
 
 std::uint32_t InstalmentCreditDialog::HelpTopic() const {

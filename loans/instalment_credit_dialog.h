@@ -43,7 +43,8 @@ private:
     InstalmentCreditFigures figures;
 };
 
-class InstalmentCreditDialog : public CalcDialog {
+class InstalmentCreditDialog
+    : public FiguresDialog<InstalmentCreditFigures, InstalmentCreditPrintout> {
 public:
     // rebateVariant: template 107 with the repayment month, otherwise template 106.
     InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
@@ -53,7 +54,6 @@ public:
 
 protected:
     std::string ResultText() const override;
-    std::unique_ptr<platform::Printout> CreatePrintout() const override;
     // 107 after a read that found a repayment month above 0, otherwise 106.
     std::uint32_t HelpTopic() const override;
     void ShowResultBox(const std::string& text) override;
@@ -64,7 +64,6 @@ private:
 
     bool rebateVariant;
     std::int16_t repaymentMonth = 0; // of the last read
-    InstalmentCreditFigures figures;
 };
 
 } // namespace finvista

@@ -27,8 +27,7 @@ std::array<std::string, 3> ResultLines(const LoanRateResult& result) {
 }
 
 std::string ResultText(const LoanRateResult& result) {
-    const auto lines = ResultLines(result);
-    return lines[0] + LineBreak + lines[1] + LineBreak + lines[2];
+    return JoinLines(ResultLines(result));
 }
 
 LoanRateRefusal RefusalOf(const LoanRateEngine& engine, bool termGiven) {

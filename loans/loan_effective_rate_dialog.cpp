@@ -41,7 +41,7 @@ void LoanEffectiveRatePrintout::PrintPage(int pageNumber) {
 
 LoanEffectiveRateDialog::LoanEffectiveRateDialog(platform::Window& parent,
                                                  const Letterhead& letterhead)
-    : CalcDialog(parent, letterhead, {101, Fields, Radios, 120, 121, 101, "Ergebnis Darlehen"}) {
+    : FiguresDialog(parent, letterhead, {101, Fields, Radios, 120, 121, 101, "Ergebnis Darlehen"}) {
 }
 
 bool LoanEffectiveRateDialog::ReadInputs() {
@@ -138,10 +138,6 @@ void LoanEffectiveRateDialog::ReportFailure(LoanRateRefusal refusal) {
 
 std::string LoanEffectiveRateDialog::ResultText() const {
     return finvista::ResultText(figures.result);
-}
-
-std::unique_ptr<platform::Printout> LoanEffectiveRateDialog::CreatePrintout() const {
-    return std::make_unique<LoanEffectiveRatePrintout>(figures, LetterheadCopy());
 }
 
 } // namespace finvista

@@ -31,7 +31,8 @@ private:
     LoanEffectiveRateFigures figures;
 };
 
-class LoanEffectiveRateDialog : public CalcDialog {
+class LoanEffectiveRateDialog
+    : public FiguresDialog<LoanEffectiveRateFigures, LoanEffectiveRatePrintout> {
 public:
     LoanEffectiveRateDialog(platform::Window& parent, const Letterhead& letterhead);
 
@@ -39,13 +40,10 @@ public:
 
 protected:
     std::string ResultText() const override;
-    std::unique_ptr<platform::Printout> CreatePrintout() const override;
 
 private:
     // Tells the user why the engine gave no figures and what to change.
     void ReportFailure(LoanRateRefusal refusal);
-
-    LoanEffectiveRateFigures figures;
 };
 
 } // namespace finvista

@@ -42,7 +42,7 @@ void BondYieldPrintout::PrintPage(int pageNumber) {
 }
 
 BondYieldDialog::BondYieldDialog(platform::Window& parent, const Letterhead& letterhead)
-    : SavingsDialog(parent, letterhead,
+    : FiguresDialog(parent, letterhead,
                     {206, Fields, Radios, 110, 111, 206, "Ergebnis Wertpapierrendite"}) {
 }
 

@@ -27,7 +27,7 @@ private:
     BondYieldFigures figures;
 };
 
-class BondYieldDialog : public SavingsDialog<BondYieldFigures, BondYieldPrintout> {
+class BondYieldDialog : public FiguresDialog<BondYieldFigures, BondYieldPrintout> {
 public:
     BondYieldDialog(platform::Window& parent, const Letterhead& letterhead);
 

@@ -40,7 +40,7 @@ void BonusSavingPrintout::PrintPage(int pageNumber) {
 }
 
 BonusSavingDialog::BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead)
-    : SavingsDialog(parent, letterhead, {204, Fields, {}, 110, 111, 204, "Ergebnis Sondersparen"}) {
+    : FiguresDialog(parent, letterhead, {204, Fields, {}, 110, 111, 204, "Ergebnis Sondersparen"}) {
 }
 
 // The first problem found stops the rest: one press shows at most one input message.

@@ -33,7 +33,7 @@ private:
     BonusSavingFigures figures;
 };
 
-class BonusSavingDialog : public SavingsDialog<BonusSavingFigures, BonusSavingPrintout> {
+class BonusSavingDialog : public FiguresDialog<BonusSavingFigures, BonusSavingPrintout> {
 public:
     BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead);
 

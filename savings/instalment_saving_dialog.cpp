@@ -49,7 +49,7 @@ void InstalmentSavingPrintout::PrintPage(int pageNumber) {
 
 InstalmentSavingDialog::InstalmentSavingDialog(platform::Window& parent,
                                                const Letterhead& letterhead)
-    : SavingsDialog(parent, letterhead,
+    : FiguresDialog(parent, letterhead,
                     {203, Fields, Radios, 120, 121, 203, "Ergebnis Ratensparen"}) {
 }
 

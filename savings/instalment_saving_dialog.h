@@ -32,7 +32,7 @@ private:
 };
 
 class InstalmentSavingDialog
-    : public SavingsDialog<InstalmentSavingFigures, InstalmentSavingPrintout> {
+    : public FiguresDialog<InstalmentSavingFigures, InstalmentSavingPrintout> {
 public:
     InstalmentSavingDialog(platform::Window& parent, const Letterhead& letterhead);
 

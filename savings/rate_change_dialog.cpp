@@ -59,7 +59,7 @@ void RateChangePrintout::PrintPage(int pageNumber) {
 }
 
 RateChangeDialog::RateChangeDialog(platform::Window& parent, const Letterhead& letterhead)
-    : SavingsDialog(parent, letterhead,
+    : FiguresDialog(parent, letterhead,
                     {202, Fields, Radios, 121, 123, 202, "Ergebnis Zinssatzwechsel"}) {
 }
 

@@ -28,7 +28,7 @@ private:
     RateChangeFigures figures;
 };
 
-class RateChangeDialog : public SavingsDialog<RateChangeFigures, RateChangePrintout> {
+class RateChangeDialog : public FiguresDialog<RateChangeFigures, RateChangePrintout> {
 public:
     RateChangeDialog(platform::Window& parent, const Letterhead& letterhead);
 

@@ -4,16 +4,6 @@
 
 namespace finvista {
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty())
-            text += LineBreak;
-        text += line;
-    }
-    return text;
-}
-
 int OneMissingFigure(platform::Window& dialog, std::initializer_list<bool> missing,
                      const char* noneText, const char* severalText) {
     int count = 0;

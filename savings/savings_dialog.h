@@ -1,6 +1,6 @@
-// What the savings calculators share beyond the dialog pattern: the figures of the last
-// computation kept for the printout, the checks that several of them make alike, the test that
-// computed figures can be shown, and the message that tells the user no figure was found.
+// What the savings calculators share beyond the dialog pattern: the checks that several of them
+// make alike, the test that computed figures can be shown, and the message that tells the user no
+// figure was found.
 #pragma once
 
 #include "app/calc_dialog.h"
@@ -17,21 +17,6 @@
 
 namespace finvista {
 
-// A savings calculator's dialog: Figures holds the inputs and results of its last successful
-// ReadInputs, which its result box shows and PrintoutType prints on one page under the
-// dialog's letterhead copy.
-template <typename Figures, typename PrintoutType> class SavingsDialog : public CalcDialog {
-public:
-    using CalcDialog::CalcDialog;
-
-protected:
-    std::unique_ptr<platform::Printout> CreatePrintout() const override {
-        return std::make_unique<PrintoutType>(figures, LetterheadCopy());
-    }
-
-    Figures figures;
-};
-
 // The figures of a computation can all be shown.
 inline bool AreFigures(std::initializer_list<Real> values) {
     for (Real value : values)
@@ -39,9 +24,6 @@ inline bool AreFigures(std::initializer_list<Real> values) {
             return false;
     return true;
 }
-
-// The lines of a result box, joined by line feeds.
-std::string JoinLines(const std::vector<std::string>& lines);
 
 // In a calculator that computes whichever of its figures is left at 0: the index in `missing`
 // of the one figure at 0. With none or more than one at 0 it shows noneText or severalText

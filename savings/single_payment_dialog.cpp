@@ -46,7 +46,7 @@ void SinglePaymentPrintout::PrintPage(int pageNumber) {
 }
 
 SinglePaymentDialog::SinglePaymentDialog(platform::Window& parent, const Letterhead& letterhead)
-    : SavingsDialog(parent, letterhead,
+    : FiguresDialog(parent, letterhead,
                     {201, Fields, Radios, 110, 111, 201, " Ergebnis Einmalzahlung "}) {
 }
 

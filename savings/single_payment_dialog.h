@@ -26,7 +26,7 @@ private:
     SinglePaymentFigures figures;
 };
 
-class SinglePaymentDialog : public SavingsDialog<SinglePaymentFigures, SinglePaymentPrintout> {
+class SinglePaymentDialog : public FiguresDialog<SinglePaymentFigures, SinglePaymentPrintout> {
 public:
     SinglePaymentDialog(platform::Window& parent, const Letterhead& letterhead);
 
