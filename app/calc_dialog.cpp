@@ -86,4 +86,8 @@ PeriodMonths CalcDialog::ReadPeriod(std::initializer_list<int> ids) const {
     return PeriodFromRadios(states);
 }
 
+void ReportNoFigure(platform::Window& dialog, const std::string& text) {
+    dialog.MessageBox(text, InputErrorCaption, platform::MbIconExclamation);
+}
+
 } // namespace finvista

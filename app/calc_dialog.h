@@ -40,6 +40,10 @@ inline constexpr char LoanUnreadableCaption[] = "SCHWERER FEHLER";
 inline constexpr char InputErrorCaption[] = "Eingabefehler";
 inline constexpr char CorrectionCaption[] = "Berichtigung Eingabe";
 
+// No figure can be given for the input: says what is wrong and what to change (caption
+// "Eingabefehler", exclamation icon); nothing is shown or printed after it.
+void ReportNoFigure(platform::Window& dialog, const std::string& text);
+
 // A calculator dialog: button 1 (also Enter) runs ShowResult, the print button PrintResult,
 // the help button ShowHelp; button 2, Escape and the close box cancel. Each calculator reads
 // and checks its fields in its own order in ReadInputs.

@@ -98,8 +98,7 @@ void BuildingLoanDialog::ReportFailure(LoanRateRefusal refusal) {
         advice = "Bitte die monatliche Tilgung verringern.";
     else if (refusal == LoanRateRefusal::NoEffectiveRate)
         advice = "Bitte Auszahlung, Rückzahlung und Abschlußgebühr prüfen.";
-    MessageBox(RefusalReason(refusal) + LineBreak + advice, InputErrorCaption,
-               platform::MbIconExclamation);
+    ReportNoFigure(*this, RefusalReason(refusal) + LineBreak + advice);
 }
 
 std::string BuildingLoanDialog::ResultText() const {

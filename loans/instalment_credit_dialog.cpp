@@ -156,7 +156,7 @@ void InstalmentCreditDialog::ReportFailure(InstalmentCreditFailure failure) {
                "Bitte Zins und Gebühr prüfen.";
         break;
     }
-    MessageBox(text, InputErrorCaption, platform::MbIconExclamation);
+    ReportNoFigure(*this, text);
 }
 
 std::string InstalmentCreditDialog::ResultText() const {

@@ -132,8 +132,7 @@ void LoanEffectiveRateDialog::ReportFailure(LoanRateRefusal refusal) {
         advice = "Bitte Auszahlung, Rückzahlung und Laufzeit prüfen.";
         break;
     }
-    MessageBox(RefusalReason(refusal) + LineBreak + advice, InputErrorCaption,
-               platform::MbIconExclamation);
+    ReportNoFigure(*this, RefusalReason(refusal) + LineBreak + advice);
 }
 
 std::string LoanEffectiveRateDialog::ResultText() const {

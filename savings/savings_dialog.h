@@ -6,7 +6,6 @@
 #include "app/calc_dialog.h"
 #include "core/interest_engine.h"
 #include "core/numbers.h"
-#include "platform/message_box.h"
 #include "platform/printout.h"
 #include "print/letterhead.h"
 
@@ -44,11 +43,5 @@ struct RequiredInput {
 // In a calculator that stops at the first problem: false, after the message of the first input
 // that is missing (caption "Eingabefehler", question icon); true when all are given.
 bool CheckRequired(platform::Window& dialog, std::initializer_list<RequiredInput> inputs);
-
-// No figure can be given for the input: says what is wrong and what to change; nothing is shown
-// or printed after it.
-inline void ReportNoFigure(platform::Window& dialog, const std::string& text) {
-    dialog.MessageBox(text, InputErrorCaption, platform::MbIconExclamation);
-}
 
 } // namespace finvista
