@@ -1,6 +1,7 @@
 #include "savings/savings_dialog.h"
 
 #include "core/texts.h"
+#include "platform/message_box.h"
 
 namespace finvista {
 
