@@ -17,6 +17,7 @@ TEST_PACKAGES=(
     poppler-utils
     desktop-file-utils appstream
     locales clang libclang-rt-14-dev
+    cups cups-client cups-bsd printer-driver-cups-pdf util-linux
 )
 
 case "${1:-run}" in

@@ -188,6 +188,16 @@ bool PrintDevice::CancelRequested() {
     return abortDialog && abortDialog->Cancelled();
 }
 
+void PrintDevice::TellWhereThePagesWent() {
+    if (!status)
+        return;
+    if (toFile)
+        status("Kein Drucker eingerichtet, Ausdruck gespeichert: " +
+               QDir::toNativeSeparators(outputPath).toStdString());
+    else
+        status("Ausdruck an den Drucker gegeben: " + printer->printerName().toStdString());
+}
+
 PrintError PrintDevice::EndDocument() {
     context->SetPainter(nullptr);
     const bool finished = painter.end() && printer->printerState() != QPrinter::Error;
@@ -196,9 +206,7 @@ PrintError PrintDevice::EndDocument() {
         RemoveOutputFile();
         return PrintError::General;
     }
-    if (toFile && status)
-        status("Kein Drucker eingerichtet, Ausdruck gespeichert: " +
-               QDir::toNativeSeparators(outputPath).toStdString());
+    TellWhereThePagesWent();
     outputPath.clear();
     return PrintError::None;
 }

@@ -41,6 +41,8 @@ private:
     bool ReserveOutputFile(const std::string& title);
     void RemoveOutputFile();
     void CloseAbortDialog();
+    // The status bar's word on where a finished document went: the printer or the PDF file.
+    void TellWhereThePagesWent();
 
     QPointer<QWidget> parent;
     std::function<void(const std::string&)> status;
