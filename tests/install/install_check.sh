@@ -8,6 +8,7 @@
 #   help          the installed driver finds the help file under a prefix of its own
 #   command-line  --version and --help of both installed programs, without a display
 #   deb           the Debian package: its control fields and its contents
+#   deb-run       the Debian package unpacked into a scratch root: its programs run from there
 set -euo pipefail
 
 check=$1
@@ -207,6 +208,50 @@ check_deb() {
     done
 }
 
+# Builds the Debian package into $work/package and prints its path.
+build_deb() {
+    (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") \
+        >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+    find "$work/package" -maxdepth 1 -name '*.deb'
+}
+
+check_deb_run() {
+    command -v dpkg-shlibdeps >/dev/null || fail "dpkg-shlibdeps (dpkg-dev) is missing"
+    local deb root=$work/scratch
+    deb=$(build_deb)
+    dpkg -x "$deb" "$root" || fail "dpkg -x failed"
+    local bin=$root/usr/bin
+    # Nothing of the build or the source tree is on any path the programs see.
+    local clean=(env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL=de_DE.UTF-8
+        LANG=de_DE.UTF-8 XDG_RUNTIME_DIR="$work/runtime")
+    mkdir -p "$work/home" "$work/runtime" "$work/run"
+    chmod 700 "$work/runtime"
+    cp "$source/tests/e2e/bond_yield.script" "$work/script"
+
+    # The help index and a topic, found beside the unpacked program.
+    (cd "$work/run" && printf 'menu 401\nmenu-help 101\n' | "${clean[@]}" "$bin/finvista-script") \
+        >"$work/events" 2>"$work/stderr" || { cat "$work/stderr" >&2; fail "help run failed"; }
+    [ "$(grep '"event":"help"' "$work/events" | grep -c '"found":true')" = 2 ] ||
+        { cat "$work/events" >&2; fail "the unpacked driver did not find its help"; }
+
+    # One calculator with its result, errors, printed page and help, as the golden run has it.
+    (cd "$work/run" && "${clean[@]}" "$bin/finvista-script" "$work/script") >"$work/bond" \
+        2>"$work/stderr" || { cat "$work/stderr" >&2; fail "calculator run failed"; }
+    diff -u "$source/tests/e2e/bond_yield.expected" "$work/bond" ||
+        fail "the unpacked driver computes otherwise than the build"
+
+    # The window program starts from the scratch root and answers for itself.
+    [ "$("${clean[@]}" "$bin/finvista" --version)" = "Finvista $version" ] ||
+        fail "the unpacked finvista --version"
+    (cd "$work/run" && exec "${clean[@]}" QT_QPA_PLATFORM=offscreen "$bin/finvista" \
+        >"$work/finvista.log" 2>&1) &
+    local pid=$!
+    sleep 3
+    kill -0 "$pid" 2>/dev/null || { cat "$work/finvista.log" >&2; fail "unpacked finvista ended at once"; }
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+}
+
 case $check in
     tree) check_tree ;;
     desktop) check_desktop ;;
@@ -214,6 +259,7 @@ case $check in
     help) check_help ;;
     command-line) check_command_line ;;
     deb) check_deb ;;
+    deb-run) check_deb_run ;;
     *) fail "unknown check $check" ;;
 esac
 echo "ok: $check"
