@@ -18,6 +18,7 @@ TEST_PACKAGES=(
     desktop-file-utils appstream
     locales clang libclang-rt-14-dev
     cups cups-client cups-bsd printer-driver-cups-pdf util-linux
+    at-spi2-core python3-pyatspi dbus openbox
 )
 
 case "${1:-run}" in

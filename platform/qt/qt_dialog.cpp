@@ -18,6 +18,8 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -151,6 +153,92 @@ void FitText(QWidget& widget, bool addressable) {
     }
 }
 
+// A label's text as a screen reader says it: without the mnemonic marker, "&&" read as "&".
+QString WithoutMnemonic(const std::string& text) {
+    QString result;
+    const QString source = FromUtf8(text);
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (source[i] == QLatin1Char('&') && i + 1 < source.size())
+            ++i;
+        else if (source[i] == QLatin1Char('&'))
+            continue;
+        result += source[i];
+    }
+    return result;
+}
+
+// A text that names something: a rule of "=" or "-" names nothing.
+bool Names(const platform::ControlTemplate& control) {
+    return std::any_of(control.text.begin(), control.text.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+                                           static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// The text above an unlabelled field that heads its column: the nearest label or group box
+// whose width overlaps the field's and that starts above it. Returns its index or -1.
+int HeadingAbove(const std::vector<platform::ControlTemplate>& controls, std::size_t field) {
+    const platform::ControlTemplate& edit = controls[field];
+    int best = -1;
+    for (std::size_t i = 0; i < field; ++i) {
+        const platform::ControlTemplate& text = controls[i];
+        const bool heading = (text.kind == ControlKind::Static ||
+                              text.kind == ControlKind::GroupBox) && Names(text);
+        if (!heading || text.y >= edit.y || text.x >= edit.x + edit.width ||
+            text.x + text.width <= edit.x)
+            continue;
+        if (best < 0 || text.y > controls[static_cast<std::size_t>(best)].y)
+            best = static_cast<int>(i);
+    }
+    return best;
+}
+
+// Ties every label to the field that follows it in the template, so that its mnemonic moves the
+// focus there and a screen reader names the field by it. A label right before a radio group
+// names the group, as a group box's title would. A field with no label of its own is named by
+// the heading of its column, with its row's number where several fields share the heading.
+// widgets holds one widget per control of the template, in the template's order.
+void TieLabels(const platform::DialogTemplate& dialogTemplate,
+               const std::vector<QWidget*>& widgets) {
+    const auto& controls = dialogTemplate.controls;
+    std::vector<bool> named(controls.size(), false);
+    for (std::size_t i = 0; i + 1 < controls.size(); ++i) {
+        const platform::ControlTemplate& label = controls[i];
+        const platform::ControlTemplate& next = controls[i + 1];
+        if (label.kind != ControlKind::Static || !Names(label) || !TakesFocus(next.kind))
+            continue;
+        const bool mnemonic = label.text.find('&') != std::string::npos;
+        auto* labelWidget = qobject_cast<QLabel*>(widgets[i]);
+        if (next.kind == ControlKind::Edit) {
+            labelWidget->setBuddy(widgets[i + 1]);
+            widgets[i + 1]->setAccessibleName(WithoutMnemonic(label.text));
+            named[i + 1] = true;
+        } else if (next.kind == ControlKind::RadioButton &&
+                   widgets[i + 1]->parentWidget() == widgets[i]->parentWidget()) {
+            labelWidget->setBuddy(widgets[i + 1]);
+            for (std::size_t j = i + 1; j < controls.size() &&
+                                        controls[j].kind == ControlKind::RadioButton &&
+                                        (j == i + 1 || !controls[j].groupStart);
+                 ++j)
+                widgets[j]->setAccessibleDescription(WithoutMnemonic(label.text));
+        } else if (mnemonic) {
+            labelWidget->setBuddy(widgets[i + 1]);
+        }
+    }
+
+    std::map<int, int> rows;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind != ControlKind::Edit || named[i])
+            continue;
+        const int heading = HeadingAbove(controls, i);
+        if (heading < 0)
+            continue;
+        const int row = ++rows[heading];
+        widgets[i]->setAccessibleName(
+            WithoutMnemonic(controls[static_cast<std::size_t>(heading)].text) +
+            QLatin1Char(' ') + QString::number(row));
+    }
+}
+
 } // namespace
 
 QSize DialogBaseUnits(const QFont& font) {
@@ -217,7 +305,7 @@ void DialogPeer::Build() {
     };
     std::vector<Frame> frames;
     std::vector<QWidget*> tabOrder;
-    std::vector<QLabel*> labelsAwaitingBuddy;
+    std::vector<QWidget*> built;
     std::vector<std::pair<QWidget*, bool>> texts;
     QButtonGroup* radioGroup = nullptr;
     auto* style = new DialogStyle(window->style()->name());
@@ -247,8 +335,6 @@ void DialogPeer::Build() {
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if (control.text.find('&') != std::string::npos)
-                labelsAwaitingBuddy.push_back(label);
             entry.widget = label;
             break;
         }
@@ -311,14 +397,13 @@ void DialogPeer::Build() {
             const bool tabStop = control.tabStop || control.kind == ControlKind::RadioButton;
             entry.widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
             tabOrder.push_back(entry.widget);
-            // A label's mnemonic moves the focus to the control that follows it.
-            for (QLabel* label : labelsAwaitingBuddy)
-                label->setBuddy(entry.widget);
-            labelsAwaitingBuddy.clear();
         }
+        built.push_back(entry.widget);
         if (control.id >= 0 && controls.count(control.id) == 0)
             controls.emplace(control.id, entry);
     }
+
+    TieLabels(dialogTemplate, built);
 
     // Once every control stands, each text may take the room beside it.
     for (const auto& [widget, addressable] : texts)
