@@ -250,6 +250,65 @@ check_deb_run() {
     kill -0 "$pid" 2>/dev/null || { cat "$work/finvista.log" >&2; fail "unpacked finvista ended at once"; }
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+
+    print_from_scratch_root "$bin" "${clean[@]}"
+}
+
+# The unpacked window program on a virtual screen, driven by keys as a person would: the bond
+# yield calculator's "&Druck" with no printer on the system writes the page into a PDF file.
+print_from_scratch_root() {
+    local bin=$1
+    shift
+    local clean=("$@")
+    mkdir -p "$work/print"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    # The processes of the screen are ended with the check, however it ends.
+    screen_pids=$!
+    trap 'kill $screen_pids 2>/dev/null || true; rm -rf "$work"' EXIT
+    local _
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.05
+    done
+    local display=:$(tr -dc '0-9' <"$work/display")
+    [ "$display" != : ] || fail "Xvfb did not start"
+    DISPLAY=$display openbox --sm-disable >/dev/null 2>&1 &
+    screen_pids="$screen_pids $!"
+    # CUPS_SERVER names no daemon: the system has no printer, whatever this machine offers.
+    (cd "$work/print" && exec "${clean[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+        CUPS_SERVER="$work/no-cups.sock" "$bin/finvista" >"$work/print.log" 2>&1) &
+    local program=$!
+    screen_pids="$screen_pids $program"
+    local window=""
+    for _ in $(seq 100); do
+        window=$(DISPLAY=$display xdotool search --name '^Finvista$' 2>/dev/null | head -n 1) &&
+            [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { cat "$work/print.log" >&2; fail "the unpacked finvista shows no window"; }
+    DISPLAY=$display xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    sleep 0.5
+    DISPLAY=$display xdotool key F9
+    for _ in $(seq 100); do
+        DISPLAY=$display xdotool search --name '^Wertpapierrendite$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 0.5
+    DISPLAY=$display xdotool key alt+d
+    local pdf=$work/print/Wertpapierrendite.pdf
+    for _ in $(seq 100); do
+        [ -s "$pdf" ] && pdfinfo "$pdf" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    [ -s "$pdf" ] || { cat "$work/print.log" >&2; fail "Alt+D printed no Wertpapierrendite.pdf"; }
+    [ "$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "the PDF has not one page"
+    pdftotext -layout "$pdf" "$work/page.txt"
+    grep -q '\*\* Wertpapierrendite \*\*' "$work/page.txt" || fail "no heading on the page"
+    grep -q 'Rendite: *6\.915 %' "$work/page.txt" ||
+        { cat "$work/page.txt" >&2; fail "the page lacks the yield"; }
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
 }
 
 case $check in
