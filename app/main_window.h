@@ -4,6 +4,7 @@
 
 #include "app/letterhead_settings.h"
 #include "app/plan_inputs.h"
+#include "app/settings_file.h"
 #include "platform/frame_window.h"
 
 #include <cstdint>
@@ -30,13 +31,11 @@ enum MainCommand : int {
     CmAbout = 402,
 };
 
-inline constexpr const char* HelpFile = "FINVW.HLP";
-
 class MainWindow : public platform::FrameWindow {
 public:
-    // settingsPath: the settings file, "finvw.000" in the current directory. Reads the
+    // settingsPath: the settings file, SettingsFileName in the current directory. Reads the
     // settings (defaults when the file is missing or unusable) and sets title, icon and menu.
-    explicit MainWindow(platform::Backend& backend, std::string settingsPath = "finvw.000");
+    explicit MainWindow(platform::Backend& backend, std::string settingsPath = SettingsFileName);
     ~MainWindow() override;
 
     // The handler of a command number (calculators, plans, letterhead, editor printing).
