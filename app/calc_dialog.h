@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/field_table.h"
+#include "app/letterhead.h"
 #include "core/numbers.h"
 #include "platform/dialog.h"
 #include "platform/printer.h"
-#include "print/letterhead.h"
 
 #include <cstdint>
 #include <initializer_list>

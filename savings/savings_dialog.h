@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/calc_dialog.h"
+#include "app/letterhead.h"
 #include "core/interest_engine.h"
 #include "core/numbers.h"
 #include "platform/printout.h"
-#include "print/letterhead.h"
 
 #include <initializer_list>
 #include <memory>
