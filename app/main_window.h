@@ -1,9 +1,8 @@
-// The program's main window: the editor under menu 100, the settings and the remembered plan
-// inputs, and the dispatch of every command.
+// The program's main window: the editor under menu 100, the settings, and the dispatch of every
+// command.
 #pragma once
 
 #include "app/letterhead_settings.h"
-#include "app/plan_inputs.h"
 #include "app/settings_file.h"
 #include "platform/frame_window.h"
 
@@ -59,10 +58,6 @@ public:
     bool SettingsWritten() const { return settingsWritten; }
     // Whether the window has been closed (by 108, Alt+X, the close box or the system menu).
     bool Closed() const { return closed; }
-
-    SavingsPlanInput savingsPlanInput;
-    RepaymentPlanInput repaymentPlanInput;
-    SpecialRepaymentInput specialRepaymentInput;
 
     // FrameWindow
     void OnCommand(int id) override;
