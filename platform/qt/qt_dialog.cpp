@@ -151,6 +151,20 @@ void FitText(QWidget& widget, bool addressable) {
     }
 }
 
+// The template's order is the Tab order; the first control that Tab reaches takes the focus,
+// an edit field with its text selected.
+void SetTabOrder(const std::vector<QWidget*>& tabOrder) {
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (QWidget* widget : tabOrder)
+        if (widget->focusPolicy() == Qt::StrongFocus) {
+            widget->setFocus(Qt::TabFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                edit->selectAll();
+            break;
+        }
+}
+
 } // namespace
 
 QSize DialogBaseUnits(const QFont& font) {
@@ -197,142 +211,156 @@ DialogPeer::~DialogPeer() {
     delete window.data();
 }
 
+// What the controls laid out so far leave for those that follow.
+struct DialogPeer::Layout {
+    struct Frame {
+        QRect units;
+        QRect pixels;
+        QGroupBox* box;
+    };
+
+    DialogUnits units{};
+    DialogStyle* style = nullptr;
+    std::vector<Frame> frames;
+    std::vector<QWidget*> tabOrder;
+    std::vector<QLabel*> labelsAwaitingBuddy;
+    // Every text that may take the room beside it, and whether its control has a number.
+    std::vector<std::pair<QWidget*, bool>> texts;
+    QButtonGroup* radioGroup = nullptr;
+};
+
 void DialogPeer::Build() {
     delete window.data();
     controls.clear();
 
+    Layout layout;
+    CreateWindow(layout);
+    for (const auto& control : dialog.Template().controls)
+        AddControl(control, layout);
+
+    // Once every control stands, each text may take the room beside it.
+    for (const auto& [widget, addressable] : layout.texts)
+        FitText(*widget, addressable);
+
+    SetTabOrder(layout.tabOrder);
+}
+
+void DialogPeer::CreateWindow(Layout& layout) {
     const platform::DialogTemplate& dialogTemplate = dialog.Template();
     window = new DialogWidget(backend.WidgetOf(dialog.Parent()),
                               [this](int id) { dialog.DispatchCommand(id); });
     window->setWindowTitle(FromUtf8(dialogTemplate.caption));
 
     const QSize base = DialogBaseUnits(window->font());
-    const DialogUnits units{base.width(), base.height()};
-    window->setFixedSize(units.ToPixels(0, 0, dialogTemplate.width, dialogTemplate.height).size());
+    layout.units = DialogUnits{base.width(), base.height()};
+    window->setFixedSize(
+        layout.units.ToPixels(0, 0, dialogTemplate.width, dialogTemplate.height).size());
 
-    struct Frame {
-        QRect units;
-        QRect pixels;
-        QGroupBox* box;
-    };
-    std::vector<Frame> frames;
-    std::vector<QWidget*> tabOrder;
-    std::vector<QLabel*> labelsAwaitingBuddy;
-    std::vector<std::pair<QWidget*, bool>> texts;
-    QButtonGroup* radioGroup = nullptr;
-    auto* style = new DialogStyle(window->style()->name());
-    style->setParent(window);
+    layout.style = new DialogStyle(window->style()->name());
+    layout.style->setParent(window);
+}
 
-    for (const auto& control : dialogTemplate.controls) {
-        const QRect unitRect(control.x, control.y, control.width, control.height);
-        QRect pixels = units.ToPixels(control.x, control.y, control.width, control.height);
-        if (control.groupStart || control.kind == ControlKind::GroupBox)
-            radioGroup = nullptr;
+void DialogPeer::AddControl(const platform::ControlTemplate& control, Layout& layout) {
+    const QRect unitRect(control.x, control.y, control.width, control.height);
+    QRect pixels = layout.units.ToPixels(control.x, control.y, control.width, control.height);
+    if (control.groupStart || control.kind == ControlKind::GroupBox)
+        layout.radioGroup = nullptr;
 
-        // A control inside a group box's frame is the box's child, so the box's mnemonic reaches
-        // it.
-        QWidget* parent = window;
-        if (control.kind != ControlKind::GroupBox)
-            for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
-                if (frame->units.contains(unitRect)) {
-                    parent = frame->box;
-                    pixels.translate(-frame->pixels.topLeft());
-                    break;
-                }
-
-        Control entry{control.kind, nullptr, nullptr};
-        switch (control.kind) {
-        case ControlKind::Static: {
-            auto* label = new QLabel(FromUtf8(control.text), parent);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if (control.text.find('&') != std::string::npos)
-                labelsAwaitingBuddy.push_back(label);
-            entry.widget = label;
-            break;
-        }
-        case ControlKind::Edit: {
-            auto* edit = new QLineEdit(parent);
-            if (control.id >= 0) {
-                entry.validator = new InputValidator(dialog, control.id, edit);
-                edit->setValidator(entry.validator);
-                if (const int limit = dialog.TextLimit(control.id); limit > 0)
-                    edit->setMaxLength(limit - 1);
-                entry.validator->SetBypass(true);
+    // A control inside a group box's frame is the box's child, so the box's mnemonic reaches it.
+    QWidget* parent = window;
+    if (control.kind != ControlKind::GroupBox)
+        for (auto frame = layout.frames.rbegin(); frame != layout.frames.rend(); ++frame)
+            if (frame->units.contains(unitRect)) {
+                parent = frame->box;
+                pixels.translate(-frame->pixels.topLeft());
+                break;
             }
-            edit->setText(FromUtf8(control.text));
-            if (entry.validator)
-                entry.validator->SetBypass(false);
-            entry.widget = edit;
-            break;
-        }
-        case ControlKind::GroupBox: {
-            auto* box = new GroupFrame(FromUtf8(control.text), parent);
-            box->setFocusPolicy(Qt::NoFocus);
-            frames.push_back({unitRect, pixels, box});
-            entry.widget = box;
-            break;
-        }
-        case ControlKind::RadioButton: {
-            auto* radio = new QRadioButton(FromUtf8(control.text), parent);
-            radio->setStyle(style);
-            if (!radioGroup) {
-                radioGroup = new QButtonGroup(window);
-                radioGroup->setExclusive(true);
-            }
-            radioGroup->addButton(radio);
-            entry.widget = radio;
-            break;
-        }
-        case ControlKind::CheckBox:
-            entry.widget = new QCheckBox(FromUtf8(control.text), parent);
-            entry.widget->setStyle(style);
-            break;
-        case ControlKind::PushButton:
-        case ControlKind::DefaultButton: {
-            auto* button = new QPushButton(FromUtf8(control.text), parent);
-            button->setAutoDefault(true);
-            button->setDefault(control.kind == ControlKind::DefaultButton);
-            const int id = control.id;
-            QObject::connect(button, &QPushButton::clicked, window,
-                             [this, id] { dialog.DispatchCommand(id); });
-            entry.widget = button;
-            break;
-        }
-        }
 
-        entry.widget->setGeometry(pixels);
-        entry.widget->setProperty(ControlIdProperty, control.id);
-        if (control.kind == ControlKind::Static || control.kind == ControlKind::CheckBox ||
-            control.kind == ControlKind::RadioButton)
-            texts.emplace_back(entry.widget, control.id >= 0);
-        if (TakesFocus(control.kind)) {
-            const bool tabStop = control.tabStop || control.kind == ControlKind::RadioButton;
-            entry.widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-            tabOrder.push_back(entry.widget);
-            // A label's mnemonic moves the focus to the control that follows it.
-            for (QLabel* label : labelsAwaitingBuddy)
-                label->setBuddy(entry.widget);
-            labelsAwaitingBuddy.clear();
-        }
-        if (control.id >= 0 && controls.count(control.id) == 0)
-            controls.emplace(control.id, entry);
+    Control entry = CreateControl(control, parent, layout);
+    if (control.kind == ControlKind::GroupBox)
+        layout.frames.push_back({unitRect, pixels, static_cast<QGroupBox*>(entry.widget)});
+
+    entry.widget->setGeometry(pixels);
+    entry.widget->setProperty(ControlIdProperty, control.id);
+    if (control.kind == ControlKind::Static || control.kind == ControlKind::CheckBox ||
+        control.kind == ControlKind::RadioButton)
+        layout.texts.emplace_back(entry.widget, control.id >= 0);
+    if (TakesFocus(control.kind)) {
+        const bool tabStop = control.tabStop || control.kind == ControlKind::RadioButton;
+        entry.widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        layout.tabOrder.push_back(entry.widget);
+        // A label's mnemonic moves the focus to the control that follows it.
+        for (QLabel* label : layout.labelsAwaitingBuddy)
+            label->setBuddy(entry.widget);
+        layout.labelsAwaitingBuddy.clear();
     }
+    if (control.id >= 0 && controls.count(control.id) == 0)
+        controls.emplace(control.id, entry);
+}
 
-    // Once every control stands, each text may take the room beside it.
-    for (const auto& [widget, addressable] : texts)
-        FitText(*widget, addressable);
-
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    for (QWidget* widget : tabOrder)
-        if (widget->focusPolicy() == Qt::StrongFocus) {
-            widget->setFocus(Qt::TabFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(widget))
-                edit->selectAll();
-            break;
+DialogPeer::Control DialogPeer::CreateControl(const platform::ControlTemplate& control,
+                                              QWidget* parent, Layout& layout) {
+    Control entry{control.kind, nullptr, nullptr};
+    switch (control.kind) {
+    case ControlKind::Static: {
+        auto* label = new QLabel(FromUtf8(control.text), parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (control.text.find('&') != std::string::npos)
+            layout.labelsAwaitingBuddy.push_back(label);
+        entry.widget = label;
+        break;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        if (control.id >= 0) {
+            entry.validator = new InputValidator(dialog, control.id, edit);
+            edit->setValidator(entry.validator);
+            if (const int limit = dialog.TextLimit(control.id); limit > 0)
+                edit->setMaxLength(limit - 1);
+            entry.validator->SetBypass(true);
         }
+        edit->setText(FromUtf8(control.text));
+        if (entry.validator)
+            entry.validator->SetBypass(false);
+        entry.widget = edit;
+        break;
+    }
+    case ControlKind::GroupBox: {
+        auto* box = new GroupFrame(FromUtf8(control.text), parent);
+        box->setFocusPolicy(Qt::NoFocus);
+        entry.widget = box;
+        break;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(FromUtf8(control.text), parent);
+        radio->setStyle(layout.style);
+        if (!layout.radioGroup) {
+            layout.radioGroup = new QButtonGroup(window);
+            layout.radioGroup->setExclusive(true);
+        }
+        layout.radioGroup->addButton(radio);
+        entry.widget = radio;
+        break;
+    }
+    case ControlKind::CheckBox:
+        entry.widget = new QCheckBox(FromUtf8(control.text), parent);
+        entry.widget->setStyle(layout.style);
+        break;
+    case ControlKind::PushButton:
+    case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(FromUtf8(control.text), parent);
+        button->setAutoDefault(true);
+        button->setDefault(control.kind == ControlKind::DefaultButton);
+        const int id = control.id;
+        QObject::connect(button, &QPushButton::clicked, window,
+                         [this, id] { dialog.DispatchCommand(id); });
+        entry.widget = button;
+        break;
+    }
+    }
+    return entry;
 }
 
 int DialogPeer::RunModal() {

@@ -55,7 +55,18 @@ private:
         InputValidator* validator = nullptr;
     };
 
+    // What the controls laid out so far leave for those that follow.
+    struct Layout;
+
+    // The window and its controls from the template, anew at every run.
     void Build();
+    // The empty window: caption and fixed size; gives the layout its dialog units.
+    void CreateWindow(Layout& layout);
+    // One control in its place, a child of the group box whose frame holds it.
+    void AddControl(const platform::ControlTemplate& control, Layout& layout);
+    // The widget of one control, before it is placed.
+    Control CreateControl(const platform::ControlTemplate& control, QWidget* parent,
+                          Layout& layout);
     const Control* Find(int id) const;
 
     Backend& backend;
