@@ -26,19 +26,8 @@ int OneMissingFigure(platform::Window& dialog, std::initializer_list<bool> missi
 
 bool CheckReadable(platform::Window& dialog, bool readable) {
     if (!readable)
-        dialog.MessageBox("Eingaben konnten nicht richtig gelesen werden.", "SCHWERER FEHLER",
-                          platform::MbIconExclamation);
+        Show(dialog, UnreadableInputStops);
     return readable;
-}
-
-bool CheckRequired(platform::Window& dialog, std::initializer_list<RequiredInput> inputs) {
-    for (const RequiredInput& input : inputs) {
-        if (input.missing) {
-            dialog.MessageBox(input.text, InputErrorCaption, platform::MbIconQuestion);
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace finvista

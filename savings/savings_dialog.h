@@ -34,14 +34,4 @@ int OneMissingFigure(platform::Window& dialog, std::initializer_list<bool> missi
 // could not be read.
 bool CheckReadable(platform::Window& dialog, bool readable);
 
-// One input that must be given, and the message that says it is missing.
-struct RequiredInput {
-    bool missing = false;
-    const char* text = "";
-};
-
-// In a calculator that stops at the first problem: false, after the message of the first input
-// that is missing (caption "Eingabefehler", question icon); true when all are given.
-bool CheckRequired(platform::Window& dialog, std::initializer_list<RequiredInput> inputs);
-
 } // namespace finvista
