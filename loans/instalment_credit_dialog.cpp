@@ -1,7 +1,7 @@
 #include "loans/instalment_credit_dialog.h"
 
 #include "core/texts.h"
-#include "loans/loan_dialog.h"
+#include "loans/loan_texts.h"
 #include "platform/message_box.h"
 
 namespace finvista {
