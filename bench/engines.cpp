@@ -155,10 +155,9 @@ BENCHMARK(BonusSaving);
 // Bond yield: price 95, 5.5 % yearly coupons, redemption 100, 50 months.
 void BondYield(benchmark::State& state) {
     for (auto _ : state) {
-        BondYieldEngine engine;
-        const bool ok = engine.Solve(95, 5.5, Yearly, 100, 50);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.Yield());
+        const auto outcome = SolveBondYield({95, 5.5, Yearly, 100, 50});
+        benchmark::DoNotOptimize(outcome.Succeeded());
+        benchmark::DoNotOptimize(outcome.Value().yield);
     }
 }
 BENCHMARK(BondYield);

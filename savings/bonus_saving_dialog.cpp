@@ -53,8 +53,10 @@ bool BonusSavingDialog::ReadInputs() {
     f.termMonths = ReadInteger(104, readable);
     f.interestBonus = ReadReal(105, readable);
     f.depositBonus = ReadReal(106, readable);
-    if (!CheckReadable(*this, readable))
+    if (!readable) {
+        Show(*this, UnreadableInputStops);
         return false;
+    }
 
     // The corrected term holds for this computation only; the field keeps the user's text.
     if (f.termMonths < f.instalmentCount) {
@@ -83,7 +85,7 @@ bool BonusSavingDialog::ReadInputs() {
                                   LineBreak + "Bitte Zinssatz, Bonus und Laufzeit prüfen.");
         return false;
     }
-    if (!computed || !AreFigures({f.Deposits() + f.interest + f.bonus})) {
+    if (!computed || !IsFigure(f.Deposits() + f.interest + f.bonus)) {
         ReportNoFigure(*this, std::string("Der Gesamtbetrag wird zu groß für die Anzeige.") +
                                   LineBreak + "Bitte Zinssatz oder Laufzeit verkleinern.");
         return false;

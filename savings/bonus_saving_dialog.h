@@ -1,8 +1,8 @@
 // The special-saving calculator: monthly instalments with interest and deposit bonuses.
 #pragma once
 
+#include "app/calc_dialog.h"
 #include "print/result_printout.h"
-#include "savings/savings_dialog.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 // The changing-rates calculator: an initial capital under up to seven yearly rates.
 #pragma once
 
+#include "app/calc_dialog.h"
 #include "print/result_printout.h"
 #include "savings/rate_change_engine.h"
-#include "savings/savings_dialog.h"
 
 #include <cstdint>
 
