@@ -9,7 +9,7 @@ namespace {
 
 // Values from here on have no place in an exact amount: their units would come within reach of
 // the range of Wide after the first product.
-constexpr Real LargestDecimal = 1e20;
+constexpr Real LargestDecimal = 1e21;
 
 } // namespace
 
