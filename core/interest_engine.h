@@ -27,13 +27,19 @@ Real RoundToWhole(Real x);
 bool ExceedsTolerance(Real x);
 
 // The relative precision of the reference real type, about twelve significant decimal digits.
-// Two values closer than this, relative to their size, are the same decimal value held in
-// binary with different rounding.
+// Two values closer than this, relative to their size, are the same value held in binary with
+// different rounding.
 constexpr Real ReferencePrecision = 1e-12;
 
+// How many units in the last place a computed double may fall short of the decimal value it
+// stands for.
+constexpr int WholePartUlps = 4;
+
 // The integer part of x, towards zero, of the decimal value x stands for: a value that falls
-// short of a whole number only within ReferencePrecision counts as that number. So 1.15 × 100,
-// held as 114.99999999999999, gives 115, while 114.999 gives 114.
+// short of a whole number by at most WholePartUlps units in the last place counts as that number.
+// So 1.15 × 100, held as 114.99999999999999, gives 115, while 114.999 gives 114. Amounts that
+// are exact decimal sums and products are cut exactly in core/exact_amounts.h instead; this cut
+// serves the amounts that pass through the power function.
 Real WholePart(Real x);
 
 // Cuts an amount to whole pfennigs towards zero: 12.349 gives 12.34, -12.349 gives -12.34, and an

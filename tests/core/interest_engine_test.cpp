@@ -58,7 +58,11 @@ TEST(HelpersTest, WholePartOfTheDecimalValue) {
                  {7, 7},
                  {0.5, 0},
                  {-0.99, 0},
-                 {28.999999999999996, 29}};
+                 {28.999999999999996, 29},
+                 // A window relative to the size would take half a pfennig here for a whole one.
+                 {749999999992.5, 749999999992},
+                 {std::nextafter(std::nextafter(1e13, 0.0), 0.0), 1e13},
+                 {1e13 - 0.25, 1e13 - 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(WholePart(c.x), c.want);
