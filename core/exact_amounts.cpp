@@ -22,8 +22,8 @@ bool DecimalUnits(Real x, int scale, Wide& units) {
         return true;
     }
     std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                       std::fabs(x), std::chars_format::scientific);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
+                                       std::chars_format::scientific);
     // d[.ddd…]e±xx: at most 17 digits, the first standing at 10^exponent.
     Wide digits = 0;
     int count = 0;

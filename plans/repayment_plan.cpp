@@ -79,10 +79,9 @@ bool RepaymentPlan::Init(Real loan, Real rateOfInterest, Real initialRepayment, 
                         IsFigure(interestRate) && IsFigure(repaymentPercent) &&
                         IsFigure(rateAmount);
     // Figures far beyond the fields' limits have no exact pfennigs.
-    const bool exact = usable && Pfennigs(loanAmount, loanPfennigs) &&
-                       RateUnits(interestRate, rateUnits) &&
-                       RateUnits(repaymentPercent, repaymentUnits) &&
-                       Pfennigs(rateAmount, rateInPfennigs);
+    const bool exact =
+        usable && Pfennigs(loanAmount, loanPfennigs) && RateUnits(interestRate, rateUnits) &&
+        RateUnits(repaymentPercent, repaymentUnits) && Pfennigs(rateAmount, rateInPfennigs);
     if (!usable) {
         rateUnits = 0;
         fault = RepaymentPlanFailure::InvalidInput;

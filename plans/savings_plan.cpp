@@ -73,8 +73,8 @@ bool SavingsPlan::Init(Real oneOffAmount, Real rateOfInterest, Real rateAmount,
                         IsPeriodCode(planPeriod) && startMonth >= 1 && startMonth <= 12 &&
                         IsFigure(oneOff) && IsFigure(interestRate) && IsFigure(rate);
     // Figures far beyond the fields' limits have no exact pfennigs.
-    const bool exact = usable && Pfennigs(oneOff, balance) &&
-                       RateUnits(interestRate, rateUnits) && Pfennigs(rate, payment);
+    const bool exact = usable && Pfennigs(oneOff, balance) && RateUnits(interestRate, rateUnits) &&
+                       Pfennigs(rate, payment);
     totalPayments = 0;
     if (!exact) {
         balance = 0;
@@ -129,9 +129,9 @@ void SavingsPlan::NextPeriod() {
             pay = payment;
             rateInterest = Times(payment, rateUnits, ok);
             // Accrued interest, capital, the month's interest and the rate below 0.009 DM.
-            const Wide left = Plus(Plus(accruedInterest, Times(Plus(balance, pay, ok), InterestDivisor, ok),
-                                        ok),
-                                   Plus(interest, rateInterest, ok), ok);
+            const Wide left =
+                Plus(Plus(accruedInterest, Times(Plus(balance, pay, ok), InterestDivisor, ok), ok),
+                     Plus(interest, rateInterest, ok), ok);
             if (!saving && ok && Times(left, 10, ok) < 9 * InterestDivisor) {
                 // The last withdrawal takes out exactly what is left.
                 finished = true;

@@ -265,7 +265,8 @@ TEST(CheckedSecantSearchTest, KeepsTheSecantRootInEitherDirection) {
     }
     // A falling root below -99 % is no figure.
     Real root = 1;
-    EXPECT_FALSE(InterestEngine::CheckedSecantSearch(5, 10, [](Real x) { return -150 - x; }, root));
+    EXPECT_FALSE(InterestEngine::CheckedSecantSearch(
+        5, 10, [](Real x) { return -150 - x; }, root));
     EXPECT_EQ(root, 0);
 }
 

@@ -253,11 +253,11 @@ TEST(LoanRateEngineTest, EffectiveRateKeepsAFallingRoot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoanRateEngine engine;
-        ASSERT_TRUE(engine.Compute(c.payout, c.repaymentAmount, c.nominalRate,
-                                   UsedRepaymentPercent(c.repaymentAmount, c.nominalRate,
-                                                        c.repaymentPercent, c.instalment,
-                                                        c.paymentPeriod),
-                                   c.interestPeriod, c.paymentPeriod, c.term));
+        ASSERT_TRUE(
+            engine.Compute(c.payout, c.repaymentAmount, c.nominalRate,
+                           UsedRepaymentPercent(c.repaymentAmount, c.nominalRate,
+                                                c.repaymentPercent, c.instalment, c.paymentPeriod),
+                           c.interestPeriod, c.paymentPeriod, c.term));
         EXPECT_LT(engine.RemainingDebt(), 0);
         const Real x = engine.EffectiveRate();
         EXPECT_EQ(FormatReal(x, 0, 3), c.rate);
