@@ -39,7 +39,14 @@ Real WholePart(Real x) {
         return whole;
     }
     const Real beyond = x < 0 ? whole - 1 : whole + 1;
-    return std::fabs(beyond - x) <= ReferencePrecision * std::fabs(beyond) ? beyond : whole;
+    Real near = x;
+    for (int step = 0; step < WholePartUlps; ++step) {
+        near = std::nextafter(near, beyond);
+        if (near == beyond) {
+            return beyond;
+        }
+    }
+    return whole;
 }
 
 Real TruncateToCents(Real x) {

@@ -27,13 +27,19 @@ Real RoundToWhole(Real x);
 bool ExceedsTolerance(Real x);
 
 // The relative precision of the reference real type, about twelve significant decimal digits.
-// Two values closer than this, relative to their size, are the same decimal value held in
-// binary with different rounding.
+// Two values closer than this, relative to their size, are the same value held in binary with
+// different rounding.
 constexpr Real ReferencePrecision = 1e-12;
 
+// How many units in the last place a computed double may fall short of the decimal value it
+// stands for.
+constexpr int WholePartUlps = 4;
+
 // The integer part of x, towards zero, of the decimal value x stands for: a value that falls
-// short of a whole number only within ReferencePrecision counts as that number. So 1.15 × 100,
-// held as 114.99999999999999, gives 115, while 114.999 gives 114.
+// short of a whole number by at most WholePartUlps units in the last place counts as that number.
+// So 1.15 × 100, held as 114.99999999999999, gives 115, while 114.999 gives 114. Amounts that
+// are exact decimal sums and products are cut exactly in core/exact_amounts.h instead; this cut
+// serves the amounts that pass through the power function.
 Real WholePart(Real x);
 
 // Cuts an amount to whole pfennigs towards zero: 12.349 gives 12.34, -12.349 gives -12.34, and an
@@ -58,8 +64,8 @@ constexpr Real NoFigure = std::numeric_limits<Real>::quiet_NaN();
 constexpr Real LowestRate = -99;
 constexpr Real HighestRate = 10000;
 
-// A searched rate is accepted when its function rises through 0 within one unit of the last
-// decimal shown (rates and yields are shown with three decimals).
+// A searched rate is accepted when its function changes sign within one unit of the last decimal
+// shown (rates and yields are shown with three decimals).
 constexpr Real RatePrecision = 0.001;
 
 // The width to which BracketedRoot narrows a root, far below the last decimal shown.
@@ -68,26 +74,31 @@ constexpr Real RootWidth = 1e-8;
 // The largest whole number of months or instalments a search may return.
 constexpr std::int16_t LargestCount = std::numeric_limits<std::int16_t>::max();
 
-// The searches seek a root at which their function rises through 0: the value of what is paid
-// in, grown at the rate, less the value of what comes back. Where a function has several roots
-// (a loan whose term runs past its repayment), the others are no yield of the payments.
+// The searches' functions are the value of what is paid in, grown at the rate, less the value of
+// what comes back. Most rise through 0 at their root; where the remaining debt of a loan whose
+// term runs past its repayment is negative, the function falls through 0 at the root the
+// secant search finds, and that root is as genuine as a rising one.
 
-// True when f rises through 0 within `within` of x: f(x - within) <= 0 <= f(x + within), both
-// figures.
-template <typename Function> bool RootLiesNear(Function&& f, Real x, Real within) {
-    const Real below = f(x - within);
-    const Real above = f(x + within);
-    return IsFigure(below) && IsFigure(above) && below <= 0 && above >= 0;
+// True when two figures lie on different sides of 0, or one of them is 0.
+inline bool SignsEnclose(Real below, Real above) {
+    return IsFigure(below) && IsFigure(above) &&
+           ((below <= 0 && above >= 0) || (below >= 0 && above <= 0));
 }
 
-// The same for a whole number of months or instalments: f(n - 1) <= 0 <= f(n + 1).
+// True when f changes sign within `within` of x, rising or falling: f(x - within) and
+// f(x + within) are figures of opposite sign, or one of them is 0.
+template <typename Function> bool RootLiesNear(Function&& f, Real x, Real within) {
+    return SignsEnclose(f(x - within), f(x + within));
+}
+
+// The same for a whole number of months or instalments n from 1 to LargestCount: f(n - 1) and
+// f(n + 1); at LargestCount, whose successor has no 16-bit value, f(n) stands for f(n + 1).
 template <typename Function> bool WholeRootLiesNear(Function&& f, std::int16_t n) {
-    if (n <= std::numeric_limits<std::int16_t>::min() || n >= LargestCount) {
+    if (n < 1) {
         return false;
     }
-    const Real below = f(static_cast<std::int16_t>(n - 1));
-    const Real above = f(static_cast<std::int16_t>(n + 1));
-    return IsFigure(below) && IsFigure(above) && below <= 0 && above >= 0;
+    const std::int16_t next = n < LargestCount ? static_cast<std::int16_t>(n + 1) : n;
+    return SignsEnclose(f(static_cast<std::int16_t>(n - 1)), f(next));
 }
 
 // The points at which BracketedRoot looks for a rise through 0: every half percent up to 100 %,
@@ -283,16 +294,18 @@ public:
     static bool SecantSearchWhole(std::int16_t a, std::int16_t b, Function&& f,
                                   std::int16_t& result);
 
-    // SecantSearch, then a check of its figure: it is kept when it is at least LowestRate and f
-    // rises through 0 within RatePrecision of it (RootLiesNear). Otherwise the root is taken from
-    // BracketedRoot, the one nearest the start values a and b. False, with `result` 0, when f
-    // has no such root in LowestRate..HighestRate or does not depend on its argument.
+    // SecantSearch, then a check of its figure: it is kept when it is at least LowestRate (with
+    // no upper bound) and f changes sign, rising or falling, within RatePrecision of it
+    // (RootLiesNear). Otherwise the root is taken from BracketedRoot, its rise through 0 nearest
+    // the start values a and b. False, with `result` 0, when f has no such root in
+    // LowestRate..HighestRate or does not depend on its argument.
     template <typename Function>
     static bool CheckedSecantSearch(Real a, Real b, Function&& f, Real& result);
 
     // SecantSearchWhole, then a check of its figure: it is kept when it lies in 1..32767 and f
-    // rises through 0 within one of it (WholeRootLiesNear). Otherwise the root is taken from
-    // FirstWholeRoot. False, with `result` 0, when f has no such whole root from 1 to 32767.
+    // changes sign, rising or falling, within one of it (WholeRootLiesNear). Otherwise the root
+    // is taken from FirstWholeRoot. False, with `result` 0, when f has no such whole root from 1
+    // to 32767.
     template <typename Function>
     static bool CheckedSecantSearchWhole(std::int16_t a, std::int16_t b, Function&& f,
                                          std::int16_t& result);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace finvista {
 namespace {
 
@@ -187,6 +190,82 @@ TEST(InstalmentEngineTest, ResetThroughTheBaseClearsTheSplit) {
     base.Reset();
     EXPECT_EQ(engine.WholePeriods(), 0);
     EXPECT_EQ(engine.RestMonths(), 0);
+}
+
+} // namespace
+} // namespace finvista
+
+namespace finvista {
+namespace {
+
+// Seeded inputs drawn as a user would type them: whatever a search gives is a root in the sense
+// of the search check, or it gives nothing and the bracketing scan finds no root either.
+constexpr PeriodMonths AnyPeriod[] = {PeriodMonths::Monthly, PeriodMonths::Quarterly,
+                                      PeriodMonths::HalfYearly, PeriodMonths::Yearly};
+
+TEST(SearchPropertyTest, EveryShownFigureIsARootOrThereIsNone) {
+    std::mt19937 random(20240611);
+    const auto uniform = [&](Real low, Real high) {
+        return std::round(std::uniform_real_distribution<Real>(low, high)(random) * 100) / 100;
+    };
+    const auto count = [&](int low, int high) {
+        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random));
+    };
+    const auto period = [&] { return AnyPeriod[count(0, 3)]; };
+    for (int run = 0; run < 1500; ++run) {
+        SCOPED_TRACE(run);
+        const PeriodMonths p = period();
+        const PeriodMonths x = period();
+        const PeriodMonths y = Months(x) > Months(p) ? x : p;
+        const bool inArrears = count(0, 1) == 1;
+        InstalmentEngine engine;
+
+        const std::int16_t months = count(1, 480);
+        const Real factor = uniform(0.2, 8);
+        const auto single = [&](Real r) {
+            return InterestEngine::GrowthFactor(r, months, p) - factor;
+        };
+        Real rate = 0;
+        if (engine.SolveSingleRate(months, p, factor, rate)) {
+            EXPECT_GE(rate, LowestRate);
+            EXPECT_TRUE(RootLiesNear(single, rate, RatePrecision));
+        } else {
+            EXPECT_FALSE(BracketedRoot(single, 5, 10, rate));
+        }
+
+        const Real interest = uniform(0.01, 25);
+        const auto term = [&](std::int16_t m) {
+            return InterestEngine::GrowthFactor(interest, m, p) - factor;
+        };
+        std::int16_t found = 0;
+        if (engine.SolveSingleMonths(interest, p, factor, found)) {
+            EXPECT_TRUE(WholeRootLiesNear(term, found));
+        } else {
+            EXPECT_FALSE(FirstWholeRoot(term, found));
+        }
+
+        const std::int16_t n = count(1, 360);
+        const Real end = uniform(1, 2000);
+        InstalmentEngine values;
+        const auto instalments = [&](Real r) {
+            return values.InstalmentEndFactorForCount(n, r, x, y, inArrears) - end;
+        };
+        if (engine.SolveInstalmentRate(n, x, y, inArrears, end, rate)) {
+            EXPECT_GE(rate, LowestRate);
+            EXPECT_TRUE(RootLiesNear(instalments, rate, RatePrecision));
+        } else {
+            EXPECT_FALSE(BracketedRoot(instalments, 5, 10, rate));
+        }
+
+        const auto counts = [&](std::int16_t k) {
+            return values.InstalmentEndFactorForCount(k, interest, x, y, inArrears) - end;
+        };
+        if (engine.SolveInstalmentCount(interest, x, y, inArrears, end, found)) {
+            EXPECT_TRUE(WholeRootLiesNear(counts, found));
+        } else {
+            EXPECT_FALSE(FirstWholeRoot(counts, found));
+        }
+    }
 }
 
 } // namespace

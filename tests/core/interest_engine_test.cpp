@@ -58,7 +58,11 @@ TEST(HelpersTest, WholePartOfTheDecimalValue) {
                  {7, 7},
                  {0.5, 0},
                  {-0.99, 0},
-                 {28.999999999999996, 29}};
+                 {28.999999999999996, 29},
+                 // A window relative to the size would take half a pfennig here for a whole one.
+                 {749999999992.5, 749999999992},
+                 {std::nextafter(std::nextafter(1e13, 0.0), 0.0), 1e13},
+                 {1e13 - 0.25, 1e13 - 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         EXPECT_EQ(WholePart(c.x), c.want);
@@ -222,8 +226,9 @@ TEST(CheckedSecantSearchTest, FindsTheRootWhereTheSecantSearchMissesIt) {
         {"CubeRoot", [](Real x) { return std::cbrt(x - 42); }, 42},
         // Overflow at the start values.
         {"OverflowAtTheStart", [](Real x) { return x > 2 ? NoFigure : x - 1.5; }, 1.5},
-        // A root at which f falls is no yield; the one at which it rises is taken.
-        {"FallingRootNearTheStart", [](Real x) { return (x - 7) * (x - 400) / 100; }, 400},
+        // Where the secant search gives no root, the bracketing scan takes a rising one.
+        {"OnlyTheRisingRootIsBracketed",
+         [](Real x) { return x < 20 ? NoFigure : (x - 30) * (x - 400) / 100; }, 400},
         {"RisingRootBelowZero", [](Real x) { return std::cbrt(x + 60); }, -60},
     };
     for (const auto& c : cases) {
@@ -237,6 +242,34 @@ TEST(CheckedSecantSearchTest, FindsTheRootWhereTheSecantSearchMissesIt) {
     }
 }
 
+// The figure of the secant search is kept wherever f changes sign within 0.001 of it, rising or
+// falling, and it is at least -99 %; there is no upper bound.
+TEST(CheckedSecantSearchTest, KeepsTheSecantRootInEitherDirection) {
+    const struct {
+        const char* name;
+        Real (*f)(Real);
+        Real root;
+    } cases[] = {
+        {"Falling", [](Real x) { return 3 - x; }, 3},
+        {"FallingOfTwoRoots", [](Real x) { return (x - 7) * (x - 400) / 100; }, 7},
+        {"AboveTheScanRange", [](Real x) { return 20000 - x; }, 20000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Real secant = 0;
+        ASSERT_TRUE(InterestEngine::SecantSearch(5, 10, c.f, secant));
+        Real root = 0;
+        ASSERT_TRUE(InterestEngine::CheckedSecantSearch(5, 10, c.f, root));
+        EXPECT_EQ(root, secant);
+        EXPECT_NEAR(root, c.root, 0.001);
+    }
+    // A falling root below -99 % is no figure.
+    Real root = 1;
+    EXPECT_FALSE(InterestEngine::CheckedSecantSearch(
+        5, 10, [](Real x) { return -150 - x; }, root));
+    EXPECT_EQ(root, 0);
+}
+
 TEST(CheckedSecantSearchTest, NoRiseThroughZeroInTheRangeIsNoFigure) {
     const struct {
         const char* name;
@@ -245,7 +278,6 @@ TEST(CheckedSecantSearchTest, NoRiseThroughZeroInTheRangeIsNoFigure) {
         {"NoRoot", [](Real x) { return x * x + 1; }},
         {"OnlyBelowALossOf99Percent", [](Real x) { return x + 150; }},
         {"OnlyAbove10000Percent", [](Real x) { return std::cbrt(x - 20000); }},
-        {"OnlyFalling", [](Real x) { return 3 - x; }},
         {"ConstantNonZero", [](Real) { return 3.0; }},
         {"ConstantZero", [](Real) { return 0.0; }},
         {"NeverAFigure", [](Real) { return NoFigure; }},
@@ -274,6 +306,17 @@ TEST(CheckedSecantSearchWholeTest, KeepsOrReplacesTheWholeFigure) {
     EXPECT_EQ(result, 701);
 }
 
+TEST(CheckedSecantSearchWholeTest, KeepsAFallingWholeRoot) {
+    std::int16_t result = 0;
+    ASSERT_TRUE(InterestEngine::CheckedSecantSearchWhole(
+        5, 10, [](std::int16_t n) { return 50.0 - n; }, result));
+    EXPECT_EQ(result, 50);
+    // At the top of the range f(32767) stands for the value after it.
+    ASSERT_TRUE(InterestEngine::CheckedSecantSearchWhole(
+        32000, 32767, [](std::int16_t n) { return n < 32767 ? -1.0 : 0.0; }, result));
+    EXPECT_EQ(result, 32767);
+}
+
 TEST(CheckedSecantSearchWholeTest, NoWholeRootFromOneTo32767IsNoFigure) {
     const struct {
         const char* name;
@@ -281,7 +324,6 @@ TEST(CheckedSecantSearchWholeTest, NoWholeRootFromOneTo32767IsNoFigure) {
     } cases[] = {
         {"Beyond32767", [](std::int16_t n) { return n - 40000.0; }},
         {"RoundsToZero", [](std::int16_t n) { return n - 0.3; }},
-        {"Falling", [](std::int16_t n) { return 50.0 - n; }},
         {"NotAFigureBeforeTheRoot", [](std::int16_t n) { return n > 100 ? NoFigure : n - 500.0; }},
     };
     for (const auto& c : cases) {
