@@ -5,8 +5,8 @@
 // engines are designed to make none.
 
 #include "bench/allocation_counter.h"
-#include "core/instalment_engine.h"
-#include "core/interest_engine.h"
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
 #include "loans/instalment_credit_engine.h"
 #include "loans/loan_rate_engine.h"
 #include "plans/repayment_plan.h"
@@ -90,8 +90,7 @@ BENCHMARK(InstalmentCreditRebate);
 // Single payment: 100 at 5.5 % yearly for 36 months; the end capital is missing.
 void SinglePayment(benchmark::State& state) {
     for (auto _ : state) {
-        InterestEngine engine;
-        const Real endCapital = engine.GrowthFactor(5.5, 36, Yearly) * 100;
+        const Real endCapital = GrowthFactor(5.5, 36, Yearly) * 100;
         benchmark::DoNotOptimize(endCapital);
     }
 }
@@ -100,13 +99,12 @@ BENCHMARK(SinglePayment);
 // Instalment saving: 100 monthly at 5.5 % yearly towards 3500; the count is missing.
 void InstalmentSaving(benchmark::State& state) {
     for (auto _ : state) {
-        InstalmentEngine engine;
-        std::int16_t count = 0;
-        const bool ok =
-            engine.SolveInstalmentCount(5.5, Monthly, Yearly, false, 3500.0 / 100, count);
-        const Real endCapital =
-            engine.InstalmentEndFactorForCount(count, 5.5, Monthly, Yearly, false) * 100;
-        benchmark::DoNotOptimize(ok);
+        const std::optional<std::int16_t> count =
+            SolveInstalmentCount(5.5, Monthly, Yearly, Timing::InAdvance, 3500.0 / 100);
+        const Real endCapital = InstalmentEndFactorForCount(count.value_or(0), 5.5, Monthly, Yearly,
+                                                            Timing::InAdvance) *
+                                100;
+        benchmark::DoNotOptimize(count);
         benchmark::DoNotOptimize(endCapital);
     }
 }
