@@ -113,12 +113,11 @@ BENCHMARK(InstalmentSaving);
 // Changing rates: 1000 with 5.5 % in the first year, interest credited.
 void RateChange(benchmark::State& state) {
     for (auto _ : state) {
-        RateChangeEngine engine;
-        const bool ok = engine.Compute(1, {5.5, 0, 0, 0, 0, 0, 0}, false);
-        const Real endCapital = engine.TotalFactor() * 1000;
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(endCapital);
-        benchmark::DoNotOptimize(engine.Yield());
+        const auto outcome = SolveRateChange(
+            {.initialCapital = 1000, .rates = {5.5, 0, 0, 0, 0, 0, 0}, .yearCount = 1});
+        benchmark::DoNotOptimize(outcome.Succeeded());
+        benchmark::DoNotOptimize(outcome.Value().endCapital);
+        benchmark::DoNotOptimize(outcome.Value().yieldPercent);
     }
 }
 BENCHMARK(RateChange);
@@ -127,10 +126,12 @@ BENCHMARK(RateChange);
 // yield needs the secant search.
 void RateChangePaidOutSevenYears(benchmark::State& state) {
     for (auto _ : state) {
-        RateChangeEngine engine;
-        const bool ok = engine.Compute(7, {3, 4, 5, 6, 7, 8, 9}, true);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.Yield());
+        const auto outcome = SolveRateChange({.initialCapital = 1000,
+                                              .paidOut = true,
+                                              .rates = {3, 4, 5, 6, 7, 8, 9},
+                                              .yearCount = 7});
+        benchmark::DoNotOptimize(outcome.Succeeded());
+        benchmark::DoNotOptimize(outcome.Value().yieldPercent);
     }
 }
 BENCHMARK(RateChangePaidOutSevenYears);
@@ -139,13 +140,16 @@ BENCHMARK(RateChangePaidOutSevenYears);
 // bonus.
 void BonusSaving(benchmark::State& state) {
     for (auto _ : state) {
-        BonusSavingEngine engine;
-        const bool ok = engine.Compute(100, 2.5, 0, 16, 72, 84 - 72);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.Interest());
-        benchmark::DoNotOptimize(engine.Bonus());
-        benchmark::DoNotOptimize(engine.Yield());
-        benchmark::DoNotOptimize(engine.Total());
+        const auto outcome = SolveBonusSaving({.instalment = 100,
+                                               .instalmentCount = 72,
+                                               .interestRate = 2.5,
+                                               .termMonths = 84,
+                                               .depositBonus = 16});
+        benchmark::DoNotOptimize(outcome.Succeeded());
+        benchmark::DoNotOptimize(outcome.Value().interest);
+        benchmark::DoNotOptimize(outcome.Value().bonus);
+        benchmark::DoNotOptimize(outcome.Value().yield);
+        benchmark::DoNotOptimize(outcome.Value().total);
     }
 }
 BENCHMARK(BonusSaving);
