@@ -9,10 +9,31 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace finvista::qt {
+
+namespace {
+
+// Whether a lock held by someone names no owner: empty, garbage or a folder. QLockFile takes
+// over a lock whose owner has ended, but never one it cannot read. A copy that is starting
+// writes its lock file right after creating it, so an unreadable lock is read once more a moment
+// later before it counts as damaged.
+bool LockIsDamaged(const QLockFile& lock) {
+    constexpr unsigned long SecondLookMilliseconds = 100;
+    qint64 pid = 0;
+    QString hostName;
+    QString appName;
+    if (lock.getLockInfo(&pid, &hostName, &appName))
+        return false;
+    QThread::msleep(SecondLookMilliseconds);
+    return !lock.getLockInfo(&pid, &hostName, &appName);
+}
+
+} // namespace
 
 Backend::Backend() {
     // The program ends when the main window is destroyed, not when its last window closes.
@@ -77,7 +98,22 @@ bool Backend::AnotherCopyRunning() {
     instanceLock =
         std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("finvista.lock")));
     instanceLock->setStaleLockTime(0);
-    const bool locked = instanceLock->tryLock(0);
+    bool locked = instanceLock->tryLock(0);
+    if (!locked && instanceLock->error() == QLockFile::LockFailedError &&
+        LockIsDamaged(*instanceLock)) {
+        // A lock without a readable owner belongs to no copy: it is taken over, and when even
+        // that fails it still warns nobody.
+        const QString path = QDir(folder).filePath(QStringLiteral("finvista.lock"));
+        if (QFileInfo(path).isDir())
+            QDir().rmdir(path);
+        else
+            instanceLock->removeStaleLockFile();
+        locked = instanceLock->tryLock(0);
+        if (!locked) {
+            otherCopy = false;
+            return false;
+        }
+    }
     otherCopy = !locked && instanceLock->error() == QLockFile::LockFailedError;
     return *otherCopy;
 }
