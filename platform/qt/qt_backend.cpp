@@ -6,13 +6,17 @@
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_print_device.h"
+#include "platform/termination_signal.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 namespace finvista::qt {
 
@@ -121,7 +125,37 @@ bool Backend::AnotherCopyRunning() {
 int Backend::Run(platform::FrameWindow& /*mainWindow*/) {
     if (quitRequested)
         return quitCode;
+    // A logout or shutdown sends SIGTERM, a closed terminal SIGHUP: the program ends as by its
+    // close box, so a confirmed letterhead is written.
+    const platform::TerminationSignals termination;
+    std::unique_ptr<QSocketNotifier> notifier;
+    if (termination.NotifyDescriptor() >= 0) {
+        notifier = std::make_unique<QSocketNotifier>(termination.NotifyDescriptor(),
+                                                     QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this, &termination] {
+            termination.Drain();
+            EndOnSignal();
+        });
+    }
     return QApplication::exec();
+}
+
+void Backend::EndOnSignal() {
+    if (quitRequested)
+        return;
+    // Open dialogs and boxes are cancelled first, one at a time, each returning to the code
+    // that opened it; the main window closes when none is left.
+    constexpr int RetryMilliseconds = 20;
+    QTimer::singleShot(RetryMilliseconds, qApp, [this] { EndOnSignal(); });
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        return;
+    }
+    if (mainFrame)
+        mainFrame->OnCloseRequest();
 }
 
 void Backend::Quit(int exitCode) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -100,6 +101,24 @@ TEST_F(ProgramTest, SecondCopyIsWarnedAfterItsWindowShows) {
     });
     EXPECT_EQ(RunProgram(backend).exitCode, 0);
     EXPECT_TRUE(warned);
+}
+
+TEST_F(ProgramTest, TerminationSignalCancelsTheOpenDialogAndEndsNormally) {
+    bool dialogShown = false;
+    WhenMainWindowShows([&](QMainWindow& window) {
+        WhenModal([&](QWidget& dialog) {
+            dialogShown = dialog.windowTitle() == "Effektivzins Darlehen";
+            std::raise(SIGTERM); // as a logout sends it, while a dialog is open
+        });
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.centralWidget(), Qt::Key_F2);
+    });
+    const ProgramRun run = RunProgram(backend);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(VisibleMainWindow(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ProgramTest, FirstCopyIsNotWarned) {
