@@ -47,6 +47,9 @@ public:
     void ForgetFrame(const platform::FrameWindow& frame);
 
 private:
+    // After SIGTERM or SIGHUP: cancels what is open and closes the main window.
+    void EndOnSignal();
+
     std::map<const platform::Window*, QWidget*> widgets;
     platform::FrameWindow* mainFrame = nullptr;
     Clipboard clipboard;

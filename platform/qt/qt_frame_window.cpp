@@ -1,6 +1,7 @@
 #include "platform/qt/qt_frame_window.h"
 
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_editor_widget.h"
 #include "platform/qt/qt_fonts.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ public:
 } // namespace
 
 FrameWidget::FrameWidget(platform::FrameWindow& frame)
-    : frame(frame), editor(new QPlainTextEdit(this)) {
+    : frame(frame), editor(new EditorWidget(this)) {
     setWindowTitle(QString::fromStdString(frame.Title()));
     editor->setFont(EditorFont());
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QPointer>
 
+class QFile;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -39,6 +42,8 @@ public:
 
 private:
     bool ReserveOutputFile(const std::string& title);
+    bool OpenPdfWriter(const QString& documentName);
+    QPagedPaintDevice& Target();
     void RemoveOutputFile();
     void CloseAbortDialog();
 
@@ -54,6 +59,10 @@ private:
     int pageHeight = 0;
     int pages = 0;
     QString outputPath;
+    // Without a printer the pages are painted into the file that was created for them, never
+    // into whatever stands under its name later.
+    std::unique_ptr<QFile> outputFile;
+    std::unique_ptr<QPdfWriter> pdfWriter;
 };
 
 } // namespace finvista::qt

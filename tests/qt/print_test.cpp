@@ -164,6 +164,61 @@ TEST_F(PrintTest, FolderThatCannotBeWrittenGivesThePrintErrorBox) {
     EXPECT_EQ(backend.boxes[0].style, platform::MbIconStop);
 }
 
+TEST_F(PrintTest, RemovedWorkingFolderGivesThePrintErrorBox) {
+    ASSERT_TRUE(QDir().mkdir("weg"));
+    ASSERT_TRUE(QDir::setCurrent("weg"));
+    ASSERT_TRUE(QDir(folder.path()).rmdir("weg"));
+    const bool atRootBefore = QFileInfo::exists("/Darlehen.pdf");
+    TwoPages printout;
+    EXPECT_FALSE(printer.Print(&frame, printout));
+    ASSERT_EQ(backend.boxes.size(), 1u);
+    EXPECT_EQ(backend.boxes[0].text,
+              platform::PrintErrorText("Darlehen", platform::PrintError::General));
+    EXPECT_EQ(QFileInfo::exists("/Darlehen.pdf"), atRootBefore);
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+              QStringList{"runtime"});
+}
+
+TEST_F(PrintTest, LinkUnderTheNameIsSkippedLikeAFile) {
+    // Dangling, and to a file of someone else's: neither is followed, both names are passed.
+    ASSERT_TRUE(QFile::link("nirgends.pdf", "Darlehen.pdf"));
+    QFile victim("fremd.txt");
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("unberührt");
+    victim.close();
+    ASSERT_TRUE(QFile::link("fremd.txt", "Darlehen (2).pdf"));
+
+    TwoPages printout;
+    ASSERT_TRUE(printer.Print(&frame, printout));
+    EXPECT_TRUE(backend.boxes.empty());
+    EXPECT_EQ(PdfPages("Darlehen (3).pdf"), 2);
+    EXPECT_EQ(QFileInfo("Darlehen.pdf").symLinkTarget(), folder.filePath("nirgends.pdf"));
+    EXPECT_FALSE(QFileInfo::exists("nirgends.pdf"));
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "unberührt");
+}
+
+TEST_F(PrintTest, PagesGoIntoTheReservedFileEvenWhenItsNameIsReplaced) {
+    QFile victim("fremd.txt");
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("unberührt");
+    victim.close();
+    TwoPages printout;
+    // Between reserving the name and painting (the abort dialog lets events through), the
+    // reserved file is moved away and a link to the victim put in its place.
+    bool swapped = false;
+    QTimer::singleShot(0, [&] {
+        swapped = QFile::rename("Darlehen.pdf", "reserviert.pdf") &&
+                  QFile::link("fremd.txt", "Darlehen.pdf");
+    });
+    ASSERT_TRUE(printer.Print(&frame, printout));
+    ASSERT_TRUE(swapped);
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "unberührt");
+    EXPECT_EQ(PdfPages("reserviert.pdf"), 2);
+}
+
 TEST_F(PrintTest, CancelInTheAbortDialogStopsAndLeavesNoFile) {
     TwoPages printout;
     int abortDialogs = 0;
