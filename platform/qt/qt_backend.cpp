@@ -9,17 +9,33 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QTranslator>
 
 namespace finvista::qt {
 
 Backend::Backend() {
     // The program ends when the main window is destroyed, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallGermanTexts();
+}
+
+void Backend::InstallGermanTexts() {
+    // Qt's own texts (the buttons of a question box, the editors' context menus) in German, as
+    // every text of the program is. Without the translation they stay English.
+    translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator.get());
+    else
+        translator.reset();
 }
 
 Backend::~Backend() {
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
     if (waitCursor)
         QApplication::restoreOverrideCursor();
 }

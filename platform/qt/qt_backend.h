@@ -11,6 +11,7 @@
 #include <string>
 
 class QLockFile;
+class QTranslator;
 class QWidget;
 
 namespace finvista::qt {
@@ -47,11 +48,14 @@ public:
     void ForgetFrame(const platform::FrameWindow& frame);
 
 private:
+    void InstallGermanTexts();
+
     std::map<const platform::Window*, QWidget*> widgets;
     platform::FrameWindow* mainFrame = nullptr;
     Clipboard clipboard;
     std::unique_ptr<HelpWindow> help;
     std::unique_ptr<QLockFile> instanceLock;
+    std::unique_ptr<QTranslator> translator;
     std::optional<bool> otherCopy;
     bool waitCursor = false;
     bool quitRequested = false;
