@@ -6,6 +6,6 @@
 namespace finvista::qt {
 
 QFont EditorFont();  // the editor's font, 10 pt: DejaVu Sans Mono where installed
-QFont PrinterFont(); // the printer's default font, 12 pt: Inconsolata where installed, 0.4 em wide
+QFont PrinterFont(); // the printer's default font, 10 pt: Inconsolata where installed, 0.4 em wide
 
 } // namespace finvista::qt
