@@ -151,6 +151,22 @@ void FitText(QWidget& widget, bool addressable) {
     }
 }
 
+// Tab enters a radio group on its checked button (on the first while none is checked), and the
+// arrow keys move and check within the group, as on every desktop: the other buttons take the
+// focus only from the mouse or the arrows.
+void TabToCheckedRadio(QButtonGroup& group) {
+    auto update = [&group] {
+        const auto buttons = group.buttons();
+        QAbstractButton* stop = group.checkedButton();
+        if (!stop && !buttons.isEmpty())
+            stop = buttons.front();
+        for (QAbstractButton* button : buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(&group, &QButtonGroup::buttonToggled, &group, update);
+    update();
+}
+
 } // namespace
 
 QSize DialogBaseUnits(const QFont& font) {
@@ -220,6 +236,7 @@ void DialogPeer::Build() {
     std::vector<QLabel*> labelsAwaitingBuddy;
     std::vector<std::pair<QWidget*, bool>> texts;
     QButtonGroup* radioGroup = nullptr;
+    std::vector<QButtonGroup*> radioGroups;
     auto* style = new DialogStyle(window->style()->name());
     style->setParent(window);
 
@@ -280,6 +297,7 @@ void DialogPeer::Build() {
             if (!radioGroup) {
                 radioGroup = new QButtonGroup(window);
                 radioGroup->setExclusive(true);
+                radioGroups.push_back(radioGroup);
             }
             radioGroup->addButton(radio);
             entry.widget = radio;
@@ -326,6 +344,8 @@ void DialogPeer::Build() {
 
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (QButtonGroup* group : radioGroups)
+        TabToCheckedRadio(*group);
     for (QWidget* widget : tabOrder)
         if (widget->focusPolicy() == Qt::StrongFocus) {
             widget->setFocus(Qt::TabFocusReason);

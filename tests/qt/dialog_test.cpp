@@ -140,7 +140,8 @@ TEST_F(DialogTest, ControlsStandWhereTheTemplateSaysWithTheirKinds) {
         }
         EXPECT_EQ(umlautLabels, 1);
 
-        // Tab goes through the fields and buttons in the template's order.
+        // Tab goes through the fields and buttons in the template's order, and into each radio
+        // group on its checked button, here the first.
         std::vector<int> order;
         QWidget* widget = Control(window, 101);
         do {
@@ -149,12 +150,40 @@ TEST_F(DialogTest, ControlsStandWhereTheTemplateSaysWithTheirKinds) {
                 order.push_back(widget->property(ControlIdProperty).toInt());
             widget = widget->nextInFocusChain();
         } while (widget != Control(window, 101));
-        const std::vector<int> wanted = {101, 102, 103, 104, 105, 106, 107, 108, 109,
-                                         110, 111, 112, 113, 114, 1,   120, 2,   121};
+        const std::vector<int> wanted = {101, 102, 103, 104, 108, 109,
+                                         110, 114, 1,   120, 2,   121};
         EXPECT_EQ(order, wanted);
         QTest::keyClick(&window, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.RunModal(), platform::IdCancel);
+}
+
+TEST_F(DialogTest, TabLandsOnTheCheckedRadioButtonAndArrowsMoveWithinTheGroup) {
+    // Template 101: field 103, then the interest periods 104 to 107, then field 108.
+    dialog.setup = [](TestDialog& d) { d.SetCheck(106, true); };
+    WhenModal([&](QWidget& window) {
+        Control(window, 103)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Control(window, 106));
+        // A Space on the checked button changes nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(dialog.IsChecked(106));
+        // The next Tab leaves the group.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Control(window, 108));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), Control(window, 106));
+        // An arrow moves to the neighbour and checks it; Tab then enters the group there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), Control(window, 107));
+        EXPECT_TRUE(dialog.IsChecked(107));
+        EXPECT_FALSE(dialog.IsChecked(106));
+        Control(window, 103)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Control(window, 107));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    dialog.RunModal();
 }
 
 TEST_F(DialogTest, TypedTextPassesTheInputCheckWhichMayRewriteIt) {
