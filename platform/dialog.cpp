@@ -12,6 +12,15 @@ const ControlTemplate* FindControl(const DialogTemplate& dialogTemplate, int id)
     return nullptr;
 }
 
+int HelpButton(const DialogTemplate& dialogTemplate) {
+    for (const auto& control : dialogTemplate.controls)
+        if ((control.kind == ControlKind::PushButton ||
+             control.kind == ControlKind::DefaultButton) &&
+            control.text == "&Hilfe")
+            return control.id;
+    return -1;
+}
+
 Dialog::Dialog(Backend& backend, Window* parent, const DialogTemplate& dialogTemplate)
     : Window(backend), parent(parent), dialogTemplate(dialogTemplate),
       peer(backend.CreateDialogPeer(*this)) {}

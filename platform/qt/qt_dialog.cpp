@@ -185,6 +185,11 @@ void DialogWidget::reject() {
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && helpCommand >= 0) {
+        // F1 asks for the dialog's help as its help button does.
+        command(helpCommand);
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QDialog::keyPressEvent(event);
@@ -220,6 +225,7 @@ void DialogPeer::Build() {
     const platform::DialogTemplate& dialogTemplate = dialog.Template();
     window = new DialogWidget(backend.WidgetOf(dialog.Parent()),
                               [this](int id) { dialog.DispatchCommand(id); });
+    window->SetHelpCommand(platform::HelpButton(dialogTemplate));
     window->setWindowTitle(FromUtf8(dialogTemplate.caption));
 
     const QSize base = DialogBaseUnits(window->font());

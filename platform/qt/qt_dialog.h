@@ -27,12 +27,15 @@ public:
     DialogWidget(QWidget* parent, std::function<void(int)> command);
 
     void reject() override;
+    // The command F1 sends; -1: F1 does nothing.
+    void SetHelpCommand(int id) { helpCommand = id; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void(int)> command;
+    int helpCommand = -1;
 };
 
 class DialogPeer : public platform::DialogPeer {

@@ -34,6 +34,9 @@ void PostEnter(QWidget* target) {
                                 new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
 }
 
+// The help index, command 401 of the menu, for F1 outside the menu.
+constexpr int HelpIndexCommand = 401;
+
 // The menu bar puts the popups after a separator at its right end when its style says that it
 // draws separators; this style says so and leaves everything else to the application's style.
 class MenuBarStyle : public QProxyStyle {
@@ -56,6 +59,7 @@ FrameWidget::FrameWidget(platform::FrameWindow& frame)
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setTabChangesFocus(false);
     setCentralWidget(editor);
+    editor->installEventFilter(this);
     statusBar()->setSizeGripEnabled(true);
     menuBar()->installEventFilter(this);
     auto* menuBarStyle = new MenuBarStyle(QApplication::style()->name());
@@ -91,6 +95,13 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        // With no menu open, F1 in the editor opens the help index.
+        if (watched == editor) {
+            if (static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier)
+                return false;
+            frame.OnCommand(HelpIndexCommand);
+            return true;
+        }
         if (auto* menu = qobject_cast<QMenu*>(watched)) {
             frame.OnMenuHelpKey();
             PostEnter(menu);

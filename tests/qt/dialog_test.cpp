@@ -186,6 +186,18 @@ TEST_F(DialogTest, TabLandsOnTheCheckedRadioButtonAndArrowsMoveWithinTheGroup) {
     dialog.RunModal();
 }
 
+TEST_F(DialogTest, F1SendsTheCommandOfTheHilfeButton) {
+    std::vector<int> commands;
+    dialog.SetCommandHandler(121, [&] { commands.push_back(121); });
+    WhenModal([&](QWidget& window) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        EXPECT_TRUE(window.isVisible()); // help leaves the dialog open
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.RunModal(), platform::IdCancel);
+    EXPECT_EQ(commands, std::vector<int>{121});
+}
+
 TEST_F(DialogTest, TypedTextPassesTheInputCheckWhichMayRewriteIt) {
     const NumberValidator rate = NumberValidator::Rate();
     dialog.setup = [&](TestDialog& d) {
