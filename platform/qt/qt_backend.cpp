@@ -62,8 +62,10 @@ std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Wind
 }
 
 platform::HelpService& Backend::Help() {
-    if (!help)
+    if (!help) {
         help = std::make_unique<HelpWindow>();
+        help->SetNeighbour([this] { return WidgetOf(mainFrame); });
+    }
     return *help;
 }
 

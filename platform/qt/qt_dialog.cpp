@@ -368,6 +368,9 @@ int DialogPeer::RunModal() {
     Setup(dialog);
     if (!endResult) {
         running = true;
+        // Modal for the main window only: the help window, which belongs to no window, takes the
+        // mouse and keys while the dialog stays open.
+        window->setWindowModality(Qt::WindowModal);
         window->exec();
         running = false;
     }
