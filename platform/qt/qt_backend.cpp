@@ -8,11 +8,13 @@
 #include "platform/qt/qt_print_device.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <QUrl>
 
 namespace finvista::qt {
 
@@ -57,8 +59,9 @@ int Backend::ShowMessageBox(platform::Window* owner, const std::string& text,
 }
 
 std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Window* parent) {
-    return std::make_unique<PrintDevice>(WidgetOf(parent),
-                                         [this](const std::string& text) { ShowStatus(text); });
+    return std::make_unique<PrintDevice>(
+        WidgetOf(parent), [this](const std::string& path) { ShowFiledPrint(path); },
+        [this](const QString& path) { OpenInViewer(path); });
 }
 
 platform::HelpService& Backend::Help() {
@@ -130,6 +133,22 @@ QWidget* Backend::WidgetOf(const platform::Window* window) const {
 void Backend::ShowStatus(const std::string& text) {
     if (mainFrame)
         mainFrame->SetStatusText(text);
+}
+
+void Backend::ShowFiledPrint(const std::string& path) {
+    const std::string text = "Kein Drucker eingerichtet, Ausdruck gespeichert: ";
+    auto* frame = dynamic_cast<FrameWidget*>(WidgetOf(mainFrame));
+    if (!frame) {
+        ShowStatus(text + path);
+        return;
+    }
+    const QString file = QString::fromStdString(path);
+    frame->ShowFileLink(QString::fromStdString(text), file,
+                        [this, file] { OpenInViewer(file); });
+}
+
+void Backend::OpenInViewer(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void Backend::ForgetFrame(const platform::FrameWindow& frame) {

@@ -11,6 +11,7 @@
 #include <string>
 
 class QLockFile;
+class QString;
 class QTranslator;
 class QWidget;
 
@@ -45,6 +46,10 @@ public:
     // The first frame window created is the main window; its status bar tells where a print
     // that went into a file is.
     void ShowStatus(const std::string& text);
+    // The status bar names a PDF file written instead of printing, as a link that opens it.
+    void ShowFiledPrint(const std::string& path);
+    // Opens a file in the desktop's viewer for its type.
+    virtual void OpenInViewer(const QString& path);
     void ForgetFrame(const platform::FrameWindow& frame);
 
 private:

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QUrl>
 
 namespace finvista::qt {
 
@@ -53,7 +55,7 @@ public:
 } // namespace
 
 FrameWidget::FrameWidget(platform::FrameWindow& frame)
-    : frame(frame), editor(new QPlainTextEdit(this)) {
+    : frame(frame), editor(new QPlainTextEdit(this)), fileLink(new QLabel(this)) {
     setWindowTitle(QString::fromStdString(frame.Title()));
     editor->setFont(EditorFont());
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -61,6 +63,14 @@ FrameWidget::FrameWidget(platform::FrameWindow& frame)
     setCentralWidget(editor);
     editor->installEventFilter(this);
     statusBar()->setSizeGripEnabled(true);
+    fileLink->setTextFormat(Qt::RichText);
+    fileLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    fileLink->hide();
+    statusBar()->addWidget(fileLink, 1);
+    connect(fileLink, &QLabel::linkActivated, this, [this] {
+        if (openFile)
+            openFile();
+    });
     menuBar()->installEventFilter(this);
     auto* menuBarStyle = new MenuBarStyle(QApplication::style()->name());
     menuBarStyle->setParent(menuBar());
@@ -84,6 +94,25 @@ FrameWidget::FrameWidget(platform::FrameWindow& frame)
     });
 }
 
+void FrameWidget::ShowFileLink(const QString& text, const QString& file,
+                               std::function<void()> open) {
+    statusBar()->clearMessage();
+    openFile = std::move(open);
+    fileLink->setText(text.toHtmlEscaped() + QStringLiteral("<a href=\"%1\">%2</a>")
+                                                 .arg(QUrl::fromLocalFile(file).toString(
+                                                          QUrl::FullyEncoded),
+                                                      file.toHtmlEscaped()));
+    fileLink->setToolTip(QStringLiteral("Öffnet die Datei im PDF-Betrachter"));
+    fileLink->show();
+}
+
+void FrameWidget::ClearStatus() {
+    statusBar()->clearMessage();
+    fileLink->hide();
+    fileLink->clear();
+    openFile = nullptr;
+}
+
 void FrameWidget::closeEvent(QCloseEvent* event) {
     if (closing) {
         event->accept();
@@ -99,6 +128,7 @@ bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
         if (watched == editor) {
             if (static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier)
                 return false;
+            ClearStatus();
             frame.OnCommand(HelpIndexCommand);
             return true;
         }
@@ -147,7 +177,10 @@ void FramePeer::SetMenu(const platform::Menu& menu) {
             QAction* action = qmenu->addAction(QString::fromStdString(item.text));
             const int id = item.id;
             QObject::connect(action, &QAction::triggered, widget.get(),
-                             [this, id] { frame.OnCommand(id); });
+                             [this, id] {
+                                 widget->ClearStatus();
+                                 frame.OnCommand(id);
+                             });
         }
     }
 }
@@ -161,7 +194,10 @@ void FramePeer::SetAccelerators(const platform::AcceleratorTable& table) {
         shortcut->setContext(Qt::WindowShortcut);
         const int command = entry.command;
         QObject::connect(shortcut, &QShortcut::activated, widget.get(),
-                         [this, command] { frame.OnCommand(command); });
+                         [this, command] {
+                             widget->ClearStatus();
+                             frame.OnCommand(command);
+                         });
     }
 }
 
@@ -183,6 +219,7 @@ void FramePeer::Show() {
 }
 
 void FramePeer::SetStatusText(const std::string& text) {
+    widget->ClearStatus();
     widget->statusBar()->showMessage(QString::fromStdString(text));
 }
 

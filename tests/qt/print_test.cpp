@@ -7,6 +7,7 @@
 #include "platform/printout.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_fonts.h"
+#include "print/test_printout.h"
 #include "tests/qt/qt_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,14 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStringList>
+#include <QUrl>
 
 namespace finvista::qt {
 namespace {
@@ -42,7 +46,9 @@ public:
         boxes.push_back({text, caption, style});
         return platform::IdOk;
     }
+    void OpenInViewer(const QString& path) override { opened.push_back(path); }
     std::vector<Box> boxes;
+    QStringList opened;
 };
 
 class StatusFrame : public platform::FrameWindow {
@@ -127,13 +133,38 @@ TEST_F(PrintTest, WithoutPrinterThePagesGoIntoAFreshPdfFileNamedAfterTheTitle) {
     EXPECT_TRUE(backend.boxes.empty());
 }
 
-TEST_F(PrintTest, StatusBarNamesTheFile) {
+TEST_F(PrintTest, StatusBarNamesTheFileAsALinkThatOpensItUntilTheNextCommand) {
+    frame.SetAccelerators({"Tasten", {{"F2", 101}}});
     TwoPages printout;
     ASSERT_TRUE(printer.Print(&frame, printout));
+    EXPECT_TRUE(backend.opened.isEmpty()); // an ordinary print is not pushed into a viewer
     auto* window = qobject_cast<QMainWindow*>(backend.WidgetOf(&frame));
     ASSERT_NE(window, nullptr);
-    const QString message = window->statusBar()->currentMessage();
-    EXPECT_TRUE(message.contains(folder.filePath("Darlehen.pdf"))) << message.toStdString();
+    QLabel* link = nullptr;
+    for (QLabel* label : window->statusBar()->findChildren<QLabel*>())
+        if (label->isVisibleTo(window) && label->text().contains("Darlehen.pdf"))
+            link = label;
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->text().contains(folder.filePath("Darlehen.pdf").toHtmlEscaped()))
+        << link->text().toStdString();
+    EXPECT_TRUE(link->text().contains("<a href=")) << link->text().toStdString();
+    emit link->linkActivated(QUrl::fromLocalFile(folder.filePath("Darlehen.pdf")).toString());
+    EXPECT_EQ(backend.opened, QStringList{folder.filePath("Darlehen.pdf")});
+
+    // The next command starts with an empty status bar.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F2);
+    EXPECT_FALSE(link->isVisibleTo(window));
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(PrintTest, TestPageOpensInTheViewerBeforeItsQuestion) {
+    // Printing returns, and the letterhead command asks "Druck in Ordnung?", with the page on
+    // the screen.
+    TestPrintout printout{Letterhead{}};
+    ASSERT_TRUE(printer.Print(&frame, printout));
+    EXPECT_EQ(backend.opened, QStringList{folder.filePath("Probedruck.pdf")});
 }
 
 TEST_F(PrintTest, PageIsA4At300DotsPerInchWithTheFixedFont) {
