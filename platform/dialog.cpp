@@ -49,7 +49,15 @@ int Dialog::TextLimit(int id) const {
     return it == textLimits.end() ? 0 : it->second;
 }
 
-void Dialog::SetInputCheck(int id, InputCheck check) { inputChecks[id] = std::move(check); }
+void Dialog::SetInputCheck(int id, InputCheck check, RefusalText reason) {
+    inputChecks[id] = std::move(check);
+    refusalReasons[id] = std::move(reason);
+}
+
+std::string Dialog::RefusalReasonOf(int id, const std::string& text) const {
+    auto it = refusalReasons.find(id);
+    return it == refusalReasons.end() || !it->second ? std::string() : it->second(text);
+}
 
 void Dialog::SetCommandHandler(int id, std::function<void()> handler) {
     commandHandlers[id] = std::move(handler);

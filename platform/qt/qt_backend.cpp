@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLockFile>
+#include <QMainWindow>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTranslator>
 #include <QUrl>
 
@@ -133,6 +135,12 @@ QWidget* Backend::WidgetOf(const platform::Window* window) const {
 void Backend::ShowStatus(const std::string& text) {
     if (mainFrame)
         mainFrame->SetStatusText(text);
+}
+
+void Backend::ShowPassingStatus(const std::string& text) {
+    constexpr int ShowMilliseconds = 5000;
+    if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(mainFrame)))
+        frame->statusBar()->showMessage(QString::fromStdString(text), ShowMilliseconds);
 }
 
 void Backend::ShowFiledPrint(const std::string& path) {

@@ -46,6 +46,8 @@ public:
     // The first frame window created is the main window; its status bar tells where a print
     // that went into a file is.
     void ShowStatus(const std::string& text);
+    // A line in the status bar that goes after a few seconds.
+    void ShowPassingStatus(const std::string& text);
     // The status bar names a PDF file written instead of printing, as a link that opens it.
     void ShowFiledPrint(const std::string& path);
     // Opens a file in the desktop's viewer for its type.

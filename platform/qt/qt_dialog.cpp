@@ -16,6 +16,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QVariant>
 
 #include <algorithm>
 #include <utility>
@@ -167,6 +169,25 @@ void TabToCheckedRadio(QButtonGroup& group) {
     update();
 }
 
+// The field's background turns light red for a moment.
+void FlashField(QLineEdit& field) {
+    constexpr int FlashMilliseconds = 350;
+    constexpr const char* Flashing = "finvistaFlashing";
+    if (!field.property(Flashing).toBool()) {
+        field.setProperty(Flashing, true);
+        field.setProperty("finvistaPalette", QVariant::fromValue(field.palette()));
+        QPalette flash = field.palette();
+        flash.setColor(QPalette::Base, QColor(255, 190, 190));
+        field.setPalette(flash);
+    }
+    QTimer::singleShot(FlashMilliseconds, &field, [field = &field] {
+        if (!field->property(Flashing).toBool())
+            return;
+        field->setPalette(field->property("finvistaPalette").value<QPalette>());
+        field->setProperty(Flashing, false);
+    });
+}
+
 } // namespace
 
 QSize DialogBaseUnits(const QFont& font) {
@@ -283,6 +304,7 @@ void DialogPeer::Build() {
                 if (const int limit = dialog.TextLimit(control.id); limit > 0)
                     edit->setMaxLength(limit - 1);
                 entry.validator->SetBypass(true);
+                ShowRefusals(*entry.validator, *edit);
             }
             edit->setText(FromUtf8(control.text));
             if (entry.validator)
@@ -385,6 +407,17 @@ void DialogPeer::End(int result) {
     endResult = result;
     if (running)
         window->done(result);
+}
+
+void DialogPeer::ShowRefusals(InputValidator& validator, QLineEdit& edit) {
+    // A refused keystroke is easy to miss by its beep alone ("100.000" stands as "100.00"): the
+    // field flashes and the status bar says why for a moment.
+    validator.OnRefusal([this, field = QPointer<QLineEdit>(&edit)](const std::string& reason) {
+        if (field)
+            FlashField(*field);
+        if (!reason.empty())
+            backend.ShowPassingStatus(reason);
+    });
 }
 
 const DialogPeer::Control* DialogPeer::Find(int id) const {

@@ -14,6 +14,7 @@
 
 class QFont;
 class QKeyEvent;
+class QLineEdit;
 
 namespace finvista::qt {
 
@@ -59,6 +60,7 @@ private:
     };
 
     void Build();
+    void ShowRefusals(InputValidator& validator, QLineEdit& edit);
     const Control* Find(int id) const;
 
     Backend& backend;

@@ -1,7 +1,9 @@
 #include "platform/qt/qt_dialog.h"
 
+#include "app/field_table.h"
 #include "app/number_validator.h"
 #include "platform/dialog.h"
+#include "platform/frame_window.h"
 #include "platform/message_box.h"
 #include "resources/resources.h"
 #include "tests/qt/qt_fixture.h"
@@ -21,8 +23,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 
 namespace finvista::qt {
@@ -196,6 +200,42 @@ TEST_F(DialogTest, F1SendsTheCommandOfTheHilfeButton) {
     });
     EXPECT_EQ(dialog.RunModal(), platform::IdCancel);
     EXPECT_EQ(commands, std::vector<int>{121});
+}
+
+class RefusalFrame : public platform::FrameWindow {
+public:
+    explicit RefusalFrame(platform::Backend& backend) : FrameWindow(backend, "Finvista") {}
+    void OnCommand(int) override {}
+    void OnMenuHelpKey() override {}
+    void OnCloseRequest() override {}
+};
+
+class DialogRefusalTest : public QtFixture {
+protected:
+    TestBackend backend;
+    RefusalFrame frame{backend}; // the first frame is the main window, with the status bar
+    TestDialog dialog{backend};
+};
+
+TEST_F(DialogRefusalTest, ARefusedKeystrokeFlashesTheFieldAndTheStatusBarSaysWhy) {
+    frame.Show();
+    dialog.setup = [](TestDialog& d) { AttachNumberField(d, 101, FieldKind::Amount, 12); };
+    WhenModal([&](QWidget& window) {
+        QLineEdit* field = Field(window, 101);
+        field->clear();
+        const QColor normal = field->palette().color(QPalette::Base);
+        QTest::keyClicks(field, "100.000");
+        EXPECT_EQ(field->text(), "100.00"); // the check itself is unchanged
+        EXPECT_EQ(backend.beeps, std::vector<int>{101});
+        EXPECT_NE(field->palette().color(QPalette::Base), normal);
+        auto* main = qobject_cast<QMainWindow*>(backend.WidgetOf(&frame));
+        EXPECT_EQ(main->statusBar()->currentMessage(),
+                  QString::fromUtf8("Höchstens 2 Nachkommastellen – Tausenderpunkte bitte weglassen"));
+        // The flash passes.
+        QTRY_COMPARE_WITH_TIMEOUT(field->palette().color(QPalette::Base), normal, 2000);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    dialog.RunModal();
 }
 
 TEST_F(DialogTest, TypedTextPassesTheInputCheckWhichMayRewriteIt) {
