@@ -151,8 +151,7 @@ void Backend::ShowFiledPrint(const std::string& path) {
         return;
     }
     const QString file = QString::fromStdString(path);
-    frame->ShowFileLink(QString::fromStdString(text), file,
-                        [this, file] { OpenInViewer(file); });
+    frame->ShowFileLink(QString::fromStdString(text), file, [this, file] { OpenInViewer(file); });
 }
 
 void Backend::OpenInViewer(const QString& path) {

@@ -98,10 +98,10 @@ void FrameWidget::ShowFileLink(const QString& text, const QString& file,
                                std::function<void()> open) {
     statusBar()->clearMessage();
     openFile = std::move(open);
-    fileLink->setText(text.toHtmlEscaped() + QStringLiteral("<a href=\"%1\">%2</a>")
-                                                 .arg(QUrl::fromLocalFile(file).toString(
-                                                          QUrl::FullyEncoded),
-                                                      file.toHtmlEscaped()));
+    fileLink->setText(
+        text.toHtmlEscaped() +
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded), file.toHtmlEscaped()));
     fileLink->setToolTip(QStringLiteral("Öffnet die Datei im PDF-Betrachter"));
     fileLink->show();
 }
@@ -176,11 +176,10 @@ void FramePeer::SetMenu(const platform::Menu& menu) {
             // are the accelerators.
             QAction* action = qmenu->addAction(QString::fromStdString(item.text));
             const int id = item.id;
-            QObject::connect(action, &QAction::triggered, widget.get(),
-                             [this, id] {
-                                 widget->ClearStatus();
-                                 frame.OnCommand(id);
-                             });
+            QObject::connect(action, &QAction::triggered, widget.get(), [this, id] {
+                widget->ClearStatus();
+                frame.OnCommand(id);
+            });
         }
     }
 }
@@ -193,11 +192,10 @@ void FramePeer::SetAccelerators(const platform::AcceleratorTable& table) {
         auto* shortcut = new QShortcut(keys, widget.get());
         shortcut->setContext(Qt::WindowShortcut);
         const int command = entry.command;
-        QObject::connect(shortcut, &QShortcut::activated, widget.get(),
-                         [this, command] {
-                             widget->ClearStatus();
-                             frame.OnCommand(command);
-                         });
+        QObject::connect(shortcut, &QShortcut::activated, widget.get(), [this, command] {
+            widget->ClearStatus();
+            frame.OnCommand(command);
+        });
     }
 }
 

@@ -132,7 +132,8 @@ void HelpWindow::Open(const std::string& file) {
     QAction* index = tools->addAction(QStringLiteral("Index"));
     QObject::connect(index, &QAction::triggered, window.get(), [this] { Show(IndexContext); });
 
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
         auto* close = new QShortcut(keys, window.get());
         QObject::connect(close, &QShortcut::activated, window.get(), [this] { window->close(); });
     }
@@ -194,7 +195,8 @@ void HelpWindow::PlaceBesideNeighbour() {
             place.setX(std::max(room.left(), room.right() - size.width()));
     }
     if (!room.isEmpty())
-        place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+        place.setY(
+            std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
     window->move(place);
 }
 

@@ -29,7 +29,9 @@ public:
                  std::uint32_t data) override;
 
     // The window the viewer first stands beside; without one it keeps Qt's place.
-    void SetNeighbour(std::function<QWidget*()> neighbour) { this->neighbour = std::move(neighbour); }
+    void SetNeighbour(std::function<QWidget*()> neighbour) {
+        this->neighbour = std::move(neighbour);
+    }
 
     // The viewer and its window, or nullptr before the first request that shows something.
     QTextBrowser* Browser() const { return browser; }

@@ -66,8 +66,10 @@ TEST(NumberValidatorTest, EveryRefusalSaysWhyAndAnAcceptedTextSaysNothing) {
         const char* reason;
     };
     const ReasonCase cases[] = {
-        {FieldKind::Amount, "100.000", "Höchstens 2 Nachkommastellen – Tausenderpunkte bitte weglassen"},
-        {FieldKind::Rate, "5.1234", "Höchstens 3 Nachkommastellen – Tausenderpunkte bitte weglassen"},
+        {FieldKind::Amount, "100.000",
+         "Höchstens 2 Nachkommastellen – Tausenderpunkte bitte weglassen"},
+        {FieldKind::Rate, "5.1234",
+         "Höchstens 3 Nachkommastellen – Tausenderpunkte bitte weglassen"},
         {FieldKind::Amount, "1.00.", "Nur ein Dezimalpunkt – Tausenderpunkte bitte weglassen"},
         {FieldKind::Amount, "1,0,", "Nur ein Dezimalpunkt – Tausenderpunkte bitte weglassen"},
         {FieldKind::Count, "12.", "Nur ganze Zahlen, ohne Punkt und Komma"},

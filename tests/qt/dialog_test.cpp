@@ -154,8 +154,7 @@ TEST_F(DialogTest, ControlsStandWhereTheTemplateSaysWithTheirKinds) {
                 order.push_back(widget->property(ControlIdProperty).toInt());
             widget = widget->nextInFocusChain();
         } while (widget != Control(window, 101));
-        const std::vector<int> wanted = {101, 102, 103, 104, 108, 109,
-                                         110, 114, 1,   120, 2,   121};
+        const std::vector<int> wanted = {101, 102, 103, 104, 108, 109, 110, 114, 1, 120, 2, 121};
         EXPECT_EQ(order, wanted);
         QTest::keyClick(&window, Qt::Key_Escape);
     });
@@ -229,8 +228,9 @@ TEST_F(DialogRefusalTest, ARefusedKeystrokeFlashesTheFieldAndTheStatusBarSaysWhy
         EXPECT_EQ(backend.beeps, std::vector<int>{101});
         EXPECT_NE(field->palette().color(QPalette::Base), normal);
         auto* main = qobject_cast<QMainWindow*>(backend.WidgetOf(&frame));
-        EXPECT_EQ(main->statusBar()->currentMessage(),
-                  QString::fromUtf8("Höchstens 2 Nachkommastellen – Tausenderpunkte bitte weglassen"));
+        EXPECT_EQ(
+            main->statusBar()->currentMessage(),
+            QString::fromUtf8("Höchstens 2 Nachkommastellen – Tausenderpunkte bitte weglassen"));
         // The flash passes.
         QTRY_COMPARE_WITH_TIMEOUT(field->palette().color(QPalette::Base), normal, 2000);
         QTest::keyClick(&window, Qt::Key_Escape);

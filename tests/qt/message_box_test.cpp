@@ -107,9 +107,9 @@ TEST_F(MessageBoxLookTest, QuestionBoxAsksJaOrNein) {
         EXPECT_EQ(box->button(QMessageBox::No)->text().remove(QLatin1Char('&')), "Nein");
         box->button(QMessageBox::No)->click();
     });
-    EXPECT_EQ(ShowMessageBox(nullptr, "Druck in Ordnung?", "Druckertest",
-                             platform::MbYesNoQuestion),
-              platform::IdNo);
+    EXPECT_EQ(
+        ShowMessageBox(nullptr, "Druck in Ordnung?", "Druckertest", platform::MbYesNoQuestion),
+        platform::IdNo);
 }
 
 TEST_F(MessageBoxLookTest, BoxIsAtLeastAsWideAsItsCaption) {

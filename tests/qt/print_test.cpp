@@ -278,7 +278,10 @@ TEST_F(DeviceContextTest, WidestTextsOfThePlanColumnsStandClearOfEachOther) {
         {{"Jahr", 180}, {"Monat", 305}, {"Zins DM", 505}, {"Rate DM", 705}, {"Guthaben", 915}},
         {{"Jahr", 180}, {"Monat", 305}, {"Zins DM", 505}, {"Rate DM", 705}, {"Restschuld", 915}},
         // A row of a 19,000,000 DM loan, every figure as wide as its format.
-        {{"2024", 180}, {"  12", 305}, {"831250.00", 505}, {"926250.00", 705},
+        {{"2024", 180},
+         {"  12", 305},
+         {"831250.00", 505},
+         {"926250.00", 705},
          {"18835585.39", 915}},
         // The totals: figures of the format's width, and sums grown beyond it.
         {{"**Summen**", 305}, {"106421.13", 505}, {"206421.13", 705}, {"99999999.99", 915}},
