@@ -2,6 +2,7 @@
 
 #include "platform/message_box.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_input_validator.h"
 
 #include <QAbstractButton>
@@ -151,6 +152,19 @@ void FitText(QWidget& widget, bool addressable) {
         if (needed > place.width())
             widget.resize(std::min(needed, widest), place.height());
     }
+}
+
+// A dialog narrower than its whole caption grows to it; its controls keep their places to each
+// other and stand in the middle.
+void MakeRoomForCaption(QDialog& window) {
+    const int extra = CaptionWidth(window) - window.width();
+    if (extra <= 0)
+        return;
+    const auto children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children)
+        if (!child->isWindow())
+            child->move(child->pos() + QPoint(extra / 2, 0));
+    window.setFixedSize(window.width() + extra, window.height());
 }
 
 // Tab enters a radio group on its checked button (on the first while none is checked), and the
@@ -369,6 +383,7 @@ void DialogPeer::Build() {
     // Once every control stands, each text may take the room beside it.
     for (const auto& [widget, addressable] : texts)
         FitText(*widget, addressable);
+    MakeRoomForCaption(*window);
 
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);

@@ -2,8 +2,11 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QStyle>
+#include <QWidget>
 
 namespace finvista::qt {
 
@@ -46,6 +49,13 @@ QFont FixedFont(const QStringList& families, int pointSize, qreal advance = 0) {
 
 QFont EditorFont() {
     return FixedFont({QStringLiteral("DejaVu Sans Mono")}, 10);
+}
+
+int CaptionWidth(const QWidget& window) {
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(titleFont).horizontalAdvance(window.windowTitle()) + 4 * titleBar + 16;
 }
 
 QFont PrinterFont() {

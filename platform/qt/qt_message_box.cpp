@@ -65,14 +65,9 @@ void ShowResultLinesAligned(QMessageBox& box, int style) {
             label->setFont(EditorFont());
 }
 
-// A box is at least as wide as its title bar needs for the whole caption: the caption in the
-// bold face window managers use, and room for the window icon and three title buttons.
+// A box is at least as wide as its title bar needs for the whole caption.
 void MakeRoomForCaption(QMessageBox& box) {
-    QFont titleFont = box.font();
-    titleFont.setBold(true);
-    const int titleBar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-    const int needed =
-        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 4 * titleBar + 16;
+    const int needed = CaptionWidth(box);
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (!grid)
         return;

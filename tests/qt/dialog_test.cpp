@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 namespace finvista::qt {
@@ -388,6 +389,14 @@ TEST_F(TemplateTest, EveryTemplateShowsItsTextsWhole) {
         bool shown = false;
         WhenModal([&](QWidget& window) {
             shown = true;
+            // The whole caption fits the title bar beside its three buttons ("Sondertilgungen
+            // für Tilgungsplan").
+            QFont bold = window.font();
+            bold.setBold(true);
+            const int buttons = 3 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            EXPECT_GE(window.width(),
+                      QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + buttons)
+                << window.windowTitle().toStdString();
             for (QWidget* widget : window.findChildren<QWidget*>()) {
                 if (!widget->isVisibleTo(&window))
                     continue;
