@@ -76,9 +76,11 @@ bool Printer::Print(Window* parent, Printout& printout) {
             }
         }
         printout.EndDocument();
-        if (error == PrintError::None)
+        if (error == PrintError::None) {
             error = device->EndDocument();
-        else
+            if (error == PrintError::None && printout.ShowWhenPrinted())
+                device->ShowFinishedDocument();
+        } else
             device->AbortDocument(error);
     }
     printout.EndPrinting();

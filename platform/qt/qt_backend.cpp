@@ -9,14 +9,20 @@
 #include "platform/termination_signal.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLockFile>
+#include <QMainWindow>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
+#include <QUrl>
 
 namespace finvista::qt {
 
@@ -42,9 +48,23 @@ bool LockIsDamaged(const QLockFile& lock) {
 Backend::Backend() {
     // The program ends when the main window is destroyed, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallGermanTexts();
+}
+
+void Backend::InstallGermanTexts() {
+    // Qt's own texts (the buttons of a question box, the editors' context menus) in German, as
+    // every text of the program is. Without the translation they stay English.
+    translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator.get());
+    else
+        translator.reset();
 }
 
 Backend::~Backend() {
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
     if (waitCursor)
         QApplication::restoreOverrideCursor();
 }
@@ -66,13 +86,16 @@ int Backend::ShowMessageBox(platform::Window* owner, const std::string& text,
 }
 
 std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Window* parent) {
-    return std::make_unique<PrintDevice>(WidgetOf(parent),
-                                         [this](const std::string& text) { ShowStatus(text); });
+    return std::make_unique<PrintDevice>(
+        WidgetOf(parent), [this](const std::string& path) { ShowFiledPrint(path); },
+        [this](const QString& path) { OpenInViewer(path); });
 }
 
 platform::HelpService& Backend::Help() {
-    if (!help)
+    if (!help) {
         help = std::make_unique<HelpWindow>();
+        help->SetNeighbour([this] { return WidgetOf(mainFrame); });
+    }
     return *help;
 }
 
@@ -182,6 +205,27 @@ QWidget* Backend::WidgetOf(const platform::Window* window) const {
 void Backend::ShowStatus(const std::string& text) {
     if (mainFrame)
         mainFrame->SetStatusText(text);
+}
+
+void Backend::ShowPassingStatus(const std::string& text) {
+    constexpr int ShowMilliseconds = 5000;
+    if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(mainFrame)))
+        frame->statusBar()->showMessage(QString::fromStdString(text), ShowMilliseconds);
+}
+
+void Backend::ShowFiledPrint(const std::string& path) {
+    const std::string text = "Kein Drucker eingerichtet, Ausdruck gespeichert: ";
+    auto* frame = dynamic_cast<FrameWidget*>(WidgetOf(mainFrame));
+    if (!frame) {
+        ShowStatus(text + path);
+        return;
+    }
+    const QString file = QString::fromStdString(path);
+    frame->ShowFileLink(QString::fromStdString(text), file, [this, file] { OpenInViewer(file); });
+}
+
+void Backend::OpenInViewer(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void Backend::ForgetFrame(const platform::FrameWindow& frame) {

@@ -64,8 +64,9 @@ private:
     bool cancelled = false;
 };
 
-PrintDevice::PrintDevice(QWidget* parent, std::function<void(const std::string&)> status)
-    : parent(parent), status(std::move(status)) {
+PrintDevice::PrintDevice(QWidget* parent, std::function<void(const std::string&)> filed,
+                         std::function<void(const QString&)> open)
+    : parent(parent), status(std::move(filed)), open(std::move(open)) {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     // Without a printer a plain QPrinter turns quietly into a PDF printer without a file, so the
     // target is decided here and the file named before painting begins.
@@ -253,10 +254,15 @@ PrintError PrintDevice::EndDocument() {
         outputFile.reset();
     }
     if (toFile && status)
-        status("Kein Drucker eingerichtet, Ausdruck gespeichert: " +
-               QDir::toNativeSeparators(outputPath).toStdString());
+        status(QDir::toNativeSeparators(outputPath).toStdString());
+    finishedPath = toFile ? outputPath : QString();
     outputPath.clear();
     return PrintError::None;
+}
+
+void PrintDevice::ShowFinishedDocument() {
+    if (!finishedPath.isEmpty() && open)
+        open(finishedPath);
 }
 
 void PrintDevice::AbortDocument(PrintError /*reason*/) {

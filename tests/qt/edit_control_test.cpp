@@ -106,6 +106,20 @@ TEST_F(EditControlTest, CutAndPasteGoThroughTheClipboard) {
     EXPECT_EQ(clipboard->text(), "a\r\nb");
 }
 
+TEST_F(EditControlTest, ClearIsOneStepThatCtrlZUndoes) {
+    editor.Insert("Sparplan\r\nZeile 2\r\n");
+    ProcessEvents();
+    editor.Insert("Zeile 3");
+    ProcessEvents();
+    editor.Clear();
+    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(editor.Selection(), Selection(0, 0));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor.Text(), "Sparplan\r\nZeile 2\r\nZeile 3");
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor.Text(), "Sparplan\r\nZeile 2\r\n");
+}
+
 TEST_F(EditControlTest, LongTableShowsItsCaretOnceTheEventLoopRuns) {
     edit.resize(400, 200);
     edit.show();
