@@ -19,7 +19,7 @@ public:
     // wireCommands hands the new main window its command handlers before it is shown.
     CalcApplication(platform::Backend& backend, std::string name,
                     std::function<void(MainWindow&)> wireCommands = {},
-                    std::string settingsPath = "finvw.000");
+                    std::string settingsPath = SettingsFileName);
     ~CalcApplication();
     CalcApplication(const CalcApplication&) = delete;
     CalcApplication& operator=(const CalcApplication&) = delete;

@@ -16,14 +16,19 @@ CalcDialog::CalcDialog(platform::Window& parent, const Letterhead& letterhead,
                        resources::DialogTemplateById(layout.templateId)),
       layout(layout), letterhead(letterhead), printer(parent.GetBackend()) {
     for (const FieldEntry& field : layout.fields)
-        AttachNumberField(*this, field.id, field.kind, CalcFieldTextLimit);
+        AddField(field);
     SetCommandHandler(platform::IdOk, [this] { ShowResult(); });
     SetCommandHandler(layout.printButton, [this] { PrintResult(); });
     SetCommandHandler(layout.helpButton, [this] { ShowHelp(); });
 }
 
+void CalcDialog::AddField(const FieldEntry& field) {
+    AttachNumberField(*this, field.id, field.kind, CalcFieldTextLimit);
+    fields.push_back(field);
+}
+
 void CalcDialog::SetupWindow() {
-    for (const FieldEntry& field : layout.fields)
+    for (const FieldEntry& field : fields)
         SetText(field.id, field.setupText);
     for (const RadioEntry& radio : layout.radios)
         SetCheck(radio.id, radio.checked);
@@ -84,10 +89,6 @@ PeriodMonths CalcDialog::ReadPeriod(std::initializer_list<int> ids) const {
         ++i;
     }
     return PeriodFromRadios(states);
-}
-
-void ReportNoFigure(platform::Window& dialog, const std::string& text) {
-    dialog.MessageBox(text, InputErrorCaption, platform::MbIconExclamation);
 }
 
 } // namespace finvista

@@ -3,16 +3,19 @@
 #pragma once
 
 #include "app/field_table.h"
+#include "app/input_checks.h"
+#include "app/letterhead.h"
 #include "core/numbers.h"
+#include "core/outcome.h"
 #include "platform/dialog.h"
 #include "platform/printer.h"
-#include "print/letterhead.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace finvista {
 
@@ -34,16 +37,6 @@ struct CalcDialogLayout {
 // Every edit field holds at most 19 characters (20 bytes with the terminator).
 inline constexpr int CalcFieldTextLimit = 20;
 
-// The unreadable-input message of the loan calculators.
-inline constexpr char LoanUnreadableText[] = "Die Eingaben konnten nicht richtig gelesen werden!";
-inline constexpr char LoanUnreadableCaption[] = "SCHWERER FEHLER";
-inline constexpr char InputErrorCaption[] = "Eingabefehler";
-inline constexpr char CorrectionCaption[] = "Berichtigung Eingabe";
-
-// No figure can be given for the input: says what is wrong and what to change (caption
-// "Eingabefehler", exclamation icon); nothing is shown or printed after it.
-void ReportNoFigure(platform::Window& dialog, const std::string& text);
-
 // A calculator dialog: button 1 (also Enter) runs ShowResult, the print button PrintResult,
 // the help button ShowHelp; button 2, Escape and the close box cancel. Each calculator reads
 // and checks its fields in its own order in ReadInputs.
@@ -56,6 +49,17 @@ public:
     // Reads every field anew, checks and computes; true when the result values are valid.
     // Messages about the input are shown on the way.
     virtual bool ReadInputs() = 0;
+
+    // Field reading: the text as the pattern reads it, at most 19 characters.
+    std::string FieldText(int id) const;
+    // ParseReal of the field; a failure clears ok and gives 0.
+    Real ReadReal(int id, bool& ok) const;
+    // ParseInteger of the field; a failure clears ok and gives 0.
+    std::int16_t ReadInteger(int id, bool& ok) const;
+    // The period code of radio buttons queried in the order monthly, quarterly, half-yearly
+    // and, where the calculator reads it, yearly: it starts as yearly and the last checked
+    // button wins.
+    PeriodMonths ReadPeriod(std::initializer_list<int> ids) const;
 
 protected:
     void SetupWindow() override;
@@ -75,21 +79,15 @@ protected:
     // The result box; the instalment credit uses the system's own message box instead.
     virtual void ShowResultBox(const std::string& text);
 
-    // Field reading: the text as the pattern reads it, at most 19 characters.
-    std::string FieldText(int id) const;
-    // ParseReal of the field; a failure clears ok and gives 0.
-    Real ReadReal(int id, bool& ok) const;
-    // ParseInteger of the field; a failure clears ok and gives 0.
-    std::int16_t ReadInteger(int id, bool& ok) const;
-    // The period code of radio buttons queried in the order monthly, quarterly, half-yearly
-    // and, where the calculator reads it, yearly: it starts as yearly and the last checked
-    // button wins.
-    PeriodMonths ReadPeriod(std::initializer_list<int> ids) const;
+    // A numeric field beyond the layout's: its text limit and input check now, its text at
+    // set-up.
+    void AddField(const FieldEntry& field);
 
     const Letterhead& LetterheadCopy() const { return letterhead; }
 
 private:
     CalcDialogLayout layout;
+    std::vector<FieldEntry> fields;
     Letterhead letterhead;
     platform::Printer printer;
 };
@@ -107,6 +105,135 @@ protected:
     }
 
     Figures figures;
+};
+
+// What a described calculator shows: the inputs as read and corrected, and what it computed.
+template <typename Inputs, typename Result> struct CalcFigures {
+    Inputs inputs;
+    Result result;
+};
+
+// One numeric field of a described calculator and the input it fills: a figure, a whole number,
+// or a figure held in an array of the inputs.
+template <typename Inputs> struct InputField {
+    FieldEntry entry;
+    Real Inputs::*real = nullptr;
+    std::int16_t Inputs::*whole = nullptr;
+    Real& (*element)(Inputs& inputs) = nullptr;
+};
+
+template <typename Inputs>
+constexpr InputField<Inputs> FigureField(int id, FieldKind kind, const char* setupText,
+                                         Real Inputs::*input) {
+    return {{id, kind, setupText}, input, nullptr};
+}
+
+template <typename Inputs>
+constexpr InputField<Inputs> WholeField(int id, FieldKind kind, const char* setupText,
+                                        std::int16_t Inputs::*input) {
+    return {{id, kind, setupText}, nullptr, input};
+}
+
+template <typename Inputs>
+constexpr InputField<Inputs> ElementField(int id, FieldKind kind, const char* setupText,
+                                          Real& (*element)(Inputs& inputs)) {
+    return {{id, kind, setupText}, nullptr, nullptr, element};
+}
+
+// One check of a described calculator; it sees the inputs after the earlier corrections and
+// whether all fields could be read.
+template <typename Inputs> using InputCheck = Finding (*)(Inputs& inputs, bool readable);
+
+// Whether a calculator stops at the first problem it reports, or runs every check on one press
+// (and so may show several boxes) before it refuses to compute.
+enum class CheckOrder { StopAtFirstProblem, EveryCheck };
+
+// A calculator as data: its template and buttons, the field each input comes from, its checks in
+// its own order, the calculation, the advice for each way the calculation can fail, and the text
+// of its result box.
+template <typename InputsT, typename ResultT, typename FailureT> struct CalcDescription {
+    using Inputs = InputsT;
+    using Result = ResultT;
+    using Failure = FailureT;
+    using Figures = CalcFigures<Inputs, Result>;
+
+    // The template, the radios' states at set-up, the buttons, the help topic, the box caption;
+    // its numeric fields are those below.
+    CalcDialogLayout layout;
+    std::span<const InputField<Inputs>> fields;
+    // The inputs that come from radio buttons (or from more fields than the table holds);
+    // clears readable like the field reading does.
+    void (*readChoices)(const CalcDialog& dialog, Inputs& inputs, bool& readable) = nullptr;
+    // The box shown when a field's text is not a figure.
+    Notice unreadable;
+    CheckOrder order = CheckOrder::StopAtFirstProblem;
+    std::span<const InputCheck<Inputs>> checks;
+    Outcome<Result, Failure> (*solve)(const Inputs& inputs) = nullptr;
+    // What is wrong and what to change, for each failure of solve.
+    std::string (*advice)(Failure failure) = nullptr;
+    std::string (*resultText)(const Figures& figures) = nullptr;
+};
+
+// A calculator dialog run from its description: read the fields, make the checks in the
+// description's order, solve, then show the result box or print.
+template <typename Description, typename PrintoutType>
+class DescribedDialog : public FiguresDialog<typename Description::Figures, PrintoutType> {
+    using Base = FiguresDialog<typename Description::Figures, PrintoutType>;
+
+public:
+    // description: lives as long as the dialog (a constant of the calculator).
+    DescribedDialog(platform::Window& parent, const Letterhead& letterhead,
+                    const Description& description)
+        : Base(parent, letterhead, description.layout), description(description) {
+        for (const auto& field : description.fields)
+            this->AddField(field.entry);
+    }
+
+    bool ReadInputs() override {
+        const bool stopAtFirst = description.order == CheckOrder::StopAtFirstProblem;
+        typename Description::Inputs inputs{};
+        bool readable = true;
+        for (const auto& field : description.fields) {
+            if (field.real != nullptr)
+                inputs.*field.real = this->ReadReal(field.entry.id, readable);
+            else if (field.whole != nullptr)
+                inputs.*field.whole = this->ReadInteger(field.entry.id, readable);
+            else
+                field.element(inputs) = this->ReadReal(field.entry.id, readable);
+        }
+        if (description.readChoices != nullptr)
+            description.readChoices(*this, inputs, readable);
+
+        bool passed = readable;
+        if (!readable) {
+            Show(*this, description.unreadable);
+            if (stopAtFirst)
+                return false;
+        }
+        for (const auto check : description.checks) {
+            if (!Report(*this, check(inputs, readable))) {
+                passed = false;
+                if (stopAtFirst)
+                    return false;
+            }
+        }
+        if (!passed)
+            return false;
+
+        const auto outcome = description.solve(inputs);
+        if (!outcome.Succeeded()) {
+            ReportNoFigure(*this, description.advice(outcome.Why()));
+            return false;
+        }
+        this->figures = {inputs, outcome.Value()};
+        return true;
+    }
+
+protected:
+    std::string ResultText() const override { return description.resultText(this->figures); }
+
+private:
+    const Description& description;
 };
 
 } // namespace finvista

@@ -1,8 +1,8 @@
 // The persisted settings: the letterhead dialog's texts and the converted letterhead record.
 #pragma once
 
+#include "app/letterhead.h"
 #include "platform/object_stream.h"
-#include "print/letterhead.h"
 
 #include <cstdint>
 #include <string>

@@ -7,9 +7,11 @@
 #include "platform/edit_control.h"
 #include "platform/help_service.h"
 #include "platform/message_box.h"
+#include "resources/help_file.h"
 #include "resources/resources.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace finvista {
@@ -34,9 +36,12 @@ constexpr const char* NoHelpCaption = "Menühilfen";
 
 // Shown when the settings cannot be saved at the end, so the user knows the letterhead of this
 // run is lost before the program goes.
-constexpr const char* WriteFailureText =
-    "Die Briefkopf-Einstellungen konnten nicht in der Datei finvw.000 gespeichert werden.\n"
-    "Vermutlich ist das Verzeichnis schreibgeschützt oder der Datenträger voll. ";
+std::string WriteFailureText() {
+    return std::string("Die Briefkopf-Einstellungen konnten nicht in der Datei ") +
+           SettingsFileName +
+           " gespeichert werden.\n"
+           "Vermutlich ist das Verzeichnis schreibgeschützt oder der Datenträger voll. ";
+}
 constexpr const char* WriteFailureCaption = "Schreibfehler";
 
 constexpr const char* IconName = "ICON_FINVW";
@@ -146,7 +151,7 @@ void MainWindow::ShowAbout() {
 void MainWindow::ShowHelpIndex() {
     platform::Backend& backend = GetBackend();
     backend.SetCursor(platform::CursorShape::Wait);
-    backend.Help().WinHelp(this, HelpFile, platform::HelpIndex, 0);
+    backend.Help().WinHelp(this, resources::HelpFileName, platform::HelpIndex, 0);
     backend.SetCursor(platform::CursorShape::Arrow);
 }
 
@@ -157,9 +162,9 @@ void MainWindow::Close() {
     if (settingsChanged) {
         settingsWritten = WriteSettings();
         if (!settingsWritten)
-            MessageBox(WriteFailureText, WriteFailureCaption, platform::MbIconExclamation);
+            MessageBox(WriteFailureText(), WriteFailureCaption, platform::MbIconExclamation);
     }
-    GetBackend().Help().WinHelp(this, HelpFile, platform::HelpQuit, 0);
+    GetBackend().Help().WinHelp(this, resources::HelpFileName, platform::HelpQuit, 0);
     Destroy();
     GetBackend().Quit(0);
 }

@@ -1,9 +1,9 @@
-// The program's main window: the editor under menu 100, the settings and the remembered plan
-// inputs, and the dispatch of every command.
+// The program's main window: the editor under menu 100, the settings, and the dispatch of every
+// command.
 #pragma once
 
 #include "app/letterhead_settings.h"
-#include "app/plan_inputs.h"
+#include "app/settings_file.h"
 #include "platform/frame_window.h"
 
 #include <cstdint>
@@ -30,13 +30,11 @@ enum MainCommand : int {
     CmAbout = 402,
 };
 
-inline constexpr const char* HelpFile = "FINVW.HLP";
-
 class MainWindow : public platform::FrameWindow {
 public:
-    // settingsPath: the settings file, "finvw.000" in the current directory. Reads the
+    // settingsPath: the settings file, SettingsFileName in the current directory. Reads the
     // settings (defaults when the file is missing or unusable) and sets title, icon and menu.
-    explicit MainWindow(platform::Backend& backend, std::string settingsPath = "finvw.000");
+    explicit MainWindow(platform::Backend& backend, std::string settingsPath = SettingsFileName);
     ~MainWindow() override;
 
     // The handler of a command number (calculators, plans, letterhead, editor printing).
@@ -60,10 +58,6 @@ public:
     bool SettingsWritten() const { return settingsWritten; }
     // Whether the window has been closed (by 108, Alt+X, the close box or the system menu).
     bool Closed() const { return closed; }
-
-    SavingsPlanInput savingsPlanInput;
-    RepaymentPlanInput repaymentPlanInput;
-    SpecialRepaymentInput specialRepaymentInput;
 
     // FrameWindow
     void OnCommand(int id) override;

@@ -54,11 +54,12 @@ std::string PadLeft(std::string text, int width) {
     return text;
 }
 
-// The significant decimal digits of a positive finite value: digit[0] stands at the position
-// 10^exponent, digit[k] at 10^(exponent - k).
+// The decimal digits of a positive finite value: digit[0] stands at the position 10^exponent,
+// digit[k] at 10^(exponent - k). A double's shortest round-trip form has at most 17 digits; one
+// more place takes the carry of a rounding.
 struct DecimalDigits {
-    static constexpr int Significant = 12;
-    std::array<int, Significant> digit{};
+    static constexpr int Capacity = 18;
+    std::array<int, Capacity> digit{};
     int count = 0;
     int exponent = 0;
 
@@ -80,7 +81,47 @@ struct DecimalDigits {
         }
         digit.fill(0);
         digit[0] = 1;
+        count = count > 0 ? count : 1;
         ++exponent;
+    }
+
+    // Keeps the digits down to the position 10^position and rounds half away from zero on the
+    // first digit dropped.
+    void RoundAt(int position) {
+        const int kept = exponent - position + 1;
+        if (count == 0 || kept >= count) {
+            return;
+        }
+        if (kept < 0) {
+            digit.fill(0);
+            count = 0;
+            return;
+        }
+        const bool roundsUp = digit[static_cast<std::size_t>(kept)] >= 5;
+        for (int k = kept; k < count; ++k) {
+            digit[static_cast<std::size_t>(k)] = 0;
+        }
+        count = kept;
+        if (roundsUp) {
+            if (count == 0) {
+                // Every kept position is 0: the value becomes one unit at the last kept position.
+                digit[0] = 1;
+                count = 1;
+                exponent = position;
+            } else {
+                RoundUp();
+            }
+        }
+    }
+
+    // Positions beyond the first `significant` digits print as 0.
+    void KeepSignificant(int significant) {
+        for (int k = significant; k < count; ++k) {
+            digit[static_cast<std::size_t>(k)] = 0;
+        }
+        if (count > significant) {
+            count = significant;
+        }
     }
 
     bool IsZero() const {
@@ -93,35 +134,30 @@ struct DecimalDigits {
     }
 };
 
-// Twelve significant digits of `magnitude`, rounded half away from zero from its 17-digit
-// decimal expansion (enough to tell every double apart).
-DecimalDigits TwelveDigits(Real magnitude) {
+// The digits of the decimal number `magnitude` stands for: its shortest round-trip form, so that
+// 2.675, held as 2.67499999999999982, reads as 2.675.
+DecimalDigits ShortestDigits(Real magnitude) {
     DecimalDigits result;
     if (magnitude == 0) {
         return result;
     }
     std::array<char, 64> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::scientific, 16);
-    // The text is d.dddddddddddddddde±xx.
-    std::array<int, 17> expansion{};
-    expansion[0] = buffer[0] - '0';
-    for (std::size_t k = 1; k < expansion.size(); ++k) {
-        expansion[k] = buffer[k + 1] - '0';
+                                       std::chars_format::scientific);
+    // The text is d[.ddd…]e±xx.
+    const char* p = buffer.data();
+    while (p < written.ptr && *p != 'e') {
+        if (*p != '.') {
+            result.digit[static_cast<std::size_t>(result.count)] = *p - '0';
+            ++result.count;
+        }
+        ++p;
     }
-    const char* exponentText = buffer.data() + 19;
-    if (*exponentText == '+') {
-        ++exponentText;
+    ++p;
+    if (p < written.ptr && *p == '+') {
+        ++p;
     }
-    std::from_chars(exponentText, written.ptr, result.exponent);
-
-    result.count = DecimalDigits::Significant;
-    for (std::size_t k = 0; k < result.digit.size(); ++k) {
-        result.digit[k] = expansion[k];
-    }
-    if (expansion[DecimalDigits::Significant] >= 5) {
-        result.RoundUp();
-    }
+    std::from_chars(p, written.ptr, result.exponent);
     return result;
 }
 
@@ -221,32 +257,11 @@ std::string FormatReal(Real value, int width, int decimals) {
     if (decimals < 0) {
         decimals = 0;
     }
-    DecimalDigits digits = TwelveDigits(std::fabs(value));
-
-    // Keep the digits down to the last shown decimal and round on the next one.
+    // One rounding, at the last shown decimal, of the decimal value the double stands for.
+    DecimalDigits digits = ShortestDigits(std::fabs(value));
     const int lastShown = -decimals;
-    const int kept = digits.exponent - lastShown + 1;
-    if (digits.count > 0) {
-        if (kept <= 0) {
-            const bool roundsUp = kept == 0 && digits.digit[0] >= 5;
-            digits.digit.fill(0);
-            digits.count = 0;
-            if (roundsUp) {
-                digits.digit[0] = 1;
-                digits.count = 1;
-                digits.exponent = lastShown;
-            }
-        } else if (kept < digits.count) {
-            const bool roundsUp = digits.digit[static_cast<std::size_t>(kept)] >= 5;
-            for (int k = kept; k < digits.count; ++k) {
-                digits.digit[static_cast<std::size_t>(k)] = 0;
-            }
-            digits.count = kept;
-            if (roundsUp) {
-                digits.RoundUp();
-            }
-        }
-    }
+    digits.RoundAt(lastShown);
+    digits.KeepSignificant(12);
 
     std::string text;
     if (value < 0 && !digits.IsZero()) {

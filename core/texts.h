@@ -26,9 +26,11 @@ bool ParseReal(std::string_view text, Real& value);
 // A value outside the 16-bit range fails. On failure `value` is 0 and the result is false.
 bool ParseInteger(std::string_view text, std::int16_t& value);
 
-// Fixed point with `decimals` digits after a ".", rounded half away from zero at the last shown
-// decimal, at most 12 significant digits (further positions print as 0), right-aligned in
-// `width` characters; a longer text is not cut. A value that rounds to zero prints without sign.
+// Fixed point with `decimals` digits after a ".", right-aligned in `width` characters; a longer
+// text is not cut. The decimal value the double stands for (its shortest round-trip form, so
+// 2.675 is 2.675 although it is held as 2.67499999…) is rounded once, half away from zero, at the
+// last shown decimal; positions beyond the twelfth significant digit then print as 0. A value
+// that rounds to zero prints without sign.
 std::string FormatReal(Real value, int width, int decimals);
 
 // Decimal digits, "-" when negative, right-aligned in `width` characters (not cut when longer).

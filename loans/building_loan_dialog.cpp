@@ -52,24 +52,12 @@ bool BuildingLoanDialog::ReadInputs() {
     const Real closingFee = ReadReal(108, success);
 
     if (!success)
-        MessageBox(LoanUnreadableText, LoanUnreadableCaption, platform::MbOk);
+        Show(*this, UnreadableInput);
 
-    const struct {
-        Real value;
-        const char* message;
-    } required[] = {
-        {payout - closingFee, "Auszahlung fehlt"},
-        {repaymentAmount, "Rückzahlung fehlt"},
-        {nominalRate, "Zinssatz fehlt"},
-        {monthlyInstalment, "Tilgungsrate fehlt"},
-    };
-    for (const auto& input : required) {
-        if (success && IsMissing(input.value)) {
-            success = false;
-            MessageBox(input.message, InputErrorCaption, platform::MbIconQuestion);
-        }
-    }
-    if (!success)
+    if (!success || !CheckRequired(*this, {{IsMissing(payout - closingFee), "Auszahlung fehlt"},
+                                           {IsMissing(repaymentAmount), "Rückzahlung fehlt"},
+                                           {IsMissing(nominalRate), "Zinssatz fehlt"},
+                                           {IsMissing(monthlyInstalment), "Tilgungsrate fehlt"}}))
         return false;
 
     // The repayment percent that makes the engine's instalment the monthly instalment entered.

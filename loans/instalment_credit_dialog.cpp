@@ -1,7 +1,7 @@
 #include "loans/instalment_credit_dialog.h"
 
 #include "core/texts.h"
-#include "loans/loan_dialog.h"
+#include "loans/loan_texts.h"
 #include "platform/message_box.h"
 
 namespace finvista {
@@ -87,23 +87,12 @@ bool InstalmentCreditDialog::ReadInputs() {
     repaymentMonth = rebateVariant ? ReadInteger(106, success) : std::int16_t{0};
 
     if (!success)
-        MessageBox(LoanUnreadableText, LoanUnreadableCaption, platform::MbOk);
+        Show(*this, UnreadableInput);
 
-    const struct {
-        bool missing;
-        const char* message;
-    } required[] = {
-        {IsMissing(creditAmount), "Kreditbetrag fehlt"},
-        {IsMissing(monthlyRatePercent), "Zinssatz fehlt"},
-        {IsMissing(instalment) && instalmentCount < 1, "Tilgung fehlt"},
-    };
-    for (const auto& input : required) {
-        if (success && input.missing) {
-            success = false;
-            MessageBox(input.message, InputErrorCaption, platform::MbIconQuestion);
-        }
-    }
-    if (!success)
+    if (!success ||
+        !CheckRequired(*this, {{IsMissing(creditAmount), "Kreditbetrag fehlt"},
+                               {IsMissing(monthlyRatePercent), "Zinssatz fehlt"},
+                               {IsMissing(instalment) && instalmentCount < 1, "Tilgung fehlt"}}))
         return false;
 
     InstalmentCreditEngine engine;

@@ -1,5 +1,7 @@
 #include "loans/instalment_credit_engine.h"
 
+#include "core/exact_amounts.h"
+
 #include <cmath>
 
 namespace finvista {
@@ -8,6 +10,8 @@ namespace {
 // The count the design falls back to when the instalment hardly exceeds the interest.
 constexpr std::int16_t FallbackCount = 12000;
 constexpr Real CountLimit = 32000;
+// An amount in pfennigs times a percentage in RateUnit is this many times a number of pfennigs.
+constexpr Wide PercentOfPfennigs = 100 * RateUnit;
 
 } // namespace
 
@@ -41,35 +45,55 @@ bool InstalmentCreditEngine::Compute(Real creditAmountIn, Real feePercentIn,
     instalmentCount = instalmentCountIn;
     repaymentMonth = repaymentMonthIn;
 
-    feeAmount = WholePart(creditAmount * feePercent) / 100;
+    // Fee, interest, total and instalments are whole pfennigs of the decimal inputs, computed
+    // exactly: Int(credit × percent) is a number of pfennigs, cut towards zero.
+    Wide credit = 0;
+    Wide feeUnits = 0;
+    Wide rateUnits = 0;
+    Wide fee = 0;
+    if (!Pfennigs(creditAmount, credit) || !RateUnits(feePercent, feeUnits) ||
+        !RateUnits(monthlyRatePercent, rateUnits) || !Multiply(credit, feeUnits, fee)) {
+        failure = InstalmentCreditFailure::NoEffectiveRate;
+        return false;
+    }
+    fee /= PercentOfPfennigs;
+    feeAmount = Dm(fee);
     if (instalmentCount < 0) {
         failure = InstalmentCreditFailure::NegativeCount;
         return false;
     }
-    if (instalmentCount == 0 && !CountFromInstalment()) {
+    if (instalmentCount == 0 && !CountFromInstalment(credit, fee, rateUnits)) {
         return false;
     }
-    interestAmount = WholePart((creditAmount * monthlyRatePercent) * instalmentCount) / 100;
-    totalAmount = (creditAmount + feeAmount) + interestAmount;
+    const Wide count = instalmentCount;
+    Wide interest = 0;
+    Wide total = 0;
+    if (!Multiply(credit, rateUnits, interest) || !Multiply(interest, count, interest) ||
+        !Add(credit, fee, total) || !Add(total, interest / PercentOfPfennigs, total)) {
+        failure = InstalmentCreditFailure::NoEffectiveRate;
+        return false;
+    }
+    interest /= PercentOfPfennigs;
+    interestAmount = Dm(interest);
+    totalAmount = Dm(total);
     instalment = totalAmount / instalmentCount;
-    followingInstalment = TruncateToCents(instalment);
-    firstInstalment = totalAmount - (instalmentCount - 1) * followingInstalment;
-    // The following instalments rise by a pfennig until the first one, which takes the rest of
-    // the total, exceeds them by at most a pfennig. Both are whole pfennigs, so a difference
-    // above one pfennig only by the binary rounding of the total is one pfennig. A pfennig more
-    // on each of many following instalments can take more than the whole first instalment; the
-    // raising stops before the first instalment would fall to 0 or below, and the first
+    // The following instalments are the average cut to pfennigs, raised by a pfennig until the
+    // first one, which takes the rest of the total, exceeds them by at most a pfennig. A pfennig
+    // more on each of many following instalments can take more than the whole first instalment;
+    // the raising stops before the first instalment would fall to 0 or below, and the first
     // instalment then keeps the larger rest.
-    const Real roundingSlack = ReferencePrecision * std::fabs(totalAmount);
-    while (firstInstalment - followingInstalment > 0.01 + roundingSlack) {
-        const Real raised = followingInstalment + 0.01;
-        const Real rest = totalAmount - (instalmentCount - 1) * raised;
-        if (!(rest > roundingSlack)) {
+    Wide following = total / count;
+    Wide first = total - (count - 1) * following;
+    while (first - following > 1) {
+        const Wide rest = total - (count - 1) * (following + 1);
+        if (rest <= 0) {
             break;
         }
-        followingInstalment = raised;
-        firstInstalment = rest;
+        following += 1;
+        first = rest;
     }
+    followingInstalment = Dm(following);
+    firstInstalment = Dm(first);
     if (!SolveEffectiveRate()) {
         failure = InstalmentCreditFailure::NoEffectiveRate;
         return false;
@@ -81,7 +105,7 @@ bool InstalmentCreditEngine::Compute(Real creditAmountIn, Real feePercentIn,
     return true;
 }
 
-bool InstalmentCreditEngine::CountFromInstalment() {
+bool InstalmentCreditEngine::CountFromInstalment(Wide credit, Wide fee, Wide rateUnits) {
     const Real overInterest = instalment - creditAmount * monthlyRatePercent / 100;
     const Real estimate =
         ExceedsTolerance(overInterest) ? (creditAmount + feeAmount) / overInterest : FallbackCount;
@@ -92,7 +116,20 @@ bool InstalmentCreditEngine::CountFromInstalment() {
         failure = InstalmentCreditFailure::InstalmentNotAboveInterest;
         return false;
     }
-    instalmentCount = static_cast<std::int16_t>(WholePart(estimate));
+    // The whole part of the exact quotient (credit + fee) / (instalment - one month's interest),
+    // all in pfennigs times PercentOfPfennigs.
+    Wide requested = 0;
+    Wide over = 0;
+    Wide monthInterest = 0;
+    Wide repaid = 0;
+    if (!Pfennigs(instalment, requested) || !Multiply(requested, PercentOfPfennigs, over) ||
+        !Multiply(credit, rateUnits, monthInterest) || !Add(over, -monthInterest, over) ||
+        over <= 0 || !Add(credit, fee, repaid) || !Multiply(repaid, PercentOfPfennigs, repaid)) {
+        instalmentCount = 0;
+        failure = InstalmentCreditFailure::InstalmentNotAboveInterest;
+        return false;
+    }
+    instalmentCount = static_cast<std::int16_t>(repaid / over);
     if (instalmentCount < 1) {
         failure = InstalmentCreditFailure::InstalmentAboveTotal;
         return false;

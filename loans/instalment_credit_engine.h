@@ -3,6 +3,7 @@
 // rebate on early repayment in full.
 #pragma once
 
+#include "core/exact_amounts.h"
 #include "core/instalment_engine.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ enum class InstalmentCreditFailure : std::int8_t {
     // The number of instalments entered is negative.
     NegativeCount,
     // No effective rate from LowestRate to HighestRate makes the credit equal to the
-    // instalments.
+    // instalments, or the amounts are too large to be computed to the pfennig.
     NoEffectiveRate,
     // The rebate for the repayment month is not a figure.
     NoRebate,
@@ -58,7 +59,9 @@ public:
     std::int16_t RepaymentMonth() const { return repaymentMonth; }
 
 private:
-    bool CountFromInstalment();
+    // The count from the requested instalment, for the credit and fee in pfennigs and the
+    // monthly rate in RateUnit.
+    bool CountFromInstalment(Wide credit, Wide fee, Wide rateUnits);
     bool SolveEffectiveRate();
     bool ComputeRebate();
     // Credit compounded yearly at `rate` less the average instalments paid at each month's

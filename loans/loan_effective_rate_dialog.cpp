@@ -56,7 +56,7 @@ bool LoanEffectiveRateDialog::ReadInputs() {
     std::int16_t termMonths = ReadInteger(114, success);
 
     if (!success)
-        MessageBox(LoanUnreadableText, LoanUnreadableCaption, platform::MbOk);
+        Show(*this, UnreadableInput);
 
     if (Months(paymentPeriod) > Months(interestPeriod)) {
         interestPeriod = paymentPeriod;
@@ -72,21 +72,9 @@ bool LoanEffectiveRateDialog::ReadInputs() {
                    CorrectionCaption, platform::MbIconInformation);
     }
 
-    const struct {
-        Real value;
-        const char* message;
-    } required[] = {
-        {payout, "Auszahlung fehlt"},
-        {repaymentAmount, "Rückzahlung fehlt"},
-        {nominalRate, "Zinssatz fehlt"},
-    };
-    for (const auto& input : required) {
-        if (success && IsMissing(input.value)) {
-            success = false;
-            MessageBox(input.message, InputErrorCaption, platform::MbIconQuestion);
-        }
-    }
-    if (!success)
+    if (!success || !CheckRequired(*this, {{IsMissing(payout), "Auszahlung fehlt"},
+                                           {IsMissing(repaymentAmount), "Rückzahlung fehlt"},
+                                           {IsMissing(nominalRate), "Zinssatz fehlt"}}))
         return false;
 
     // "Tilgung in %" and "ODER Rate in DM" are alternatives: the instalment counts when it

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/calc_dialog.h"
-#include "loans/loan_dialog.h"
 #include "loans/loan_rate_engine.h"
+#include "loans/loan_texts.h"
 #include "print/result_printout.h"
 
 #include <cstdint>

@@ -9,8 +9,6 @@ namespace {
 // Month iterates at or beyond this bound are evaluated at a term of 100 years.
 constexpr Real TermIterateLimit = 32000;
 constexpr std::int16_t FarTermMonths = 1200;
-// The largest error an amount may carry and still be exact to the pfennig.
-constexpr Real HalfPfennig = 0.005;
 
 } // namespace
 
@@ -65,17 +63,19 @@ Real LoanRateEngine::DebtAfter(Real principal, Real rate, PeriodMonths period,
            payment * InstalmentEndFactor(rate, paymentMonths, period, true);
 }
 
-Real LoanRateEngine::DebtAtMonth(std::int16_t months) {
+Real LoanRateEngine::DebtAtMonth(std::int16_t months, bool& signKnown) {
     termMonths = months;
     Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
-    // The debt is the grown loan less the grown instalments. Where these exceed what the
-    // reference real type holds to the pfennig, their difference is rounding noise: an
-    // instalment of exactly the interest would seem to repay the loan after some centuries.
+    // The debt is the grown loan less the grown instalments. A difference within the precision
+    // of these two amounts is rounding noise whose sign means nothing: with an instalment of
+    // exactly the interest it would seem to repay the loan after some centuries.
     const Real grown = repaymentAmount * GrowthFactor(nominalRate, termMonths, interestPeriod);
-    if (!(grown * ReferencePrecision <= HalfPfennig)) {
-        return NoFigure;
-    }
-    return DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
+    const Real paid =
+        payment * InstalmentEndFactor(nominalRate, paymentPeriod, interestPeriod, true);
+    const Real debt = grown - paid;
+    const Real noise = ReferencePrecision * (std::fabs(grown) + std::fabs(paid));
+    signKnown = debt == 0 ? noise == 0 : std::fabs(debt) > noise;
+    return debt;
 }
 
 bool LoanRateEngine::SearchTerm() {
@@ -118,24 +118,36 @@ bool LoanRateEngine::SearchTerm() {
 }
 
 bool LoanRateEngine::RepaidTerm() {
-    Real debt = DebtAtMonth(0);
-    for (int month = 0; month < LargestCount && IsFigure(debt); ++month) {
-        const Real next = DebtAtMonth(static_cast<std::int16_t>(month + 1));
-        if (debt > 0 && next <= 0) {
-            termMonths = static_cast<std::int16_t>(month);
-            return month >= 1;
+    int lastAbove = -1;
+    for (int month = 0; month <= LargestCount; ++month) {
+        bool signKnown = false;
+        const Real debt = DebtAtMonth(static_cast<std::int16_t>(month), signKnown);
+        if (!IsFigure(debt)) {
+            return false;
         }
-        debt = next;
+        if (!signKnown) {
+            continue;
+        }
+        if (debt > 0) {
+            lastAbove = month;
+        } else if (lastAbove >= 0) {
+            termMonths = static_cast<std::int16_t>(lastAbove);
+            return lastAbove >= 1;
+        }
     }
     return false;
 }
 
 bool LoanRateEngine::SolveTerm() {
-    // The debt falls as the months pass; the check wants a rising function.
-    const auto repaid = [this](std::int16_t months) { return -DebtAtMonth(months); };
+    // A month whose debt is lost in the rounding tells nothing about the sign.
+    const auto debt = [this](std::int16_t months) {
+        bool signKnown = false;
+        const Real value = DebtAtMonth(months, signKnown);
+        return signKnown ? value : NoFigure;
+    };
     if (SearchTerm()) {
         const std::int16_t found = termMonths;
-        if (found >= 1 && WholeRootLiesNear(repaid, found)) {
+        if (found >= 1 && WholeRootLiesNear(debt, found)) {
             termMonths = found;
             return true;
         }

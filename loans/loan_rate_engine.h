@@ -10,9 +10,9 @@ namespace finvista {
 // Why a computation gave no usable figures.
 enum class LoanRateFailure : std::int8_t {
     None,
-    // The loan is not repaid within 32767 months, or not before the grown loan is too large
-    // for the debt to be exact to the pfennig (the instalment does not cover the interest, or
-    // hardly more), or it is repaid before the first month ends, or the remaining debt is not
+    // The loan is not repaid within 32767 months (the instalment does not cover the interest,
+    // or hardly more, so that the debt is lost in the rounding of the grown loan before it
+    // changes sign), or it is repaid before the first month ends, or the remaining debt is not
     // a figure.
     NoTerm,
     // No effective rate from LowestRate to HighestRate makes the payout equal to the
@@ -52,16 +52,17 @@ private:
     // `paymentMonths` months.
     Real DebtAfter(Real principal, Real rate, PeriodMonths period,
                    PeriodMonths paymentMonths) const;
-    // Debt after `months` months; leaves the months in termMonths and their split. Not a
-    // figure (NoFigure) when the grown loan is too large for the debt to be exact to the
-    // pfennig.
-    Real DebtAtMonth(std::int16_t months);
+    // Debt after `months` months; leaves the months in termMonths and their split. signKnown is
+    // false when the debt lies within the rounding of the grown loan and instalments it is the
+    // difference of, so that its sign is not known.
+    Real DebtAtMonth(std::int16_t months, bool& signKnown);
     // The secant search over real month counts; leaves its month in termMonths. False when it
     // gives no month: the debt does not fall between months 5 and 10, or an iterate leaves the
     // range of months or figures.
     bool SearchTerm();
     // The last month whose debt is still above 0 before the first month whose debt is 0 or
-    // less, counted from month 0, into termMonths. False when there is none from 1 to 32766.
+    // less, counted from month 0, into termMonths; months whose debt has no known sign are
+    // passed over. False when there is none from 1 to 32766.
     bool RepaidTerm();
     // The term of the loan: the month of SearchTerm when the debt changes sign within one month
     // of it, otherwise the month of RepaidTerm.

@@ -4,11 +4,18 @@
 #include "plans/repayment_plan_command.h"
 #include "plans/savings_plan_command.h"
 
+#include <memory>
+
 namespace finvista {
 
 void InstallPlanCommands(MainWindow& mainWindow) {
-    mainWindow.SetCommandHandler(102, [&mainWindow] { RunRepaymentPlanCommand(mainWindow); });
-    mainWindow.SetCommandHandler(205, [&mainWindow] { RunSavingsPlanCommand(mainWindow); });
+    // Each command lives as long as its handler, and so do the inputs it remembers; the copies
+    // of a handler that the window calls share the one command.
+    auto repaymentPlan = std::make_shared<RepaymentPlanCommand>();
+    mainWindow.SetCommandHandler(102,
+                                 [&mainWindow, repaymentPlan] { repaymentPlan->Run(mainWindow); });
+    auto savingsPlan = std::make_shared<SavingsPlanCommand>();
+    mainWindow.SetCommandHandler(205, [&mainWindow, savingsPlan] { savingsPlan->Run(mainWindow); });
 }
 
 } // namespace finvista

@@ -1,6 +1,7 @@
 // Amortisation schedule of a loan computed month by month and read one table row at a time.
 #pragma once
 
+#include "core/exact_amounts.h"
 #include "core/numbers.h"
 
 #include <array>
@@ -24,10 +25,14 @@ enum class RepaymentPlanFailure : std::int8_t {
     // figure; the plan is finished at once.
     InvalidInput,
     // The instalment, or a figure while the months were processed, left the range of figures
-    // (IsFigure); the plan stops there.
+    // (IsFigure), or an input lies so far beyond the fields' limits that it has no exact
+    // pfennigs; the plan stops there.
     OutOfRange,
 };
 
+// Amounts count in whole pfennigs and the rates as the decimal numbers the fields show; every
+// figure is computed exactly from them.
+//
 // The debt is paid out in the payout month, earns simple monthly interest from the month after,
 // which is charged to the debt in the months where an interest period ends, and is reduced by a
 // fixed instalment at the end of every month where a repayment period ends and by up to three
@@ -63,10 +68,10 @@ public:
     Real PeriodInterest();
     Real PeriodRepayments();
 
-    Real Instalment() const { return instalment; }
-    Real Balance() const { return balance; }
-    Real TotalInterest() const { return totalInterest; }
-    Real TotalRepayments() const { return totalRepayments; }
+    Real Instalment() const { return Dm(instalment); }
+    Real Balance() const { return Dm(balance); }
+    Real TotalInterest() const { return Dm(totalInterest); }
+    Real TotalRepayments() const { return Dm(totalRepayments); }
     bool Finished() const { return finished; }
     std::int16_t Year() const { return year; }
     std::int16_t Month() const { return month; }
@@ -80,8 +85,9 @@ public:
 private:
     void ResetFields();
     void AdvanceMonth();
-    void ChargeInterest();
-    void Repay(Real amount);
+    // `ok` turns false when a sum leaves the range of Wide.
+    void ChargeInterest(bool& ok);
+    void Repay(Wide amount, bool& ok);
 
     Real loanAmount;
     Real interestRate;
@@ -93,15 +99,18 @@ private:
     std::int16_t payoutMonth;
     std::int16_t remainingMonths; // below 0 after the term
     std::array<SpecialRepayment, 3> specials;
-    Real instalment;
-    Real balance;
-    Real accruedInterest;
-    Real periodInterest;
-    Real periodRepayments;
+    // Amounts in pfennigs; the interest accrued in pfennigs times the interest divisor.
+    std::array<Wide, 3> specialPfennigs;
+    Wide rateUnits;
+    Wide instalment;
+    Wide balance;
+    Wide accruedInterest;
+    Wide periodInterest;
+    Wide periodRepayments;
     std::int16_t year;
     std::int16_t month;
-    Real totalInterest;
-    Real totalRepayments;
+    Wide totalInterest;
+    Wide totalRepayments;
     bool stopWhenRepaid;
     bool hasSpecials;
     bool finished;

@@ -174,11 +174,11 @@ bool RepaymentPlanTable(const RepaymentPlanValues& values, std::vector<std::stri
     return true;
 }
 
-void RunRepaymentPlanCommand(MainWindow& mainWindow) {
+void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
     PlanDialog loanDialog(mainWindow, LoanTemplate, PlanHelpButton, HelpContext);
-    BindLoanDialog(loanDialog, mainWindow.repaymentPlanInput);
+    BindLoanDialog(loanDialog, loanInput);
     PlanDialog specialsDialog(mainWindow, SpecialsTemplate, PlanHelpButton, HelpContext);
-    BindSpecialsDialog(specialsDialog, mainWindow.specialRepaymentInput);
+    BindSpecialsDialog(specialsDialog, specialsInput);
 
     RepaymentPlanValues values;
     std::vector<std::string> table;
@@ -188,10 +188,10 @@ void RunRepaymentPlanCommand(MainWindow& mainWindow) {
         // Cancel or Escape in the second dialog means no special repayments.
         const bool specialsWanted = specialsDialog.RunModal() == platform::IdOk;
         values = RepaymentPlanValues{};
-        if (!ReadRepaymentPlanInput(mainWindow.repaymentPlanInput, mainWindow, values))
+        if (!ReadRepaymentPlanInput(loanInput, mainWindow, values))
             continue;
         if (specialsWanted &&
-            !ReadSpecialRepayments(mainWindow.specialRepaymentInput, mainWindow, values))
+            !ReadSpecialRepayments(specialsInput, mainWindow, values))
             continue;
         // The schedule is computed before anything is printed or written, so a schedule without
         // usable figures leaves editor and printer alone and both dialogs open again.

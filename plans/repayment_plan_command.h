@@ -52,9 +52,18 @@ bool ReadSpecialRepayments(const SpecialRepaymentInput& input, platform::Window&
 // schedule has no usable figures; lines is then empty.
 bool RepaymentPlanTable(const RepaymentPlanValues& values, std::vector<std::string>& lines);
 
-// The whole command: dialog 102 on mainWindow.repaymentPlanInput, then dialog 103 on
-// mainWindow.specialRepaymentInput (Escape there switches the special repayments off), both
-// reopened while the input is invalid, then the printout or the table in the editor.
-void RunRepaymentPlanCommand(MainWindow& mainWindow);
+// The whole command. It remembers the inputs of both dialogs from one run to the next for as
+// long as it lives; they start from their defaults.
+class RepaymentPlanCommand {
+public:
+    // Dialog 102 on the remembered loan inputs, then dialog 103 on the remembered special
+    // repayments (Escape there switches the special repayments off), both reopened while the
+    // input is invalid, then the printout or the table in the editor.
+    void Run(MainWindow& mainWindow);
+
+private:
+    RepaymentPlanInput loanInput;
+    SpecialRepaymentInput specialsInput;
+};
 
 } // namespace finvista

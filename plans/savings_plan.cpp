@@ -2,9 +2,27 @@
 
 #include "core/interest_engine.h"
 
-#include <cmath>
-
 namespace finvista {
+namespace {
+
+// A month's interest on an amount in pfennigs, balance × rate / 1200, is this many times the
+// balance in pfennigs times the rate in RateUnit.
+constexpr Wide InterestDivisor = 1200 * RateUnit;
+
+// Checked arithmetic of one month: `ok` turns false on an overflow of Wide.
+Wide Times(Wide a, Wide b, bool& ok) {
+    Wide result = 0;
+    ok = ok && Multiply(a, b, result);
+    return result;
+}
+
+Wide Plus(Wide a, Wide b, bool& ok) {
+    Wide result = 0;
+    ok = ok && Add(a, b, result);
+    return result;
+}
+
+} // namespace
 
 void SavingsPlan::ResetFields() {
     oneOff = 0;
@@ -16,6 +34,7 @@ void SavingsPlan::ResetFields() {
     startYear = 1993;
     startMonth = 11;
     termMonths = 0;
+    rateUnits = 0;
     payment = 0;
     balance = 0;
     accruedInterest = 0;
@@ -45,9 +64,6 @@ bool SavingsPlan::Init(Real oneOffAmount, Real rateOfInterest, Real rateAmount,
     startMonth = firstMonth;
     termMonths = term;
     planPeriod = Months(planPeriodCode);
-    payment = rate;
-    balance = oneOff;
-    totalPayments = 0;
     year = startYear;
     month = startMonth;
     monthCount = 0;
@@ -56,11 +72,18 @@ bool SavingsPlan::Init(Real oneOffAmount, Real rateOfInterest, Real rateAmount,
     const bool usable = IsPeriodCode(interestPeriod) && IsPeriodCode(ratePeriod) &&
                         IsPeriodCode(planPeriod) && startMonth >= 1 && startMonth <= 12 &&
                         IsFigure(oneOff) && IsFigure(interestRate) && IsFigure(rate);
-    if (!usable) {
-        fault = SavingsPlanFailure::InvalidInput;
+    // Figures far beyond the fields' limits have no exact pfennigs.
+    const bool exact = usable && Pfennigs(oneOff, balance) && RateUnits(interestRate, rateUnits) &&
+                       Pfennigs(rate, payment);
+    totalPayments = 0;
+    if (!exact) {
+        balance = 0;
+        rateUnits = 0;
+        payment = 0;
+        fault = usable ? SavingsPlanFailure::OutOfRange : SavingsPlanFailure::InvalidInput;
         finished = true;
     }
-    return usable;
+    return exact;
 }
 
 bool SavingsPlan::IsDue(std::int16_t monthOfYear, PeriodMonths periodCode, bool atEnd) {
@@ -78,60 +101,65 @@ void SavingsPlan::AdvanceMonth() {
     year = date.year;
 }
 
-void SavingsPlan::CreditInterest() {
-    accruedInterest = TruncateToCents(accruedInterest);
-    balance = balance + accruedInterest;
-    periodInterest = periodInterest + accruedInterest;
-    totalInterest = totalInterest + accruedInterest;
+void SavingsPlan::CreditInterest(bool& ok) {
+    // Cut towards zero to whole pfennigs.
+    const Wide credited = accruedInterest / InterestDivisor;
+    balance = Plus(balance, credited, ok);
+    periodInterest = Plus(periodInterest, credited, ok);
+    totalInterest = Plus(totalInterest, credited, ok);
     accruedInterest = 0;
 }
 
 void SavingsPlan::NextPeriod() {
-    const Real p = interestRate;
     while (!finished) {
         if (monthCount > 0) {
             AdvanceMonth();
         }
         monthCount = static_cast<std::int16_t>(monthCount + 1);
 
-        // Interest on the capital as it stands at the beginning of the month.
-        Real interest = balance * p / 1200;
-        Real pay = 0;
-        Real rateInterest = 0;
+        bool ok = true;
+        // Interest on the capital as it stands at the beginning of the month, in pfennigs times
+        // InterestDivisor.
+        Wide interest = Times(balance, rateUnits, ok);
+        Wide pay = 0;
+        Wide rateInterest = 0;
         if (IsDue(month, PeriodMonths{ratePeriod}, false)) {
             // The rate is booked at the beginning of its month and earns (or, withdrawn, loses)
             // that month's interest.
             pay = payment;
-            rateInterest = payment * p / 1200;
-            if (!saving && accruedInterest + balance + interest + pay + rateInterest < 0.009) {
+            rateInterest = Times(payment, rateUnits, ok);
+            // Accrued interest, capital, the month's interest and the rate below 0.009 DM.
+            const Wide left =
+                Plus(Plus(accruedInterest, Times(Plus(balance, pay, ok), InterestDivisor, ok), ok),
+                     Plus(interest, rateInterest, ok), ok);
+            if (!saving && ok && Times(left, 10, ok) < 9 * InterestDivisor) {
                 // The last withdrawal takes out exactly what is left.
                 finished = true;
-                pay = -(TruncateToCents(accruedInterest) + balance);
+                pay = -(accruedInterest / InterestDivisor + balance);
                 interest = 0;
                 rateInterest = 0;
             }
         }
-        accruedInterest = accruedInterest + interest + rateInterest;
-        if (!IsFigure(accruedInterest)) {
-            finished = true;
-            fault = SavingsPlanFailure::OutOfRange;
-            return;
-        }
+        accruedInterest = Plus(accruedInterest, Plus(interest, rateInterest, ok), ok);
         if (monthCount >= termMonths) {
             finished = true;
         }
-        if (!saving && balance + pay + accruedInterest < 0.95) {
-            // What is left after this withdrawal does not earn this month's interest.
+        if (!saving && ok &&
+            Plus(Times(Plus(balance, pay, ok), InterestDivisor, ok), accruedInterest, ok) <
+                95 * InterestDivisor) {
+            // What is left after this withdrawal, below 0.95 DM, does not earn this month's
+            // interest.
             finished = true;
             accruedInterest = accruedInterest - interest - rateInterest;
         }
-        if (finished || IsDue(month, PeriodMonths{interestPeriod}, true)) {
-            CreditInterest();
+        if (ok && (finished || IsDue(month, PeriodMonths{interestPeriod}, true))) {
+            CreditInterest(ok);
         }
-        balance = balance + pay;
-        periodPayments = periodPayments + pay;
-        totalPayments = totalPayments + pay;
-        if (!IsFigure(balance) || !IsFigure(totalInterest) || !IsFigure(totalPayments)) {
+        balance = Plus(balance, pay, ok);
+        periodPayments = Plus(periodPayments, pay, ok);
+        totalPayments = Plus(totalPayments, pay, ok);
+        // A figure beyond Wide lies far outside the range of figures (IsFigure) as well.
+        if (!ok || !IsFigure(Dm(balance)) || !IsFigure(Dm(totalInterest))) {
             finished = true;
             fault = SavingsPlanFailure::OutOfRange;
             return;
@@ -143,15 +171,15 @@ void SavingsPlan::NextPeriod() {
 }
 
 Real SavingsPlan::PeriodInterest() {
-    const Real sum = periodInterest;
+    const Wide sum = periodInterest;
     periodInterest = 0;
-    return sum;
+    return Dm(sum);
 }
 
 Real SavingsPlan::PeriodPayments() {
-    const Real sum = periodPayments;
+    const Wide sum = periodPayments;
     periodPayments = 0;
-    return sum;
+    return Dm(sum);
 }
 
 } // namespace finvista

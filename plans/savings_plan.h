@@ -1,6 +1,7 @@
 // Savings or withdrawal plan computed month by month and read one table row at a time.
 #pragma once
 
+#include "core/exact_amounts.h"
 #include "core/numbers.h"
 
 #include <cstdint>
@@ -13,11 +14,15 @@ enum class SavingsPlanFailure : std::int8_t {
     // A period code other than 1, 3, 6 or 12, a month outside 1..12 or an amount that is not a
     // figure; the plan is finished at once.
     InvalidInput,
-    // A figure left the range of figures (IsFigure) while the months were processed; the plan
-    // stops in that month.
+    // A figure left the range of figures (IsFigure) while the months were processed, and the
+    // plan stops in that month; or an input lies so far beyond the fields' limits that it has
+    // no exact pfennigs, and the plan is finished at once.
     OutOfRange,
 };
 
+// Amounts count in whole pfennigs and the rate of interest as the decimal number the field shows;
+// every figure is computed exactly from them.
+//
 // A capital that starts with a one-off amount, receives (positive rate) or pays out (negative
 // rate) a fixed amount in the months where a rate period begins, earns simple monthly interest
 // that is credited in the months where an interest period ends, and reports one row in every
@@ -48,9 +53,9 @@ public:
     Real PeriodInterest();
     Real PeriodPayments();
 
-    Real Balance() const { return balance; }
-    Real TotalInterest() const { return totalInterest; }
-    Real TotalPayments() const { return totalPayments; }
+    Real Balance() const { return Dm(balance); }
+    Real TotalInterest() const { return Dm(totalInterest); }
+    Real TotalPayments() const { return Dm(totalPayments); }
     bool Finished() const { return finished; }
     std::int16_t Year() const { return year; }
     std::int16_t Month() const { return month; }
@@ -66,7 +71,8 @@ public:
 private:
     void ResetFields();
     void AdvanceMonth();
-    void CreditInterest();
+    // `ok` turns false when a sum leaves the range of Wide.
+    void CreditInterest(bool& ok);
 
     Real oneOff;
     Real interestRate;
@@ -77,16 +83,18 @@ private:
     std::int16_t startYear;
     std::int16_t startMonth;
     std::int16_t termMonths;
-    Real payment;
-    Real balance;
-    Real accruedInterest;
-    Real periodInterest;
-    Real periodPayments;
+    // Amounts in pfennigs; the interest accrued in pfennigs times InterestDivisor.
+    Wide rateUnits;
+    Wide payment;
+    Wide balance;
+    Wide accruedInterest;
+    Wide periodInterest;
+    Wide periodPayments;
     std::int16_t year;
     std::int16_t month;
     std::int16_t monthCount;
-    Real totalInterest;
-    Real totalPayments;
+    Wide totalInterest;
+    Wide totalPayments;
     bool saving;
     bool finished;
     SavingsPlanFailure fault;

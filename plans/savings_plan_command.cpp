@@ -107,8 +107,7 @@ bool SavingsPlanTable(const SavingsPlanValues& values, std::vector<std::string>&
     return true;
 }
 
-void RunSavingsPlanCommand(MainWindow& mainWindow) {
-    SavingsPlanInput& input = mainWindow.savingsPlanInput;
+void SavingsPlanCommand::Run(MainWindow& mainWindow) {
     PlanDialog dialog(mainWindow, SavingsPlanTemplate, PlanHelpButton, HelpContext);
     BindSavingsPlanDialog(dialog, input);
 

@@ -41,8 +41,16 @@ bool ReadSavingsPlanInput(const SavingsPlanInput& input, platform::Window& owner
 // has no usable figures; lines is then empty.
 bool SavingsPlanTable(const SavingsPlanValues& values, std::vector<std::string>& lines);
 
-// The whole command: the dialog on mainWindow.savingsPlanInput, reopened while the input is
-// invalid, then the printout or the table in the editor.
-void RunSavingsPlanCommand(MainWindow& mainWindow);
+// The whole command. It remembers the dialog's inputs from one run to the next for as long as
+// it lives; they start from their defaults.
+class SavingsPlanCommand {
+public:
+    // The dialog on the remembered inputs, reopened while they are invalid, then the printout
+    // or the table in the editor.
+    void Run(MainWindow& mainWindow);
+
+private:
+    SavingsPlanInput input;
+};
 
 } // namespace finvista

@@ -2,9 +2,9 @@
 // below it, derived from the printer's font and the letterhead's five layout values.
 #pragma once
 
+#include "app/letterhead.h"
 #include "platform/device_context.h"
 #include "platform/printout.h"
-#include "print/letterhead.h"
 
 #include <cstdint>
 #include <string>

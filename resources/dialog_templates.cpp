@@ -1,5 +1,8 @@
 #include "resources/resources.h"
 
+#include "platform/message_box.h"
+#include "resources/dialog_ids.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -55,7 +58,8 @@ ControlTemplate Default(int id, std::string text, int x, int y, int width, int h
 }
 
 DialogTemplate LoanEffectiveRate() {
-    return {101,
+    using namespace ids::loan_effective_rate;
+    return {TemplateId,
             "Effektivzins Darlehen",
             16,
             17,
@@ -63,36 +67,37 @@ DialogTemplate LoanEffectiveRate() {
             165,
             {
                 Label("&Auszahlung in DM", 8, 6, 91, 9),
-                Edit(101, "95", 105, 4, 56, 12),
+                Edit(Payout, "95", 105, 4, 56, 12),
                 Label("&Rückzahlung in DM", 7, 21, 91, 9),
-                Edit(102, "100", 105, 18, 56, 12),
+                Edit(RepaymentAmount, "100", 105, 18, 56, 12),
                 Label("&Zinssatz in %", 7, 33, 91, 9),
-                Edit(103, "8.5", 105, 32, 56, 12),
+                Edit(NominalRate, "8.5", 105, 32, 56, 12),
                 Group("Zinsperiode", 9, 48, 147, 26),
-                FirstRadio(104, "mtl.", 14, 60, 32, 10),
-                Radio(105, "vj.", 48, 60, 32, 10),
-                Radio(106, "hj.", 82, 60, 32, 10),
-                Radio(107, "j.", 116, 60, 32, 10),
+                FirstRadio(InterestMonthly, "mtl.", 14, 60, 32, 10),
+                Radio(InterestQuarterly, "vj.", 48, 60, 32, 10),
+                Radio(InterestHalfYearly, "hj.", 82, 60, 32, 10),
+                Radio(InterestYearly, "j.", 116, 60, 32, 10),
                 Label("&Tilgung in %", 10, 81, 91, 8),
-                Edit(108, "2", 106, 79, 56, 12),
+                Edit(RepaymentPercent, "2", 106, 79, 56, 12),
                 Label("ODER Rate in DM", 10, 93, 91, 8),
-                Edit(109, "0.00", 106, 91, 56, 12),
+                Edit(Instalment, "0.00", 106, 91, 56, 12),
                 Group("Tilgungsperiode", 10, 105, 140, 24),
-                FirstRadio(110, "mtl.", 15, 117, 32, 10),
-                Radio(111, "vj.", 49, 117, 32, 10),
-                Radio(112, "hj.", 83, 117, 32, 10),
-                Radio(113, "j.", 117, 117, 32, 10),
+                FirstRadio(PaymentMonthly, "mtl.", 15, 117, 32, 10),
+                Radio(PaymentQuarterly, "vj.", 49, 117, 32, 10),
+                Radio(PaymentHalfYearly, "hj.", 83, 117, 32, 10),
+                Radio(PaymentYearly, "j.", 117, 117, 32, 10),
                 Label("&Laufzeitmonate (oder 0)", 13, 135, 84, 8),
-                Edit(114, "36", 107, 133, 56, 12),
-                Default(1, "Ergebnis", 7, 150, 35, 11),
-                Button(120, "&Druck", 44, 150, 35, 11),
-                Button(2, "Abbruch", 81, 150, 35, 11),
-                Button(121, "&Hilfe", 118, 150, 35, 11),
+                Edit(TermMonths, "36", 107, 133, 56, 12),
+                Default(platform::IdOk, "Ergebnis", 7, 150, 35, 11),
+                Button(Print, "&Druck", 44, 150, 35, 11),
+                Button(platform::IdCancel, "Abbruch", 81, 150, 35, 11),
+                Button(Help, "&Hilfe", 118, 150, 35, 11),
             }};
 }
 
 DialogTemplate RepaymentPlan() {
-    return {102,
+    using namespace ids::repayment_plan;
+    return {TemplateId,
             "Tilgungsplan",
             16,
             12,
@@ -100,41 +105,42 @@ DialogTemplate RepaymentPlan() {
             185,
             {
                 Label("&Auszahlung in DM", 7, 9, 77, 8),
-                Edit(101, "", 91, 6, 56, 12),
+                Edit(LoanAmount, "", 91, 6, 56, 12),
                 Label("Datum Auszahlg. MMJJ", 7, 21, 77, 8),
-                Edit(117, "", 91, 18, 56, 12),
+                Edit(PayoutMonth, "", 91, 18, 56, 12),
                 Label("&Zinssatz in %", 7, 33, 77, 8),
-                Edit(107, "", 91, 30, 56, 12),
+                Edit(NominalRate, "", 91, 30, 56, 12),
                 Group("Zinsperiode", 7, 46, 140, 24),
-                FirstRadio(108, "mtl.", 14, 57, 32, 10),
-                Radio(109, "vj.", 48, 57, 32, 10),
-                Radio(110, "hj.", 82, 57, 32, 10),
-                Radio(111, "jährl.", 116, 57, 28, 10),
+                FirstRadio(InterestMonthly, "mtl.", 14, 57, 32, 10),
+                Radio(InterestQuarterly, "vj.", 48, 57, 32, 10),
+                Radio(InterestHalfYearly, "hj.", 82, 57, 32, 10),
+                Radio(InterestYearly, "jährl.", 116, 57, 28, 10),
                 Label("&Tilgung in %", 10, 75, 77, 11),
-                Edit(118, "", 92, 75, 56, 12),
+                Edit(RepaymentPercent, "", 92, 75, 56, 12),
                 Label("ODER Rate in DM", 14, 87, 70, 11),
-                Edit(102, "", 92, 87, 56, 12),
+                Edit(Instalment, "", 92, 87, 56, 12),
                 Group("Tilgungsperiode", 8, 103, 140, 24),
-                FirstRadio(103, "mtl.", 14, 114, 32, 10),
-                Radio(104, "vj.", 48, 114, 32, 10),
-                Radio(105, "hj.", 82, 114, 32, 10),
-                Radio(106, "jährl.", 116, 114, 28, 10),
+                FirstRadio(PaymentMonthly, "mtl.", 14, 114, 32, 10),
+                Radio(PaymentQuarterly, "vj.", 48, 114, 32, 10),
+                Radio(PaymentHalfYearly, "hj.", 82, 114, 32, 10),
+                Radio(PaymentYearly, "jährl.", 116, 114, 28, 10),
                 Group("&Planperiode", 8, 129, 140, 24),
-                FirstRadio(112, "mtl.", 14, 141, 32, 10),
-                Radio(113, "vj.", 48, 141, 32, 10),
-                Radio(114, "hj.", 82, 141, 28, 10),
-                Radio(115, "jährl.", 112, 141, 28, 10),
+                FirstRadio(PlanMonthly, "mtl.", 14, 141, 32, 10),
+                Radio(PlanQuarterly, "vj.", 48, 141, 32, 10),
+                Radio(PlanHalfYearly, "hj.", 82, 141, 28, 10),
+                Radio(PlanYearly, "jährl.", 112, 141, 28, 10),
                 Label("&Laufzeitmonate", 10, 158, 77, 8),
-                Edit(116, "", 99, 156, 49, 12),
-                Check(120, "&Druck", 6, 171, 35, 9),
-                Default(1, "OK", 49, 171, 21, 13),
-                Button(2, "Abbruch", 77, 171, 35, 12),
-                Button(121, "&Hilfe", 119, 171, 28, 12),
+                Edit(TermMonths, "", 99, 156, 49, 12),
+                Check(Print, "&Druck", 6, 171, 35, 9),
+                Default(platform::IdOk, "OK", 49, 171, 21, 13),
+                Button(platform::IdCancel, "Abbruch", 77, 171, 35, 12),
+                Button(Help, "&Hilfe", 119, 171, 28, 12),
             }};
 }
 
 DialogTemplate SpecialRepayments() {
-    return {103,
+    using namespace ids::special_repayments;
+    return {TemplateId,
             "Sondertilgungen für Tilgungsplan",
             18,
             18,
@@ -144,46 +150,56 @@ DialogTemplate SpecialRepayments() {
                 Label("Datum MMJJ", 14, 3, 49, 9),
                 Label("Betrag in DM", 70, 3, 56, 9),
                 Label("===============================", 14, 15, 112, 9),
-                Edit(131, "", 15, 27, 42, 12),
-                Edit(132, "", 68, 28, 56, 12),
-                Edit(133, "", 15, 43, 42, 12),
-                Edit(134, "", 68, 44, 56, 12),
-                Edit(135, "", 15, 59, 42, 12),
-                Edit(136, "", 68, 60, 56, 12),
-                Note(122, "Bei Abbruch (ESC) werden KEINE Sondertilgungen verarbeitet.", 9, 79, 119,
-                     21),
-                Default(1, "OK", 7, 108, 42, 14),
-                Button(2, "Abbruch", 51, 108, 42, 14),
-                Button(121, "&Hilfe", 95, 108, 42, 14),
+                Edit(FirstMonth, "", 15, 27, 42, 12),
+                Edit(FirstAmount, "", 68, 28, 56, 12),
+                Edit(SecondMonth, "", 15, 43, 42, 12),
+                Edit(SecondAmount, "", 68, 44, 56, 12),
+                Edit(ThirdMonth, "", 15, 59, 42, 12),
+                Edit(ThirdAmount, "", 68, 60, 56, 12),
+                Note(Remark, "Bei Abbruch (ESC) werden KEINE Sondertilgungen verarbeitet.", 9, 79,
+                     119, 21),
+                Default(platform::IdOk, "OK", 7, 108, 42, 14),
+                Button(platform::IdCancel, "Abbruch", 51, 108, 42, 14),
+                Button(Help, "&Hilfe", 95, 108, 42, 14),
             }};
 }
 
 DialogTemplate BuildingLoan() {
-    return {
-        105,
-        "Bauspardarlehen",
-        18,
-        17,
-        151,
-        139,
-        {
-            Label("&Auszahlung in DM", 8, 8, 70, 9),   Edit(101, "50000", 84, 6, 56, 12),
-            Label("&Rückzahlung in DM", 7, 23, 70, 9), Edit(102, "51500", 84, 20, 56, 12),
-            Label("&Zinssatz in %", 7, 35, 70, 9),     Edit(103, "6", 84, 34, 56, 12),
-            Group("Zins&periode", 9, 50, 133, 26),     FirstRadio(104, "mtl.", 14, 62, 32, 10),
-            Radio(105, "vj.", 48, 62, 32, 10),         Radio(106, "hj.", 82, 62, 32, 10),
-            Radio(107, "j.", 116, 62, 21, 10),         Label("&monatliche Tilgung", 14, 83, 63, 8),
-            Edit(109, "500", 84, 81, 56, 12),          Label("Abschluß&gebühr", 14, 99, 63, 8),
-            Edit(108, "500", 84, 99, 56, 12),          Default(1, "Ergebnis", 7, 114, 35, 17),
-            Button(120, "&Druck", 44, 114, 35, 17),    Button(2, "Abbruch", 81, 114, 35, 17),
-            Button(121, "&Hilfe", 118, 114, 28, 17),
-        }};
+    using namespace ids::building_loan;
+    return {TemplateId,
+            "Bauspardarlehen",
+            18,
+            17,
+            151,
+            139,
+            {
+                Label("&Auszahlung in DM", 8, 8, 70, 9),
+                Edit(Payout, "50000", 84, 6, 56, 12),
+                Label("&Rückzahlung in DM", 7, 23, 70, 9),
+                Edit(RepaymentAmount, "51500", 84, 20, 56, 12),
+                Label("&Zinssatz in %", 7, 35, 70, 9),
+                Edit(NominalRate, "6", 84, 34, 56, 12),
+                Group("Zins&periode", 9, 50, 133, 26),
+                FirstRadio(InterestMonthly, "mtl.", 14, 62, 32, 10),
+                Radio(InterestQuarterly, "vj.", 48, 62, 32, 10),
+                Radio(InterestHalfYearly, "hj.", 82, 62, 32, 10),
+                Radio(InterestYearly, "j.", 116, 62, 21, 10),
+                Label("&monatliche Tilgung", 14, 83, 63, 8),
+                Edit(MonthlyInstalment, "500", 84, 81, 56, 12),
+                Label("Abschluß&gebühr", 14, 99, 63, 8),
+                Edit(ClosingFee, "500", 84, 99, 56, 12),
+                Default(platform::IdOk, "Ergebnis", 7, 114, 35, 17),
+                Button(Print, "&Druck", 44, 114, 35, 17),
+                Button(platform::IdCancel, "Abbruch", 81, 114, 35, 17),
+                Button(Help, "&Hilfe", 118, 114, 28, 17),
+            }};
 }
 
 // Templates 106 and 107 share their controls; 107 adds the repayment month and shifts the rows.
 DialogTemplate InstalmentCredit(bool rebate) {
+    using namespace ids::instalment_credit;
     const int shift = rebate ? 2 : 0;
-    DialogTemplate result{rebate ? 107 : 106,
+    DialogTemplate result{rebate ? RebateTemplateId : TemplateId,
                           rebate ? "Zinsrückvergütung Ratenkredit" : "Ratenkredit",
                           rebate ? 18 : 15,
                           18,
@@ -191,36 +207,37 @@ DialogTemplate InstalmentCredit(bool rebate) {
                           rebate ? 142 : 130,
                           {
                               Label("&Kreditbetrag in DM", 7, 6 + shift, 70, 9),
-                              Edit(101, "2000", 84, 6 + shift, 56, 12),
+                              Edit(CreditAmount, "2000", 84, 6 + shift, 56, 12),
                               Label("&Gebühr in %", 7, 21 + shift, 70, 9),
-                              Edit(102, "2", 84, 20 + shift, 56, 12),
+                              Edit(FeePercent, "2", 84, 20 + shift, 56, 12),
                               Label("&Zins in % p.M.", 7, 36 + shift, 70, 9),
-                              Edit(103, "0.4", 84, 34 + shift, 56, 12),
+                              Edit(MonthlyRate, "0.4", 84, 34 + shift, 56, 12),
                               Label("&Anzahl Monatsraten", 7, 48 + shift, 70, 9),
-                              Edit(104, "30", 84, 48 + shift, 56, 12),
+                              Edit(InstalmentCount, "30", 84, 48 + shift, 56, 12),
                               Label("ODER &Rate in DM", 7, 63 + shift, 70, 9),
-                              Edit(105, "0", 84, 62 + shift, 56, 12),
+                              Edit(Instalment, "0", 84, 62 + shift, 56, 12),
                           }};
     auto &controls = result.controls;
     if (rebate) {
         controls.push_back(Label("R&estzahlung nach", 7, 81, 63, 8));
-        controls.push_back(Edit(106, "15", 77, 81, 21, 12));
+        controls.push_back(Edit(RepaymentMonth, "15", 77, 81, 21, 12));
         controls.push_back(Label("Monaten", 105, 84, 28, 9));
     }
     const int noteX = rebate ? 7 : 5;
     const int noteY = rebate ? 99 : 80;
     const int buttonY = rebate ? 123 : 108;
-    controls.push_back(Note(106, "Bitte nur für echte Ratenkredite mit Zins pro Monat verwenden!",
+    controls.push_back(Note(Remark, "Bitte nur für echte Ratenkredite mit Zins pro Monat verwenden!",
                             noteX, noteY, 133, 18));
-    controls.push_back(Default(1, "Ergebnis", 7, buttonY, 35, 14));
-    controls.push_back(Button(120, "&Druck", 44, buttonY, 28, 14));
-    controls.push_back(Button(2, "Abbruch", 77, buttonY, 35, 14));
-    controls.push_back(Button(121, "&Hilfe", 119, buttonY, 28, 14));
+    controls.push_back(Default(platform::IdOk, "Ergebnis", 7, buttonY, 35, 14));
+    controls.push_back(Button(Print, "&Druck", 44, buttonY, 28, 14));
+    controls.push_back(Button(platform::IdCancel, "Abbruch", 77, buttonY, 35, 14));
+    controls.push_back(Button(Help, "&Hilfe", 119, buttonY, 28, 14));
     return result;
 }
 
 DialogTemplate SinglePayment() {
-    return {201,
+    using namespace ids::single_payment;
+    return {TemplateId,
             "Einmalzahlung",
             18,
             17,
@@ -228,31 +245,32 @@ DialogTemplate SinglePayment() {
             145,
             {
                 Label("&Anfangskapital", 7, 8, 91, 9),
-                Edit(101, "100.00", 105, 6, 56, 12),
+                Edit(InitialCapital, "100.00", 105, 6, 56, 12),
                 Label("&Zinssatz in %", 7, 23, 91, 9),
-                Edit(102, "5,5", 105, 21, 56, 12),
+                Edit(Rate, "5,5", 105, 21, 56, 12),
                 Group("Zinsperiode", 7, 37, 154, 26),
-                FirstRadio(103, "mtl.", 14, 49, 32, 10),
-                Radio(104, "vj.", 48, 49, 32, 10),
-                Radio(105, "hj.", 82, 49, 32, 10),
-                Radio(106, "j.", 116, 49, 32, 10),
+                FirstRadio(InterestMonthly, "mtl.", 14, 49, 32, 10),
+                Radio(InterestQuarterly, "vj.", 48, 49, 32, 10),
+                Radio(InterestHalfYearly, "hj.", 82, 49, 32, 10),
+                Radio(InterestYearly, "j.", 116, 49, 32, 10),
                 Label("&Laufzeitmonate", 7, 71, 91, 9),
-                Edit(107, "36", 105, 69, 56, 12),
+                Edit(TermMonths, "36", 105, 69, 56, 12),
                 Label("&Endkapital", 7, 86, 91, 9),
-                Edit(108, "0,00", 105, 84, 56, 12),
-                Note(109,
+                Edit(EndCapital, "0,00", 105, 84, 56, 12),
+                Note(Remark,
                      "Melden Sie bitte einen Wert mit 0. Dieser  Wert wird vom Programm "
                      "berechnet. ",
                      7, 101, 154, 18),
-                Default(1, "Ergebnis", 7, 124, 35, 14),
-                Button(110, "&Drucken", 44, 124, 35, 14),
-                Button(2, "Abbruch", 81, 124, 35, 14),
-                Button(111, "&Hilfe", 118, 124, 35, 14),
+                Default(platform::IdOk, "Ergebnis", 7, 124, 35, 14),
+                Button(Print, "&Drucken", 44, 124, 35, 14),
+                Button(platform::IdCancel, "Abbruch", 81, 124, 35, 14),
+                Button(Help, "&Hilfe", 118, 124, 35, 14),
             }};
 }
 
 DialogTemplate RateChange() {
-    DialogTemplate result{202,
+    using namespace ids::rate_change;
+    DialogTemplate result{TemplateId,
                           "Zinswechsel",
                           18,
                           17,
@@ -260,27 +278,29 @@ DialogTemplate RateChange() {
                           189,
                           {
                               Label("&Anfangskapital", 7, 8, 91, 9),
-                              Edit(101, "1000,00", 105, 6, 56, 12),
+                              Edit(InitialCapital, "1000,00", 105, 6, 56, 12),
                               Label("Zins&verrechnung", 7, 23, 91, 9),
-                              FirstRadio(102, "Gutschr.", 14, 35, 50, 10),
-                              Radio(103, "Auszahlg.", 70, 35, 50, 10),
-                              Group("Zinssätze", 7, 50, 154, 112, 104),
+                              FirstRadio(Credited, "Gutschr.", 14, 35, 50, 10),
+                              Radio(PaidOut, "Auszahlg.", 70, 35, 50, 10),
+                              Group("Zinssätze", 7, 50, 154, 112, RatesGroup),
                           }};
     const char *const rateTexts[] = {"7,50", "8,50", "0,00", "0,00", "0,00", "0,00", "0,00"};
-    for (int year = 1; year <= 7; ++year) {
+    for (int year = 1; year <= YearCount; ++year) {
         const int y = 63 + (year - 1) * 14;
         result.controls.push_back(Label("Jahr &" + std::to_string(year), 14, y, 40, 9));
-        result.controls.push_back(Edit(110 + year, rateTexts[year - 1], 105, y - 2, 50, 12));
+        result.controls.push_back(
+            Edit(FirstYearRate - 1 + year, rateTexts[year - 1], 105, y - 2, 50, 12));
     }
-    result.controls.push_back(Default(1, "Ergebnis", 7, 168, 35, 14));
-    result.controls.push_back(Button(121, "&Druck", 44, 168, 35, 14));
-    result.controls.push_back(Button(2, "Abbruch", 81, 168, 35, 14));
-    result.controls.push_back(Button(123, "&Hilfe", 118, 168, 35, 14));
+    result.controls.push_back(Default(platform::IdOk, "Ergebnis", 7, 168, 35, 14));
+    result.controls.push_back(Button(Print, "&Druck", 44, 168, 35, 14));
+    result.controls.push_back(Button(platform::IdCancel, "Abbruch", 81, 168, 35, 14));
+    result.controls.push_back(Button(Help, "&Hilfe", 118, 168, 35, 14));
     return result;
 }
 
 DialogTemplate InstalmentSaving() {
-    return {203,
+    using namespace ids::instalment_saving;
+    return {TemplateId,
             "Ratensparen",
             18,
             17,
@@ -288,34 +308,35 @@ DialogTemplate InstalmentSaving() {
             178,
             {
                 Label("&Rate in DM", 7, 8, 91, 9),
-                Edit(101, "100", 105, 6, 56, 12),
+                Edit(Instalment, "100", 105, 6, 56, 12),
                 Group("Ratenperiode", 7, 22, 154, 26),
-                FirstRadio(102, "mtl.", 14, 34, 32, 10),
-                Radio(103, "vj.", 48, 34, 32, 10),
-                Radio(104, "hj.", 82, 34, 32, 10),
-                Radio(105, "jährl.", 116, 34, 32, 10),
+                FirstRadio(InstalmentMonthly, "mtl.", 14, 34, 32, 10),
+                Radio(InstalmentQuarterly, "vj.", 48, 34, 32, 10),
+                Radio(InstalmentHalfYearly, "hj.", 82, 34, 32, 10),
+                Radio(InstalmentYearly, "jährl.", 116, 34, 32, 10),
                 Label("&Anzahl Raten", 7, 56, 91, 9),
-                Edit(106, "0", 105, 54, 56, 12),
+                Edit(InstalmentCount, "0", 105, 54, 56, 12),
                 Label("&Zinssatz in %", 7, 71, 91, 9),
-                Edit(107, "5.50", 105, 69, 56, 12),
+                Edit(Rate, "5.50", 105, 69, 56, 12),
                 Group("Zinsperiode", 7, 85, 154, 26),
-                FirstRadio(108, "mtl.", 14, 97, 32, 10),
-                Radio(109, "vj.", 48, 97, 32, 10),
-                Radio(110, "hj.", 82, 97, 32, 10),
-                Radio(111, "jährl.", 116, 97, 32, 10),
+                FirstRadio(InterestMonthly, "mtl.", 14, 97, 32, 10),
+                Radio(InterestQuarterly, "vj.", 48, 97, 32, 10),
+                Radio(InterestHalfYearly, "hj.", 82, 97, 32, 10),
+                Radio(InterestYearly, "jährl.", 116, 97, 32, 10),
                 Label("&Endkapital", 7, 119, 91, 9),
-                Edit(112, "3500", 105, 117, 56, 12),
+                Edit(EndCapital, "3500", 105, 117, 56, 12),
                 Label("Bitte einen Wert mit 0 eingeben. Dieser Wert wird dann berechnet.", 7, 134,
                       154, 18),
-                Default(1, "Ergebnis", 7, 157, 35, 14),
-                Button(120, "&Druck", 44, 157, 35, 14),
-                Button(2, "Abbruch", 81, 157, 35, 14),
-                Button(121, "&Hilfe", 118, 157, 35, 14),
+                Default(platform::IdOk, "Ergebnis", 7, 157, 35, 14),
+                Button(Print, "&Druck", 44, 157, 35, 14),
+                Button(platform::IdCancel, "Abbruch", 81, 157, 35, 14),
+                Button(Help, "&Hilfe", 118, 157, 35, 14),
             }};
 }
 
 DialogTemplate BonusSaving() {
-    return {204,
+    using namespace ids::bonus_saving;
+    return {TemplateId,
             "Sondersparen",
             18,
             17,
@@ -323,26 +344,27 @@ DialogTemplate BonusSaving() {
             123,
             {
                 Label("&monatliche Rate", 7, 8, 91, 9),
-                Edit(101, "100", 105, 6, 56, 12),
+                Edit(Instalment, "100", 105, 6, 56, 12),
                 Label("&Anzahl Raten", 7, 23, 91, 9),
-                Edit(102, "72", 105, 21, 56, 12),
+                Edit(InstalmentCount, "72", 105, 21, 56, 12),
                 Label("&Zinssatz in %", 7, 38, 91, 9),
-                Edit(103, "2.50", 105, 36, 56, 12),
+                Edit(InterestRate, "2.50", 105, 36, 56, 12),
                 Label("&Laufzeitmonate", 7, 53, 91, 9),
-                Edit(104, "84", 105, 51, 56, 12),
+                Edit(TermMonths, "84", 105, 51, 56, 12),
                 Label("Zins&bonus in %", 7, 68, 91, 9),
-                Edit(105, "0", 105, 66, 56, 12),
+                Edit(InterestBonus, "0", 105, 66, 56, 12),
                 Label("Einzahlungsbonus in %", 7, 83, 91, 9),
-                Edit(106, "16", 105, 81, 56, 12),
-                Default(1, "Ergebnis", 7, 102, 35, 14),
-                Button(110, "&Druck", 44, 102, 35, 14),
-                Button(2, "Abbruch", 81, 102, 35, 14),
-                Button(111, "&Hilfe", 118, 102, 35, 14),
+                Edit(DepositBonus, "16", 105, 81, 56, 12),
+                Default(platform::IdOk, "Ergebnis", 7, 102, 35, 14),
+                Button(Print, "&Druck", 44, 102, 35, 14),
+                Button(platform::IdCancel, "Abbruch", 81, 102, 35, 14),
+                Button(Help, "&Hilfe", 118, 102, 35, 14),
             }};
 }
 
 DialogTemplate SavingsPlan() {
-    return {205,
+    using namespace ids::savings_plan;
+    return {TemplateId,
             "Sparplan",
             18,
             18,
@@ -350,67 +372,69 @@ DialogTemplate SavingsPlan() {
             179,
             {
                 Label("&Einmalzahlung", 7, 6, 91, 9),
-                Edit(101, "", 109, 3, 56, 12),
+                Edit(OneOff, "", 109, 3, 56, 12),
                 Label("&Rate", 7, 18, 91, 9),
-                Edit(102, "", 109, 17, 56, 12),
+                Edit(Instalment, "", 109, 17, 56, 12),
                 Group("Ratenperiode", 7, 33, 140, 23),
-                FirstRadio(103, "mtl.", 17, 42, 28, 10),
-                Radio(104, "vj.", 47, 42, 28, 10),
-                Radio(105, "hj.", 77, 42, 28, 10),
-                Radio(106, "j.", 107, 42, 28, 10),
+                FirstRadio(InstalmentMonthly, "mtl.", 17, 42, 28, 10),
+                Radio(InstalmentQuarterly, "vj.", 47, 42, 28, 10),
+                Radio(InstalmentHalfYearly, "hj.", 77, 42, 28, 10),
+                Radio(InstalmentYearly, "j.", 107, 42, 28, 10),
                 Label("&Zinssatz in %", 7, 60, 91, 11),
-                Edit(107, "", 108, 60, 56, 12),
+                Edit(Rate, "", 108, 60, 56, 12),
                 Group("Zinsperiode", 7, 75, 140, 24),
-                FirstRadio(108, "mtl.", 19, 85, 28, 10),
-                Radio(109, "vj.", 49, 85, 28, 10),
-                Radio(110, "hj.", 79, 85, 28, 10),
-                Radio(111, "j.", 109, 85, 28, 10),
+                FirstRadio(InterestMonthly, "mtl.", 19, 85, 28, 10),
+                Radio(InterestQuarterly, "vj.", 49, 85, 28, 10),
+                Radio(InterestHalfYearly, "hj.", 79, 85, 28, 10),
+                Radio(InterestYearly, "j.", 109, 85, 28, 10),
                 Group("Periode Sparplan", 9, 102, 140, 24),
-                FirstRadio(112, "mtl.", 18, 112, 28, 10),
-                Radio(113, "vj.", 48, 112, 28, 10),
-                Radio(114, "hj.", 78, 112, 28, 10),
-                Radio(115, "j.", 108, 112, 28, 10),
+                FirstRadio(PlanMonthly, "mtl.", 18, 112, 28, 10),
+                Radio(PlanQuarterly, "vj.", 48, 112, 28, 10),
+                Radio(PlanHalfYearly, "hj.", 78, 112, 28, 10),
+                Radio(PlanYearly, "j.", 108, 112, 28, 10),
                 Label("&Laufzeitmonate", 7, 130, 91, 9),
-                Edit(116, "", 108, 130, 56, 12),
+                Edit(TermMonths, "", 108, 130, 56, 12),
                 Label("erste Zahlung (MMJJ)", 7, 147, 91, 9),
-                Edit(117, "", 108, 144, 56, 12),
-                Check(120, "Aus&druck", 5, 163, 42, 12),
-                Default(1, "Ergebnis", 56, 162, 35, 14),
-                Button(2, "Abbruch", 94, 162, 35, 14),
-                Button(121, "&Hilfe", 131, 162, 35, 14),
+                Edit(FirstMonth, "", 108, 144, 56, 12),
+                Check(Print, "Aus&druck", 5, 163, 42, 12),
+                Default(platform::IdOk, "Ergebnis", 56, 162, 35, 14),
+                Button(platform::IdCancel, "Abbruch", 94, 162, 35, 14),
+                Button(Help, "&Hilfe", 131, 162, 35, 14),
             }};
 }
 
 DialogTemplate BondYield() {
-    return {206,
+    using namespace ids::bond_yield;
+    return {TemplateId,
             "Wertpapierrendite",
             18,
             17,
             164,
             141,
             {
-                Note(107, "Rendite festverzinslicher Wertpapiere", 7, 6, 154, 9),
+                Note(Heading, "Rendite festverzinslicher Wertpapiere", 7, 6, 154, 9),
                 Label("&Kaufkurs in %", 7, 23, 91, 9),
-                Edit(101, "95", 105, 21, 56, 12),
+                Edit(Price, "95", 105, 21, 56, 12),
                 Label("Nominal&zins in %", 7, 38, 91, 9),
-                Edit(102, "5.5", 105, 36, 56, 12),
+                Edit(NominalRate, "5.5", 105, 36, 56, 12),
                 Group("Zins&periode", 7, 52, 154, 26),
-                FirstRadio(103, "halbj.", 14, 64, 50, 10),
-                Radio(104, "jährlich", 70, 64, 50, 10),
+                FirstRadio(HalfYearly, "halbj.", 14, 64, 50, 10),
+                Radio(Yearly, "jährlich", 70, 64, 50, 10),
                 Label("&Rückzahlungskurs in %", 7, 86, 91, 9),
-                Edit(105, "100", 105, 84, 56, 12),
+                Edit(RedemptionPrice, "100", 105, 84, 56, 12),
                 Label("&Laufzeitmonate", 7, 101, 91, 9),
-                Edit(106, "50", 105, 99, 56, 12),
-                Default(1, "Ergebnis", 7, 120, 35, 14),
-                Button(110, "&Druck", 44, 120, 35, 14),
-                Button(2, "Abbruch", 81, 120, 35, 14),
-                Button(111, "&Hilfe", 118, 120, 35, 14),
+                Edit(TermMonths, "50", 105, 99, 56, 12),
+                Default(platform::IdOk, "Ergebnis", 7, 120, 35, 14),
+                Button(Print, "&Druck", 44, 120, 35, 14),
+                Button(platform::IdCancel, "Abbruch", 81, 120, 35, 14),
+                Button(Help, "&Hilfe", 118, 120, 35, 14),
             }};
 }
 
 // The buttons 1 and 2 are shown as "OK" and "Abbruch", as in the other dialogs of the program.
 DialogTemplate Letterhead() {
-    DialogTemplate result{305,
+    using namespace ids::letterhead;
+    DialogTemplate result{TemplateId,
                           "Briefkopf",
                           18,
                           18,
@@ -418,10 +442,10 @@ DialogTemplate Letterhead() {
                           200,
                           {
                               Group("Absender beim Drucken", 7, 5, 206, 80),
-                              Edit(201, "", 14, 18, 192, 12),
-                              Edit(202, "", 14, 33, 192, 12),
-                              Edit(203, "", 14, 48, 192, 12),
-                              Check(204, "&Abschlußzeile", 14, 66, 80, 10),
+                              Edit(FirstSenderLine, "", 14, 18, 192, 12),
+                              Edit(SecondSenderLine, "", 14, 33, 192, 12),
+                              Edit(ThirdSenderLine, "", 14, 48, 192, 12),
+                              Check(ClosingLine, "&Abschlußzeile", 14, 66, 80, 10),
                               Group("Druckparameter in Druckpunkten (0-500)", 7, 90, 206, 84),
                           }};
     const char *const labels[] = {"Blattrand &oben", "Abstand nach Briefkopf", "&linker Blattrand",
@@ -429,11 +453,11 @@ DialogTemplate Letterhead() {
     for (int row = 0; row < 5; ++row) {
         const int y = 104 + row * 14;
         result.controls.push_back(Label(labels[row], 14, y, 110, 9));
-        result.controls.push_back(Edit(205 + row, "", 150, y - 2, 56, 12));
+        result.controls.push_back(Edit(TopMargin + row, "", 150, y - 2, 56, 12));
     }
-    result.controls.push_back(Default(1, "OK", 40, 180, 42, 14));
-    result.controls.push_back(Button(2, "Abbruch", 89, 180, 42, 14));
-    result.controls.push_back(Button(998, "&Hilfe", 138, 180, 42, 14));
+    result.controls.push_back(Default(platform::IdOk, "OK", 40, 180, 42, 14));
+    result.controls.push_back(Button(platform::IdCancel, "Abbruch", 89, 180, 42, 14));
+    result.controls.push_back(Button(Help, "&Hilfe", 138, 180, 42, 14));
     return result;
 }
 

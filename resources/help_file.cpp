@@ -194,106 +194,133 @@ private:
     bool open = false; // a preformatted block has started, even with an empty first line
 };
 
+// What is wrong with a line that breaks the format, in German; nothing for a good line.
+using LineError = std::optional<std::string>;
+
+// The first line of text, without its line end (LF or CR LF), which is taken off text.
+std::string_view NextLine(std::string_view &text) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+// One line that is neither a comment nor an "@" line, into the topic it belongs to; builder is
+// null before the first topic, where only blank lines may stand.
+LineError AddTopicLine(TopicBuilder *builder, std::string_view line) {
+    const std::string_view trimmed = TrimBlanks(line);
+    if (!builder) {
+        if (trimmed.empty())
+            return std::nullopt;
+        return "Text vor dem ersten Thema";
+    }
+    if (StartsWith(line, "  ") && !trimmed.empty()) {
+        builder->Preformatted(line.substr(2));
+        return std::nullopt;
+    }
+    if (trimmed.empty()) {
+        builder->Close();
+        return std::nullopt;
+    }
+    HelpBlock::Kind kind = HelpBlock::Kind::Paragraph;
+    std::string_view content = trimmed;
+    if (StartsWith(trimmed, "== ")) {
+        kind = HelpBlock::Kind::Heading;
+        content = TrimBlanks(trimmed.substr(3));
+    } else if (StartsWith(trimmed, "- ")) {
+        kind = HelpBlock::Kind::ListItem;
+        content = TrimBlanks(trimmed.substr(2));
+    }
+    if (!SplitLinks(content))
+        return "fehlerhafter Verweis";
+    if (kind == HelpBlock::Kind::Paragraph)
+        builder->Text(content);
+    else
+        builder->Single(kind, content);
+    return std::nullopt;
+}
+
 } // namespace
 
 HelpFile HelpFile::Parse(std::string_view text, std::string fileName) {
     HelpFile file;
     file.fileName = std::move(fileName);
-    auto fail = [&](int lineNumber, std::string_view what) {
-        HelpFile broken;
-        broken.fileName = file.fileName;
-        broken.status = HelpFileStatus::Invalid;
-        broken.problem = "Die Hilfedatei " + broken.fileName + " ist fehlerhaft (Zeile " +
-                         std::to_string(lineNumber) + ": " + std::string(what) + ").";
-        return broken;
-    };
     if (!IsUtf8(text))
-        return fail(1, "kein UTF-8-Text");
+        return Invalid(file.fileName, 1, "kein UTF-8-Text");
     if (StartsWith(text, "\xEF\xBB\xBF"))
         text.remove_prefix(3);
 
     bool haveIndex = false;
-    HelpTopic *topic = nullptr;
     std::optional<TopicBuilder> builder;
     int lineNumber = 0;
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const std::string_view line = NextLine(text);
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
         if (StartsWith(line, "#"))
             continue;
+        LineError error;
         if (StartsWith(line, "@")) {
             if (builder)
                 builder->Close();
-            std::string_view rest = line.substr(1);
-            const auto blank = rest.find(' ');
-            const std::string_view word = rest.substr(0, blank);
-            rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
-            if (word == "index") {
-                if (haveIndex)
-                    return fail(lineNumber, "zweiter Index");
-                haveIndex = true;
-                topic = &file.index;
-            } else if (word == "topic") {
-                rest = TrimBlanks(rest);
-                const auto numberEnd = rest.find(' ');
-                const auto context = ParseContext(rest.substr(0, numberEnd));
-                if (!context || *context == 0)
-                    return fail(lineNumber, "ungültige Themennummer");
-                if (file.FindTopic(*context) != nullptr)
-                    return fail(lineNumber, "Thema " + std::to_string(*context) + " doppelt");
-                rest = numberEnd == std::string_view::npos ? std::string_view()
-                                                           : rest.substr(numberEnd + 1);
-                file.topics.push_back({*context, "", {}});
-                topic = &file.topics.back();
-            } else {
-                return fail(lineNumber, "unbekannte Anweisung @" + std::string(word));
-            }
-            topic->title = std::string(TrimBlanks(rest));
-            if (topic->title.empty())
-                return fail(lineNumber, "Thema ohne Titel");
-            builder.emplace(*topic);
-            continue;
+            HelpTopic *topic = nullptr;
+            error = file.StartTopic(line.substr(1), haveIndex, topic);
+            if (!error)
+                builder.emplace(*topic);
+        } else {
+            error = AddTopicLine(builder ? &*builder : nullptr, line);
         }
-        const std::string_view trimmed = TrimBlanks(line);
-        if (!builder) {
-            if (trimmed.empty())
-                continue;
-            return fail(lineNumber, "Text vor dem ersten Thema");
-        }
-        if (StartsWith(line, "  ") && !trimmed.empty()) {
-            builder->Preformatted(line.substr(2));
-            continue;
-        }
-        if (trimmed.empty()) {
-            builder->Close();
-            continue;
-        }
-        HelpBlock::Kind kind = HelpBlock::Kind::Paragraph;
-        std::string_view content = trimmed;
-        if (StartsWith(trimmed, "== ")) {
-            kind = HelpBlock::Kind::Heading;
-            content = TrimBlanks(trimmed.substr(3));
-        } else if (StartsWith(trimmed, "- ")) {
-            kind = HelpBlock::Kind::ListItem;
-            content = TrimBlanks(trimmed.substr(2));
-        }
-        if (!SplitLinks(content))
-            return fail(lineNumber, "fehlerhafter Verweis");
-        if (kind == HelpBlock::Kind::Paragraph)
-            builder->Text(content);
-        else
-            builder->Single(kind, content);
+        if (error)
+            return Invalid(file.fileName, lineNumber, *error);
     }
     if (builder)
         builder->Close();
     if (!haveIndex)
-        return fail(lineNumber, "kein Index");
+        return Invalid(file.fileName, lineNumber, "kein Index");
     file.status = HelpFileStatus::Loaded;
     return file;
+}
+
+HelpFile HelpFile::Invalid(const std::string &fileName, int lineNumber, std::string_view what) {
+    HelpFile broken;
+    broken.fileName = fileName;
+    broken.status = HelpFileStatus::Invalid;
+    broken.problem = "Die Hilfedatei " + broken.fileName + " ist fehlerhaft (Zeile " +
+                     std::to_string(lineNumber) + ": " + std::string(what) + ").";
+    return broken;
+}
+
+std::optional<std::string> HelpFile::StartTopic(std::string_view directive, bool &haveIndex,
+                                                HelpTopic *&topic) {
+    const auto blank = directive.find(' ');
+    const std::string_view word = directive.substr(0, blank);
+    std::string_view rest =
+        blank == std::string_view::npos ? std::string_view() : directive.substr(blank + 1);
+    if (word == "index") {
+        if (haveIndex)
+            return "zweiter Index";
+        haveIndex = true;
+        topic = &index;
+    } else if (word == "topic") {
+        rest = TrimBlanks(rest);
+        const auto numberEnd = rest.find(' ');
+        const auto context = ParseContext(rest.substr(0, numberEnd));
+        if (!context || *context == 0)
+            return "ungültige Themennummer";
+        if (FindTopic(*context) != nullptr)
+            return "Thema " + std::to_string(*context) + " doppelt";
+        rest = numberEnd == std::string_view::npos ? std::string_view()
+                                                   : rest.substr(numberEnd + 1);
+        topics.push_back({*context, "", {}});
+        topic = &topics.back();
+    } else {
+        return "unbekannte Anweisung @" + std::string(word);
+    }
+    topic->title = std::string(TrimBlanks(rest));
+    if (topic->title.empty())
+        return "Thema ohne Titel";
+    return std::nullopt;
 }
 
 HelpFile HelpFile::Load(const std::filesystem::path &path) {

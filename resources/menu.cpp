@@ -1,6 +1,8 @@
 // Menu 100 of the main window and the accelerator table "Tasten".
 #include "resources/resources.h"
 
+#include "resources/menu_commands.h"
+
 namespace finvista::resources {
 
 namespace {
@@ -13,41 +15,49 @@ platform::MenuItem Separator() {
 }
 
 platform::Menu BuildMainMenu() {
-    platform::Menu menu;
-    menu.id = 100;
-    menu.popups = {
+    platform::Menu mainMenu;
+    mainMenu.id = 100;
+    mainMenu.popups = {
         {"&Darlehen",
          false,
-         {Item(101, "&Effektivzins Darl.\tF2"), Item(102, "&Tilgungsplan\tF3"),
-          Item(105, "&Bauspardarlehen\tF4"), Separator(), Item(106, "&Ratenkredite"),
-          Item(107, "&Zinsrückvgt. Ratenkr."), Separator(), Item(108, "&Programmende\tAlt-X")}},
+         {Item(menu::LoanEffectiveRate, "&Effektivzins Darl.\tF2"),
+          Item(menu::RepaymentPlan, "&Tilgungsplan\tF3"),
+          Item(menu::BuildingLoan, "&Bauspardarlehen\tF4"), Separator(),
+          Item(menu::InstalmentCredit, "&Ratenkredite"),
+          Item(menu::InstalmentCreditRebate, "&Zinsrückvgt. Ratenkr."), Separator(),
+          Item(menu::EndProgram, "&Programmende\tAlt-X")}},
         {"&Geldanlage",
          false,
-         {Item(201, "&Einmalzahlung\tF5"), Item(202, "&Zinswechsel\tF6"),
-          Item(203, "&Ratensparen\tF7"), Item(204, "&Sondersparen"), Item(205, "Spar&plan\tF8"),
-          Separator(), Item(206, "&Wertpapierrendite\tF9")}},
+         {Item(menu::SinglePayment, "&Einmalzahlung\tF5"),
+          Item(menu::RateChange, "&Zinswechsel\tF6"),
+          Item(menu::InstalmentSaving, "&Ratensparen\tF7"),
+          Item(menu::BonusSaving, "&Sondersparen"), Item(menu::SavingsPlan, "Spar&plan\tF8"),
+          Separator(), Item(menu::BondYield, "&Wertpapierrendite\tF9")}},
         {"&Editor / Briefkopf",
          false,
-         {Item(301, "Zum &Anfang"), Item(302, "Zum &Ende"), Item(303, "Alles Aus&schneiden"),
-          Item(304, "Alles L&öschen"), Item(306, "Ein&fügen"), Item(307, "&Drucken"), Separator(),
-          Item(305, "&Briefkopf")}},
+         {Item(menu::EditorStart, "Zum &Anfang"), Item(menu::EditorEnd, "Zum &Ende"),
+          Item(menu::EditorCutAll, "Alles Aus&schneiden"),
+          Item(menu::EditorClear, "Alles L&öschen"), Item(menu::EditorPaste, "Ein&fügen"),
+          Item(menu::EditorPrint, "&Drucken"), Separator(), Item(menu::Letterhead, "&Briefkopf")}},
         // The help popup and its items stand at the right end of the menu bar.
-        {"&Hilfe und Info", true, {Item(401, "Hilfe&index"), Item(402, "&Programminfo")}},
+        {"&Hilfe und Info",
+         true,
+         {Item(menu::HelpIndex, "Hilfe&index"), Item(menu::About, "&Programminfo")}},
     };
-    return menu;
+    return mainMenu;
 }
 
 platform::AcceleratorTable BuildAccelerators() {
     return {"Tasten",
-            {{"F2", 101},
-             {"F3", 102},
-             {"F4", 105},
-             {"F5", 201},
-             {"F6", 202},
-             {"F7", 203},
-             {"F8", 205},
-             {"F9", 206},
-             {"Alt+X", 108}}};
+            {{"F2", menu::LoanEffectiveRate},
+             {"F3", menu::RepaymentPlan},
+             {"F4", menu::BuildingLoan},
+             {"F5", menu::SinglePayment},
+             {"F6", menu::RateChange},
+             {"F7", menu::InstalmentSaving},
+             {"F8", menu::SavingsPlan},
+             {"F9", menu::BondYield},
+             {"Alt+X", menu::EndProgram}}};
 }
 
 } // namespace

@@ -1,32 +1,78 @@
 #include "savings/bond_yield_dialog.h"
 
 #include "core/texts.h"
-#include "savings/bond_yield_engine.h"
+#include "resources/dialog_ids.h"
 
+#include <string>
 #include <vector>
 
 namespace finvista {
 
 namespace {
 
-constexpr FieldEntry Fields[] = {
-    {101, FieldKind::Price, "95"},
-    {102, FieldKind::Price, "5.5"},
-    {105, FieldKind::Price, "100"},
-    {106, FieldKind::Count, "50"},
+namespace id = ids::bond_yield;
+
+constexpr InputField<BondYieldInputs> Fields[] = {
+    FigureField(id::Price, FieldKind::Price, "95", &BondYieldInputs::price),
+    FigureField(id::NominalRate, FieldKind::Price, "5.5", &BondYieldInputs::nominalRate),
+    FigureField(id::RedemptionPrice, FieldKind::Price, "100", &BondYieldInputs::redemptionPrice),
+    WholeField(id::TermMonths, FieldKind::Count, "50", &BondYieldInputs::termMonths),
 };
-constexpr RadioEntry Radios[] = {{103, false}, {104, true}};
+constexpr RadioEntry Radios[] = {{id::HalfYearly, false}, {id::Yearly, true}};
+
+void ReadCouponPeriod(const CalcDialog& dialog, BondYieldInputs& in, bool&) {
+    in.couponPeriod =
+        dialog.IsChecked(id::HalfYearly) ? PeriodMonths::HalfYearly : PeriodMonths::Yearly;
+}
+
+// The nominal rate is not checked: a bond without coupons is valid.
+Finding RequiredInputs(BondYieldInputs& in, bool) {
+    return FirstMissing({{IsMissing(in.price), "Kaufkurs fehlt"},
+                         {IsMissing(in.redemptionPrice), "Rückzahlungskurs fehlt"},
+                         {in.termMonths < 1, "Laufzeit fehlt"}});
+}
+
+constexpr InputCheck<BondYieldInputs> Checks[] = {RequiredInputs};
+
+std::string Advice(BondYieldFailure) {
+    return std::string("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.") + LineBreak +
+           "Bitte Kaufkurs, Rückzahlungskurs und Laufzeit prüfen.";
+}
 
 // The lines of the result box, which the printed page repeats below its heading.
 std::vector<std::string> ResultLines(const BondYieldFigures& f) {
+    const BondYieldInputs& in = f.inputs;
     return {
-        "Kaufkurs:    " + FormatReal(f.price, 9, 3) + " %",
-        "Zins:  " + FormatReal(f.nominalRate, 9, 3) + " % , " + InterestDueLongText(f.couponPeriod),
-        "Rückzahlung: " + FormatReal(f.redemptionPrice, 9, 3) + " % ",
-        DurationText(f.termMonths),
-        "Rendite: " + FormatReal(f.yield, 8, 3) + " % ",
+        "Kaufkurs:    " + FormatReal(in.price, 9, 3) + " %",
+        "Zins:  " + FormatReal(in.nominalRate, 9, 3) + " % , " +
+            InterestDueLongText(in.couponPeriod),
+        "Rückzahlung: " + FormatReal(in.redemptionPrice, 9, 3) + " % ",
+        DurationText(in.termMonths),
+        "Rendite: " + FormatReal(f.result.yield, 8, 3) + " % ",
     };
 }
+
+std::string ResultText(const BondYieldFigures& f) {
+    return JoinLines(ResultLines(f));
+}
+
+const BondYieldCalc Calculator{
+    .layout = {id::TemplateId,
+               {},
+               Radios,
+               id::Print,
+               id::Help,
+               id::TemplateId,
+               "Ergebnis Wertpapierrendite"},
+    .fields = Fields,
+    .readChoices = ReadCouponPeriod,
+    .unreadable = UnreadableInputStops,
+    .order = CheckOrder::StopAtFirstProblem,
+    .checks = Checks,
+    .solve = SolveBondYield,
+    .advice = Advice,
+    .resultText = ResultText,
+};
 
 } // namespace
 
@@ -42,42 +88,7 @@ void BondYieldPrintout::PrintPage(int pageNumber) {
 }
 
 BondYieldDialog::BondYieldDialog(platform::Window& parent, const Letterhead& letterhead)
-    : FiguresDialog(parent, letterhead,
-                    {206, Fields, Radios, 110, 111, 206, "Ergebnis Wertpapierrendite"}) {
-}
-
-// The first problem found stops the rest: one press shows at most one input message.
-bool BondYieldDialog::ReadInputs() {
-    bool readable = true;
-    BondYieldFigures f;
-    f.couponPeriod = IsChecked(103) ? PeriodMonths::HalfYearly : PeriodMonths::Yearly;
-    f.price = ReadReal(101, readable);
-    f.nominalRate = ReadReal(102, readable);
-    f.redemptionPrice = ReadReal(105, readable);
-    f.termMonths = ReadInteger(106, readable);
-    if (!CheckReadable(*this, readable))
-        return false;
-    // The nominal rate is not checked: a bond without coupons is valid.
-    if (!CheckRequired(*this, {{IsMissing(f.price), "Kaufkurs fehlt"},
-                               {IsMissing(f.redemptionPrice), "Rückzahlungskurs fehlt"},
-                               {f.termMonths < 1, "Laufzeit fehlt"}}))
-        return false;
-
-    BondYieldEngine engine;
-    if (!engine.Solve(f.price, f.nominalRate, f.couponPeriod, f.redemptionPrice, f.termMonths)) {
-        ReportNoFigure(*this, std::string("Die Rendite läßt sich aus diesen Eingaben nicht "
-                                          "ermitteln.") +
-                                  LineBreak +
-                                  "Bitte Kaufkurs, Rückzahlungskurs und Laufzeit prüfen.");
-        return false;
-    }
-    f.yield = engine.Yield();
-    figures = f;
-    return true;
-}
-
-std::string BondYieldDialog::ResultText() const {
-    return JoinLines(ResultLines(figures));
+    : DescribedDialog(parent, letterhead, Calculator) {
 }
 
 } // namespace finvista

@@ -1,22 +1,14 @@
 // The bond-yield calculator: yield to maturity of a fixed-interest bond bought at a price.
 #pragma once
 
+#include "app/calc_dialog.h"
 #include "print/result_printout.h"
-#include "savings/savings_dialog.h"
-
-#include <cstdint>
+#include "savings/bond_yield_engine.h"
 
 namespace finvista {
 
-// The inputs and the yield of one computation, as box and page show them.
-struct BondYieldFigures {
-    Real price = 0;           // percent of the nominal value
-    Real nominalRate = 0;     // percent per year
-    Real redemptionPrice = 0; // percent of the nominal value
-    std::int16_t termMonths = 0;
-    PeriodMonths couponPeriod = PeriodMonths::Yearly; // half-yearly or yearly
-    Real yield = 0;                                   // percent per year
-};
+using BondYieldCalc = CalcDescription<BondYieldInputs, BondYieldResult, BondYieldFailure>;
+using BondYieldFigures = BondYieldCalc::Figures;
 
 class BondYieldPrintout : public ResultPrintout {
 public:
@@ -27,14 +19,10 @@ private:
     BondYieldFigures figures;
 };
 
-class BondYieldDialog : public FiguresDialog<BondYieldFigures, BondYieldPrintout> {
+// The first problem found stops the rest: one press shows at most one input message.
+class BondYieldDialog : public DescribedDialog<BondYieldCalc, BondYieldPrintout> {
 public:
     BondYieldDialog(platform::Window& parent, const Letterhead& letterhead);
-
-    bool ReadInputs() override;
-
-protected:
-    std::string ResultText() const override;
 };
 
 } // namespace finvista

@@ -1,43 +1,18 @@
 #include "savings/bond_yield_engine.h"
 
+#include "core/figures.h"
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
+
 #include <cmath>
+#include <optional>
 
 namespace finvista {
 
-void BondYieldEngine::Reset() {
-    InterestEngine::Reset();
-    couponPeriod = PeriodMonths::Yearly;
-    dirtyPrice = 0;
-    periods = 0;
-    couponCount = 0;
-    coupon = 0;
-    redemptionPrice = 0;
-    yield = 0;
-    failure = BondYieldFailure::None;
-}
-
-Real BondYieldEngine::PriceGap(Real rate) const {
-    const Real q = SimpleFactor(rate, Months(couponPeriod));
-    // The coupons' compound sum; without interest it is their plain number.
-    const Real couponValue =
-        q - 1 == 0 ? coupon * couponCount : coupon * (Power(q, couponCount) - 1) / (q - 1);
-    return dirtyPrice * Power(q, periods) - couponValue - redemptionPrice;
-}
-
-bool BondYieldEngine::Solve(Real price, Real nominalRate, PeriodMonths period, Real redemption,
-                            std::int16_t termMonths) {
-    Reset();
-    couponPeriod = period;
-    redemptionPrice = redemption;
-    const int k = Months(couponPeriod);
-    if ((k != 6 && k != 12) || termMonths < 1 || !IsFigure(price) || !IsFigure(nominalRate) ||
-        !IsFigure(redemptionPrice)) {
-        failure = BondYieldFailure::InvalidInput;
-        return false;
-    }
-
+BondCashFlows CashFlowsOf(const BondYieldInputs& inputs) {
+    const int k = Months(inputs.couponPeriod);
     // Months since the last coupon; none when the term is a whole number of coupon periods.
-    const int rest = termMonths % 12;
+    const int rest = inputs.termMonths % 12;
     int sinceCoupon = 0;
     if (k == 12) {
         sinceCoupon = 12 - rest;
@@ -49,26 +24,41 @@ bool BondYieldEngine::Solve(Real price, Real nominalRate, PeriodMonths period, R
     if (rest == 0) {
         sinceCoupon = 0;
     }
-    dirtyPrice = sinceCoupon * nominalRate / 12 + price;
-    periods = Real(termMonths) / Real(k);
-    couponCount = std::trunc(periods) + (sinceCoupon > 0 ? 1 : 0);
-    coupon = k * nominalRate / 12;
+    BondCashFlows bond;
+    bond.couponPeriod = inputs.couponPeriod;
+    bond.dirtyPrice = sinceCoupon * inputs.nominalRate / 12 + inputs.price;
+    bond.periods = Real(inputs.termMonths) / Real(k);
+    bond.couponCount = std::trunc(bond.periods) + (sinceCoupon > 0 ? 1 : 0);
+    bond.coupon = k * inputs.nominalRate / 12;
+    bond.redemptionPrice = inputs.redemptionPrice;
+    return bond;
+}
 
-    Real x = 0;
-    if (!CheckedSecantSearch(
-            5.0, 10.0, [this](Real rate) { return PriceGap(rate); }, x)) {
-        failure = BondYieldFailure::NoYield;
-        return false;
-    }
-    if (k == 6) {
+Real PriceGap(const BondCashFlows& bond, Real rate) {
+    const Real q = SimpleFactor(rate, Months(bond.couponPeriod));
+    // The coupons' compound sum; without interest it is their plain number.
+    const Real couponValue = q - 1 == 0 ? bond.coupon * bond.couponCount
+                                        : bond.coupon * (Power(q, bond.couponCount) - 1) / (q - 1);
+    return bond.dirtyPrice * Power(q, bond.periods) - couponValue - bond.redemptionPrice;
+}
+
+Outcome<BondYieldResult, BondYieldFailure> SolveBondYield(const BondYieldInputs& inputs) {
+    const int k = Months(inputs.couponPeriod);
+    if ((k != 6 && k != 12) || inputs.termMonths < 1 || !IsFigure(inputs.price) ||
+        !IsFigure(inputs.nominalRate) || !IsFigure(inputs.redemptionPrice))
+        return BondYieldFailure::InvalidInput;
+
+    const BondCashFlows bond = CashFlowsOf(inputs);
+    const std::optional<Real> root =
+        CheckedSecantSearch(5.0, 10.0, [&bond](Real rate) { return PriceGap(bond, rate); });
+    if (!root)
+        return BondYieldFailure::NoYield;
+    Real x = *root;
+    if (k == 6)
         x = RateFromFactor(Power(SimpleFactor(x, 6), 2.0), 12);
-    }
-    if (!IsFigure(x)) {
-        failure = BondYieldFailure::OutOfRange;
-        return false;
-    }
-    yield = x;
-    return true;
+    if (!IsFigure(x))
+        return BondYieldFailure::OutOfRange;
+    return BondYieldResult{x};
 }
 
 } // namespace finvista

@@ -1,15 +1,31 @@
 // Yield to maturity of a fixed-interest bond bought at a price and held to redemption.
 #pragma once
 
-#include "core/interest_engine.h"
+#include "core/numbers.h"
+#include "core/outcome.h"
 
 #include <cstdint>
 
 namespace finvista {
 
+// Prices in percent of the nominal value, the nominal rate in percent per year, coupons every
+// couponPeriod months (half-yearly or yearly), termMonths months to maturity.
+struct BondYieldInputs {
+    Real price = 0;
+    Real nominalRate = 0;
+    PeriodMonths couponPeriod = PeriodMonths::Yearly;
+    Real redemptionPrice = 0;
+    std::int16_t termMonths = 0;
+    bool operator==(const BondYieldInputs&) const = default;
+};
+
+struct BondYieldResult {
+    Real yield = 0; // percent per year
+    bool operator==(const BondYieldResult&) const = default;
+};
+
 // Why a computation gave no yield.
 enum class BondYieldFailure : std::int8_t {
-    None,
     // A coupon period other than half-yearly or yearly, a term below 1 month or an input that
     // is not a figure.
     InvalidInput,
@@ -20,40 +36,25 @@ enum class BondYieldFailure : std::int8_t {
     NoYield,
 };
 
-// The price is raised by the interest accrued since the last coupon and compounded over the
-// exact number of coupon periods to maturity; the coupons still to come are compounded over
-// whole periods. The yield is the yearly rate at which both sides meet the redemption price;
-// with half-yearly coupons it is turned into an effective yearly rate.
-class BondYieldEngine : public InterestEngine {
-public:
-    BondYieldEngine() { BondYieldEngine::Reset(); }
-
-    void Reset() override;
-
-    // Prices in percent of the nominal value, the nominal rate in percent per year, coupons
-    // every couponPeriod months, termMonths months to maturity. False when no yield could be
-    // found; Failure() tells why, and Yield() must not be shown.
-    bool Solve(Real price, Real nominalRate, PeriodMonths couponPeriod, Real redemptionPrice,
-               std::int16_t termMonths);
-
-    // Yield in percent per year.
-    Real Yield() const { return yield; }
-    BondYieldFailure Failure() const { return failure; }
-
-    // For the bond of the last Solve: the price with accrued interest compounded at `rate` over
-    // the periods to maturity, less the coupons compounded over whole periods, less the
-    // redemption price. The yield search seeks its zero.
-    Real PriceGap(Real rate) const;
-
-private:
+// The bond as the yield search sees it, derived from the inputs.
+struct BondCashFlows {
     PeriodMonths couponPeriod = PeriodMonths::Yearly;
-    Real dirtyPrice = 0;  // purchase price plus accrued interest
+    Real dirtyPrice = 0;  // purchase price plus the interest accrued since the last coupon
     Real periods = 0;     // coupon periods to maturity, with a fraction
     Real couponCount = 0; // coupons still to come
     Real coupon = 0;      // coupon per period, percent of the nominal value
     Real redemptionPrice = 0;
-    Real yield = 0;
-    BondYieldFailure failure = BondYieldFailure::None;
 };
+
+// The cash flows of valid inputs (a coupon period of 6 or 12 months, a term of 1 month or more).
+BondCashFlows CashFlowsOf(const BondYieldInputs& inputs);
+
+// The dirty price compounded at `rate` over the periods to maturity, less the coupons compounded
+// over whole periods, less the redemption price. The yield search seeks its zero.
+Real PriceGap(const BondCashFlows& bond, Real rate);
+
+// The yield is the yearly rate at which both sides of PriceGap meet; with half-yearly coupons
+// it is turned into an effective yearly rate.
+Outcome<BondYieldResult, BondYieldFailure> SolveBondYield(const BondYieldInputs& inputs);
 
 } // namespace finvista

@@ -1,26 +1,15 @@
 // The instalment-saving calculator: instalment, count, rate or end capital, whichever is 0.
 #pragma once
 
+#include "app/calc_dialog.h"
 #include "print/result_printout.h"
-#include "savings/savings_dialog.h"
-
-#include <cstdint>
+#include "savings/instalment_saving_engine.h"
 
 namespace finvista {
 
-// The figures of one computation, the missing one computed, as box and page show them.
-struct InstalmentSavingFigures {
-    Real instalment = 0;
-    Real rate = 0; // percent per year
-    Real endCapital = 0;
-    PeriodMonths instalmentPeriod = PeriodMonths::Monthly;
-    PeriodMonths interestPeriod = PeriodMonths::Yearly; // as corrected
-    std::int16_t instalmentCount = 0;
-
-    Real Deposits() const { return instalmentCount * instalment; }
-    Real Interest() const { return endCapital - Deposits(); }
-    int TermMonths() const { return Months(instalmentPeriod) * instalmentCount; }
-};
+using InstalmentSavingCalc =
+    CalcDescription<InstalmentSavingTerms, InstalmentSavingTerms, InstalmentSavingFailure>;
+using InstalmentSavingFigures = InstalmentSavingCalc::Figures;
 
 class InstalmentSavingPrintout : public ResultPrintout {
 public:
@@ -31,20 +20,11 @@ private:
     InstalmentSavingFigures figures;
 };
 
+// Every check runs whatever an earlier one found, so one press may show several boxes.
 class InstalmentSavingDialog
-    : public FiguresDialog<InstalmentSavingFigures, InstalmentSavingPrintout> {
+    : public DescribedDialog<InstalmentSavingCalc, InstalmentSavingPrintout> {
 public:
     InstalmentSavingDialog(platform::Window& parent, const Letterhead& letterhead);
-
-    bool ReadInputs() override;
-
-protected:
-    std::string ResultText() const override;
-
-private:
-    // Computes the one missing figure into f; false, with its message shown, when none can be
-    // found.
-    bool ComputeMissing(InstalmentSavingFigures& f, int missingIndex);
 };
 
 } // namespace finvista

@@ -1,6 +1,7 @@
 #include "savings/savings_commands.h"
 
 #include "app/main_window.h"
+#include "resources/menu_commands.h"
 #include "savings/bond_yield_dialog.h"
 #include "savings/bonus_saving_dialog.h"
 #include "savings/instalment_saving_dialog.h"
@@ -22,11 +23,11 @@ template <typename DialogType> void InstallCalculator(MainWindow& mainWindow, in
 } // namespace
 
 void InstallSavingsCommands(MainWindow& mainWindow) {
-    InstallCalculator<SinglePaymentDialog>(mainWindow, 201);
-    InstallCalculator<RateChangeDialog>(mainWindow, 202);
-    InstallCalculator<InstalmentSavingDialog>(mainWindow, 203);
-    InstallCalculator<BonusSavingDialog>(mainWindow, 204);
-    InstallCalculator<BondYieldDialog>(mainWindow, 206);
+    InstallCalculator<SinglePaymentDialog>(mainWindow, menu::SinglePayment);
+    InstallCalculator<RateChangeDialog>(mainWindow, menu::RateChange);
+    InstallCalculator<InstalmentSavingDialog>(mainWindow, menu::InstalmentSaving);
+    InstallCalculator<BonusSavingDialog>(mainWindow, menu::BonusSaving);
+    InstallCalculator<BondYieldDialog>(mainWindow, menu::BondYield);
 }
 
 } // namespace finvista

@@ -1,28 +1,72 @@
 #include "savings/single_payment_dialog.h"
 
-#include "core/interest_engine.h"
 #include "core/texts.h"
-#include "platform/message_box.h"
+#include "resources/dialog_ids.h"
 
+#include <string>
 #include <vector>
 
 namespace finvista {
 
 namespace {
 
-constexpr FieldEntry Fields[] = {
-    {101, FieldKind::Amount, "100.00"},
-    {102, FieldKind::Rate, "5.500"},
-    {107, FieldKind::Count, "36"},
-    {108, FieldKind::Amount, "0.00"},
-};
-constexpr RadioEntry Radios[] = {{103, false}, {104, false}, {105, false}, {106, true}};
+namespace id = ids::single_payment;
+using Terms = SinglePaymentTerms;
 
-// The figures in the order of the missing flags.
-enum Figure { InitialCapital, Rate, Term, EndCapital };
+constexpr InputField<Terms> Fields[] = {
+    FigureField(id::InitialCapital, FieldKind::Amount, "100.00", &Terms::initialCapital),
+    FigureField(id::Rate, FieldKind::Rate, "5.500", &Terms::rate),
+    WholeField(id::TermMonths, FieldKind::Count, "36", &Terms::termMonths),
+    FigureField(id::EndCapital, FieldKind::Amount, "0.00", &Terms::endCapital),
+};
+constexpr RadioEntry Radios[] = {{id::InterestMonthly, false},
+                                 {id::InterestQuarterly, false},
+                                 {id::InterestHalfYearly, false},
+                                 {id::InterestYearly, true}};
+
+void ReadInterestPeriod(const CalcDialog& dialog, Terms& in, bool&) {
+    in.interestPeriod =
+        dialog.ReadPeriod({id::InterestMonthly, id::InterestQuarterly, id::InterestHalfYearly});
+}
+
+Finding OneFigureMissing(Terms& in, bool) {
+    return OneMissing({IsMissing(in.initialCapital), IsMissing(in.rate), in.termMonths == 0,
+                       IsMissing(in.endCapital)},
+                      "Ein Eingabefeld muß auf 0 sein! ", "Nur EIN Eingabefeld darf auf 0 sein! ");
+}
+
+Finding EndAboveInitial(Terms& in, bool) {
+    if (in.endCapital > MissingThreshold && in.endCapital < in.initialCapital)
+        return Problem("Endkapital muß größer sein als Anfangskapital.", InputErrorCaption,
+                       platform::MbIconStop);
+    return Pass();
+}
+
+constexpr InputCheck<Terms> Checks[] = {OneFigureMissing, EndAboveInitial};
+
+std::string Advice(SinglePaymentFailure failure) {
+    switch (failure) {
+    case SinglePaymentFailure::NoRate:
+        return std::string("Der Zinssatz läßt sich aus diesen Eingaben nicht ermitteln.") +
+               LineBreak + "Bitte Anfangskapital, Endkapital und Laufzeit prüfen" + LineBreak +
+               "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.";
+    case SinglePaymentFailure::NoTerm:
+        return std::string("Die Laufzeit läßt sich aus diesen Eingaben nicht ermitteln.") +
+               LineBreak + "Bitte Anfangskapital, Zinssatz und Endkapital prüfen" + LineBreak +
+               "oder eine Laufzeit eingeben und das Endkapital berechnen lassen.";
+    case SinglePaymentFailure::NotOneMissing:
+        // The checks let no such input through.
+        return "Nur EIN Eingabefeld darf auf 0 sein! ";
+    case SinglePaymentFailure::OutOfRange:
+        break;
+    }
+    return std::string("Das Ergebnis wird zu groß für die Anzeige.") + LineBreak +
+           "Bitte Zinssatz oder Laufzeit verkleinern.";
+}
 
 // The lines of the result box, which the printed page repeats below its heading.
-std::vector<std::string> ResultLines(const SinglePaymentFigures& f) {
+std::vector<std::string> ResultLines(const SinglePaymentFigures& figures) {
+    const Terms& f = figures.result;
     return {
         "Anfangskapital:    " + FormatReal(f.initialCapital, 11, 2),
         "Zins:  " + FormatReal(f.rate, 7, 3) + " %, " + InterestDueShortText(f.interestPeriod),
@@ -30,6 +74,28 @@ std::vector<std::string> ResultLines(const SinglePaymentFigures& f) {
         "Endkapital:        " + FormatReal(f.endCapital, 11, 2),
     };
 }
+
+std::string ResultText(const SinglePaymentFigures& figures) {
+    return JoinLines(ResultLines(figures));
+}
+
+const SinglePaymentCalc Calculator{
+    .layout = {id::TemplateId,
+               {},
+               Radios,
+               id::Print,
+               id::Help,
+               id::TemplateId,
+               " Ergebnis Einmalzahlung "},
+    .fields = Fields,
+    .readChoices = ReadInterestPeriod,
+    .unreadable = UnreadableInputSpaced,
+    .order = CheckOrder::EveryCheck,
+    .checks = Checks,
+    .solve = SolveSinglePayment,
+    .advice = Advice,
+    .resultText = ResultText,
+};
 
 } // namespace
 
@@ -46,90 +112,7 @@ void SinglePaymentPrintout::PrintPage(int pageNumber) {
 }
 
 SinglePaymentDialog::SinglePaymentDialog(platform::Window& parent, const Letterhead& letterhead)
-    : FiguresDialog(parent, letterhead,
-                    {201, Fields, Radios, 110, 111, 201, " Ergebnis Einmalzahlung "}) {
-}
-
-// Every check runs whatever an earlier one found, so one press may show several boxes.
-bool SinglePaymentDialog::ReadInputs() {
-    bool success = true;
-    SinglePaymentFigures f;
-    f.interestPeriod = ReadPeriod({103, 104, 105});
-    f.initialCapital = ReadReal(101, success);
-    f.rate = ReadReal(102, success);
-    f.termMonths = ReadInteger(107, success);
-    f.endCapital = ReadReal(108, success);
-    if (!success)
-        MessageBox("Die Eingaben konnten nicht richtig gelesen werden!", " SCHWERER FEHLER ",
-                   platform::MbOk);
-
-    const int missing = OneMissingFigure(*this,
-                                         {IsMissing(f.initialCapital), IsMissing(f.rate),
-                                          f.termMonths == 0, IsMissing(f.endCapital)},
-                                         "Ein Eingabefeld muß auf 0 sein! ",
-                                         "Nur EIN Eingabefeld darf auf 0 sein! ");
-    if (missing < 0)
-        success = false;
-    if (f.endCapital > MissingThreshold && f.endCapital < f.initialCapital) {
-        success = false;
-        MessageBox("Endkapital muß größer sein als Anfangskapital.", InputErrorCaption,
-                   platform::MbIconStop);
-    }
-    if (!success || !ComputeMissing(f, missing))
-        return false;
-    figures = f;
-    return true;
-}
-
-bool SinglePaymentDialog::ComputeMissing(SinglePaymentFigures& f, int missingIndex) {
-    InterestEngine engine;
-    const auto growth = [&f] {
-        return InterestEngine::GrowthFactor(f.rate, f.termMonths, f.interestPeriod);
-    };
-    switch (missingIndex) {
-    case InitialCapital:
-        f.initialCapital = f.endCapital / growth();
-        break;
-    case Rate:
-        if (!engine.SolveSingleRate(f.termMonths, f.interestPeriod, f.endCapital / f.initialCapital,
-                                    f.rate)) {
-            ReportNoFigure(*this,
-                           std::string("Der Zinssatz läßt sich aus diesen Eingaben nicht "
-                                       "ermitteln.") +
-                               LineBreak + "Bitte Anfangskapital, Endkapital und Laufzeit prüfen" +
-                               LineBreak +
-                               "oder einen Zinssatz eingeben und das Endkapital berechnen lassen.");
-            return false;
-        }
-        break;
-    case Term:
-        if (!engine.SolveSingleMonths(f.rate, f.interestPeriod, f.endCapital / f.initialCapital,
-                                      f.termMonths)) {
-            ReportNoFigure(
-                *this, std::string("Die Laufzeit läßt sich aus diesen Eingaben nicht ermitteln.") +
-                           LineBreak + "Bitte Anfangskapital, Zinssatz und Endkapital prüfen" +
-                           LineBreak +
-                           "oder eine Laufzeit eingeben und das Endkapital berechnen lassen.");
-            return false;
-        }
-        // The end capital shown is the one of the whole number of months found.
-        [[fallthrough]];
-    default:
-        f.endCapital = growth() * f.initialCapital;
-        break;
-    }
-    // A growth beyond the range of figures leaves nothing to show, not even the capital it
-    // discounts to almost 0.
-    if (!AreFigures({growth(), f.initialCapital, f.endCapital})) {
-        ReportNoFigure(*this, std::string("Das Ergebnis wird zu groß für die Anzeige.") +
-                                  LineBreak + "Bitte Zinssatz oder Laufzeit verkleinern.");
-        return false;
-    }
-    return true;
-}
-
-std::string SinglePaymentDialog::ResultText() const {
-    return JoinLines(ResultLines(figures));
+    : DescribedDialog(parent, letterhead, Calculator) {
 }
 
 } // namespace finvista

@@ -2,6 +2,7 @@
 
 #include "platform/message_box.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_input_validator.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QVariant>
 
 #include <algorithm>
 #include <cctype>
@@ -153,6 +156,68 @@ void FitText(QWidget& widget, bool addressable) {
     }
 }
 
+// The template's order is the Tab order; the first control that Tab reaches takes the focus,
+// an edit field with its text selected.
+void SetTabOrder(const std::vector<QWidget*>& tabOrder) {
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    for (QWidget* widget : tabOrder)
+        if (widget->focusPolicy() == Qt::StrongFocus) {
+            widget->setFocus(Qt::TabFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                edit->selectAll();
+            break;
+        }
+}
+
+// A dialog narrower than its whole caption grows to it; its controls keep their places to each
+// other and stand in the middle.
+void MakeRoomForCaption(QDialog& window) {
+    const int extra = CaptionWidth(window) - window.width();
+    if (extra <= 0)
+        return;
+    const auto children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children)
+        if (!child->isWindow())
+            child->move(child->pos() + QPoint(extra / 2, 0));
+    window.setFixedSize(window.width() + extra, window.height());
+}
+
+// Tab enters a radio group on its checked button (on the first while none is checked), and the
+// arrow keys move and check within the group, as on every desktop: the other buttons take the
+// focus only from the mouse or the arrows.
+void TabToCheckedRadio(QButtonGroup& group) {
+    auto update = [&group] {
+        const auto buttons = group.buttons();
+        QAbstractButton* stop = group.checkedButton();
+        if (!stop && !buttons.isEmpty())
+            stop = buttons.front();
+        for (QAbstractButton* button : buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(&group, &QButtonGroup::buttonToggled, &group, update);
+    update();
+}
+
+// The field's background turns light red for a moment.
+void FlashField(QLineEdit& field) {
+    constexpr int FlashMilliseconds = 350;
+    constexpr const char* Flashing = "finvistaFlashing";
+    if (!field.property(Flashing).toBool()) {
+        field.setProperty(Flashing, true);
+        field.setProperty("finvistaPalette", QVariant::fromValue(field.palette()));
+        QPalette flash = field.palette();
+        flash.setColor(QPalette::Base, QColor(255, 190, 190));
+        field.setPalette(flash);
+    }
+    QTimer::singleShot(FlashMilliseconds, &field, [field = &field] {
+        if (!field->property(Flashing).toBool())
+            return;
+        field->setPalette(field->property("finvistaPalette").value<QPalette>());
+        field->setProperty(Flashing, false);
+    });
+}
+
 // A label's text as a screen reader says it: without the mnemonic marker, "&&" read as "&".
 QString WithoutMnemonic(const std::string& text) {
     QString result;
@@ -257,6 +322,11 @@ void DialogWidget::reject() {
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && helpCommand >= 0) {
+        // F1 asks for the dialog's help as its help button does.
+        command(helpCommand);
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QDialog::keyPressEvent(event);
@@ -285,139 +355,159 @@ DialogPeer::~DialogPeer() {
     delete window.data();
 }
 
-void DialogPeer::Build() {
-    delete window.data();
-    controls.clear();
-
-    const platform::DialogTemplate& dialogTemplate = dialog.Template();
-    window = new DialogWidget(backend.WidgetOf(dialog.Parent()),
-                              [this](int id) { dialog.DispatchCommand(id); });
-    window->setWindowTitle(FromUtf8(dialogTemplate.caption));
-
-    const QSize base = DialogBaseUnits(window->font());
-    const DialogUnits units{base.width(), base.height()};
-    window->setFixedSize(units.ToPixels(0, 0, dialogTemplate.width, dialogTemplate.height).size());
-
+// What the controls laid out so far leave for those that follow.
+struct DialogPeer::Layout {
     struct Frame {
         QRect units;
         QRect pixels;
         QGroupBox* box;
     };
+
+    DialogUnits units{};
+    DialogStyle* style = nullptr;
     std::vector<Frame> frames;
     std::vector<QWidget*> tabOrder;
-    std::vector<QWidget*> built;
+    std::vector<QWidget*> built; // one widget per control of the template, in its order
+    // Every text that may take the room beside it, and whether its control has a number.
     std::vector<std::pair<QWidget*, bool>> texts;
     QButtonGroup* radioGroup = nullptr;
-    auto* style = new DialogStyle(window->style()->name());
-    style->setParent(window);
+    std::vector<QButtonGroup*> radioGroups;
+};
 
-    for (const auto& control : dialogTemplate.controls) {
-        const QRect unitRect(control.x, control.y, control.width, control.height);
-        QRect pixels = units.ToPixels(control.x, control.y, control.width, control.height);
-        if (control.groupStart || control.kind == ControlKind::GroupBox)
-            radioGroup = nullptr;
+void DialogPeer::Build() {
+    delete window.data();
+    controls.clear();
 
-        // A control inside a group box's frame is the box's child, so the box's mnemonic reaches
-        // it.
-        QWidget* parent = window;
-        if (control.kind != ControlKind::GroupBox)
-            for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
-                if (frame->units.contains(unitRect)) {
-                    parent = frame->box;
-                    pixels.translate(-frame->pixels.topLeft());
-                    break;
-                }
-
-        Control entry{control.kind, nullptr, nullptr};
-        switch (control.kind) {
-        case ControlKind::Static: {
-            auto* label = new QLabel(FromUtf8(control.text), parent);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            entry.widget = label;
-            break;
-        }
-        case ControlKind::Edit: {
-            auto* edit = new QLineEdit(parent);
-            if (control.id >= 0) {
-                entry.validator = new InputValidator(dialog, control.id, edit);
-                edit->setValidator(entry.validator);
-                if (const int limit = dialog.TextLimit(control.id); limit > 0)
-                    edit->setMaxLength(limit - 1);
-                entry.validator->SetBypass(true);
-            }
-            edit->setText(FromUtf8(control.text));
-            if (entry.validator)
-                entry.validator->SetBypass(false);
-            entry.widget = edit;
-            break;
-        }
-        case ControlKind::GroupBox: {
-            auto* box = new GroupFrame(FromUtf8(control.text), parent);
-            box->setFocusPolicy(Qt::NoFocus);
-            frames.push_back({unitRect, pixels, box});
-            entry.widget = box;
-            break;
-        }
-        case ControlKind::RadioButton: {
-            auto* radio = new QRadioButton(FromUtf8(control.text), parent);
-            radio->setStyle(style);
-            if (!radioGroup) {
-                radioGroup = new QButtonGroup(window);
-                radioGroup->setExclusive(true);
-            }
-            radioGroup->addButton(radio);
-            entry.widget = radio;
-            break;
-        }
-        case ControlKind::CheckBox:
-            entry.widget = new QCheckBox(FromUtf8(control.text), parent);
-            entry.widget->setStyle(style);
-            break;
-        case ControlKind::PushButton:
-        case ControlKind::DefaultButton: {
-            auto* button = new QPushButton(FromUtf8(control.text), parent);
-            button->setAutoDefault(true);
-            button->setDefault(control.kind == ControlKind::DefaultButton);
-            const int id = control.id;
-            QObject::connect(button, &QPushButton::clicked, window,
-                             [this, id] { dialog.DispatchCommand(id); });
-            entry.widget = button;
-            break;
-        }
-        }
-
-        entry.widget->setGeometry(pixels);
-        entry.widget->setProperty(ControlIdProperty, control.id);
-        if (control.kind == ControlKind::Static || control.kind == ControlKind::CheckBox ||
-            control.kind == ControlKind::RadioButton)
-            texts.emplace_back(entry.widget, control.id >= 0);
-        if (TakesFocus(control.kind)) {
-            const bool tabStop = control.tabStop || control.kind == ControlKind::RadioButton;
-            entry.widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-            tabOrder.push_back(entry.widget);
-        }
-        built.push_back(entry.widget);
-        if (control.id >= 0 && controls.count(control.id) == 0)
-            controls.emplace(control.id, entry);
-    }
-
-    TieLabels(dialogTemplate, built);
+    Layout layout;
+    CreateWindow(layout);
+    for (const auto& control : dialog.Template().controls)
+        AddControl(control, layout);
+    TieLabels(dialog.Template(), layout.built);
 
     // Once every control stands, each text may take the room beside it.
-    for (const auto& [widget, addressable] : texts)
+    for (const auto& [widget, addressable] : layout.texts)
         FitText(*widget, addressable);
+    MakeRoomForCaption(*window);
 
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    for (QWidget* widget : tabOrder)
-        if (widget->focusPolicy() == Qt::StrongFocus) {
-            widget->setFocus(Qt::TabFocusReason);
-            if (auto* edit = qobject_cast<QLineEdit*>(widget))
-                edit->selectAll();
-            break;
+    for (QButtonGroup* group : layout.radioGroups)
+        TabToCheckedRadio(*group);
+    SetTabOrder(layout.tabOrder);
+}
+
+void DialogPeer::CreateWindow(Layout& layout) {
+    const platform::DialogTemplate& dialogTemplate = dialog.Template();
+    window = new DialogWidget(backend.WidgetOf(dialog.Parent()),
+                              [this](int id) { dialog.DispatchCommand(id); });
+    window->SetHelpCommand(platform::HelpButton(dialogTemplate));
+    window->setWindowTitle(FromUtf8(dialogTemplate.caption));
+
+    const QSize base = DialogBaseUnits(window->font());
+    layout.units = DialogUnits{base.width(), base.height()};
+    window->setFixedSize(
+        layout.units.ToPixels(0, 0, dialogTemplate.width, dialogTemplate.height).size());
+
+    layout.style = new DialogStyle(window->style()->name());
+    layout.style->setParent(window);
+}
+
+void DialogPeer::AddControl(const platform::ControlTemplate& control, Layout& layout) {
+    const QRect unitRect(control.x, control.y, control.width, control.height);
+    QRect pixels = layout.units.ToPixels(control.x, control.y, control.width, control.height);
+    if (control.groupStart || control.kind == ControlKind::GroupBox)
+        layout.radioGroup = nullptr;
+
+    // A control inside a group box's frame is the box's child, so the box's mnemonic reaches it.
+    QWidget* parent = window;
+    if (control.kind != ControlKind::GroupBox)
+        for (auto frame = layout.frames.rbegin(); frame != layout.frames.rend(); ++frame)
+            if (frame->units.contains(unitRect)) {
+                parent = frame->box;
+                pixels.translate(-frame->pixels.topLeft());
+                break;
+            }
+
+    Control entry = CreateControl(control, parent, layout);
+    if (control.kind == ControlKind::GroupBox)
+        layout.frames.push_back({unitRect, pixels, static_cast<QGroupBox*>(entry.widget)});
+
+    entry.widget->setGeometry(pixels);
+    entry.widget->setProperty(ControlIdProperty, control.id);
+    if (control.kind == ControlKind::Static || control.kind == ControlKind::CheckBox ||
+        control.kind == ControlKind::RadioButton)
+        layout.texts.emplace_back(entry.widget, control.id >= 0);
+    if (TakesFocus(control.kind)) {
+        const bool tabStop = control.tabStop || control.kind == ControlKind::RadioButton;
+        entry.widget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        layout.tabOrder.push_back(entry.widget);
+    }
+    layout.built.push_back(entry.widget);
+    if (control.id >= 0 && controls.count(control.id) == 0)
+        controls.emplace(control.id, entry);
+}
+
+DialogPeer::Control DialogPeer::CreateControl(const platform::ControlTemplate& control,
+                                              QWidget* parent, Layout& layout) {
+    Control entry{control.kind, nullptr, nullptr};
+    switch (control.kind) {
+    case ControlKind::Static: {
+        auto* label = new QLabel(FromUtf8(control.text), parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        entry.widget = label;
+        break;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        if (control.id >= 0) {
+            entry.validator = new InputValidator(dialog, control.id, edit);
+            edit->setValidator(entry.validator);
+            if (const int limit = dialog.TextLimit(control.id); limit > 0)
+                edit->setMaxLength(limit - 1);
+            entry.validator->SetBypass(true);
+            ShowRefusals(*entry.validator, *edit);
         }
+        edit->setText(FromUtf8(control.text));
+        if (entry.validator)
+            entry.validator->SetBypass(false);
+        entry.widget = edit;
+        break;
+    }
+    case ControlKind::GroupBox: {
+        auto* box = new GroupFrame(FromUtf8(control.text), parent);
+        box->setFocusPolicy(Qt::NoFocus);
+        entry.widget = box;
+        break;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(FromUtf8(control.text), parent);
+        radio->setStyle(layout.style);
+        if (!layout.radioGroup) {
+            layout.radioGroup = new QButtonGroup(window);
+            layout.radioGroup->setExclusive(true);
+            layout.radioGroups.push_back(layout.radioGroup);
+        }
+        layout.radioGroup->addButton(radio);
+        entry.widget = radio;
+        break;
+    }
+    case ControlKind::CheckBox:
+        entry.widget = new QCheckBox(FromUtf8(control.text), parent);
+        entry.widget->setStyle(layout.style);
+        break;
+    case ControlKind::PushButton:
+    case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(FromUtf8(control.text), parent);
+        button->setAutoDefault(true);
+        button->setDefault(control.kind == ControlKind::DefaultButton);
+        const int id = control.id;
+        QObject::connect(button, &QPushButton::clicked, window,
+                         [this, id] { dialog.DispatchCommand(id); });
+        entry.widget = button;
+        break;
+    }
+    }
+    return entry;
 }
 
 int DialogPeer::RunModal() {
@@ -427,6 +517,9 @@ int DialogPeer::RunModal() {
     Setup(dialog);
     if (!endResult) {
         running = true;
+        // Modal for the main window only: the help window, which belongs to no window, takes the
+        // mouse and keys while the dialog stays open.
+        window->setWindowModality(Qt::WindowModal);
         window->exec();
         running = false;
     }
@@ -441,6 +534,17 @@ void DialogPeer::End(int result) {
     endResult = result;
     if (running)
         window->done(result);
+}
+
+void DialogPeer::ShowRefusals(InputValidator& validator, QLineEdit& edit) {
+    // A refused keystroke is easy to miss by its beep alone ("100.000" stands as "100.00"): the
+    // field flashes and the status bar says why for a moment.
+    validator.OnRefusal([this, field = QPointer<QLineEdit>(&edit)](const std::string& reason) {
+        if (field)
+            FlashField(*field);
+        if (!reason.empty())
+            backend.ShowPassingStatus(reason);
+    });
 }
 
 const DialogPeer::Control* DialogPeer::Find(int id) const {

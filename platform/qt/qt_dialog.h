@@ -14,6 +14,7 @@
 
 class QFont;
 class QKeyEvent;
+class QLineEdit;
 
 namespace finvista::qt {
 
@@ -27,12 +28,15 @@ public:
     DialogWidget(QWidget* parent, std::function<void(int)> command);
 
     void reject() override;
+    // The command F1 sends; -1: F1 does nothing.
+    void SetHelpCommand(int id) { helpCommand = id; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void(int)> command;
+    int helpCommand = -1;
 };
 
 class DialogPeer : public platform::DialogPeer {
@@ -55,7 +59,19 @@ private:
         InputValidator* validator = nullptr;
     };
 
+    // What the controls laid out so far leave for those that follow.
+    struct Layout;
+
+    // The window and its controls from the template, anew at every run.
     void Build();
+    // The empty window: caption and fixed size; gives the layout its dialog units.
+    void CreateWindow(Layout& layout);
+    // One control in its place, a child of the group box whose frame holds it.
+    void AddControl(const platform::ControlTemplate& control, Layout& layout);
+    // The widget of one control, before it is placed.
+    Control CreateControl(const platform::ControlTemplate& control, QWidget* parent,
+                          Layout& layout);
+    void ShowRefusals(InputValidator& validator, QLineEdit& edit);
     const Control* Find(int id) const;
 
     Backend& backend;

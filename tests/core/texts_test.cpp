@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <string>
 
 namespace finvista {
@@ -104,8 +105,30 @@ TEST(FormatRealTest, ShowsAtMostTwelveSignificantDigits) {
     EXPECT_EQ(FormatReal(1234567890.123456, 0, 4), "1234567890.1200");
     EXPECT_EQ(FormatReal(123456789012345.0, 0, 2), "123456789012000.00");
     EXPECT_EQ(FormatReal(0.1234567890123456, 0, 15), "0.123456789012000");
-    // Rounding at the twelfth digit carries into a new leading digit.
-    EXPECT_EQ(FormatReal(99999999999.96, 0, 2), "100000000000.00");
+    // The twelve-digit rule does not round: the thirteenth digit prints as 0.
+    EXPECT_EQ(FormatReal(99999999999.96, 0, 2), "99999999999.90");
+    // Rounding at the last shown decimal carries into a new leading digit.
+    EXPECT_EQ(FormatReal(99999999999.996, 0, 2), "100000000000.00");
+}
+
+TEST(FormatRealTest, RoundsOnceAtTheLastShownDecimal) {
+    // Values a little below a half at the last shown decimal round down, however many nines
+    // follow; a double that stands for the half itself rounds up.
+    const FormatCase cases[] = {
+        {std::nextafter(150288047.7047, 0.0), 0, 2, "150288047.70"},
+        {std::nextafter(std::nextafter(150288047.7047, 0.0), 0.0), 0, 2, "150288047.70"},
+        {150288047.7047, 0, 2, "150288047.70"},
+        {std::nextafter(111357.285, 0.0), 0, 2, "111357.28"},
+        {111357.285, 0, 2, "111357.29"},
+        {-std::nextafter(111357.285, 0.0), 0, 2, "-111357.28"},
+        {0.4999999999999999, 0, 0, "0"},
+        {1.2345678901249999, 0, 12, "1.234567890120"},
+        {549.2999999999964, 0, 2, "549.30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.want);
+        EXPECT_EQ(FormatReal(c.value, c.width, c.decimals), c.want);
+    }
 }
 
 TEST(FormatRealTest, NeverPrintsANonFigureAsANumber) {

@@ -81,6 +81,44 @@ TEST(InstalmentCreditEngineTest, WorkedExamples) {
     }
 }
 
+// Fee, interest, total and instalments are the exact cuts of the decimal inputs up to the field
+// limits, where a tolerance relative to the amount would already turn cuts into roundings.
+TEST(InstalmentCreditEngineTest, PfennigsAreExactAtTheLargestAmounts) {
+    const struct {
+        const char* name;
+        Real credit;
+        Real feePercent;
+        Real monthlyPercent;
+        std::int16_t count;
+        // The exact decimal amounts; beyond twelve digits a result box shows 0 for them.
+        Real fee;
+        Real interest;
+        Real total;
+        Real first;
+        Real following;
+    } cases[] = {
+        // 749999999992.5 pfennigs of interest; the average 3649999999.9633… raised once.
+        {"HundredBillion", 99999999999, 2, 0.25, 30, 1999999999.98, 7499999999.92, 109499999998.90,
+         3649999999.77, 3649999999.97},
+        {"AllFieldsFull", 99999999999.99, 9.999, 0.999, 120, 9998999999.99, 119879999999.98,
+         229878999999.96, 1915658332.50, 1915658333.34},
+        {"ManyInstalments", 87654321098.76, 1.234, 0.567, 999, 1081654322.35, 496503000629.33,
+         585238976050.44, 585824792.16, 585824800.86},
+        {"SixtyMillions", 61234567.89, 2.5, 0.35, 48, 1530864.19, 10287407.40, 73052839.48,
+         1521933.96, 1521934.16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalmentCreditEngine engine;
+        ASSERT_TRUE(engine.Compute(c.credit, c.feePercent, c.monthlyPercent, 0, c.count, 0));
+        EXPECT_EQ(engine.FeeAmount(), c.fee);
+        EXPECT_EQ(engine.InterestAmount(), c.interest);
+        EXPECT_EQ(engine.TotalAmount(), c.total);
+        EXPECT_EQ(engine.FirstInstalment(), c.first);
+        EXPECT_EQ(engine.FollowingInstalment(), c.following);
+    }
+}
+
 TEST(InstalmentCreditEngineTest, InstalmentsAddUpToTheTotal) {
     InstalmentCreditEngine engine;
     ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 80, 0, 0));

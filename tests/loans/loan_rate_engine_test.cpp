@@ -205,10 +205,6 @@ TEST(LoanRateEngineTest, EffectiveRatesTheSecantSearchMisses) {
     } cases[] = {
         // -215.386 % after the last pass of the secant search.
         {"EightyPercent", 95, 80},
-        // The loan is repaid after 20 months; over 36 months its debt is -525.38, and the gap
-        // falls through 0 at 40.430 %, where the secant search ends, before it rises through 0
-        // at the effective rate.
-        {"HundredAndFiftyPercent", 95, 150},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,10 +215,80 @@ TEST(LoanRateEngineTest, EffectiveRatesTheSecantSearchMisses) {
         EXPECT_LE(EffectiveGap(engine, x - 0.0005), 0);
         EXPECT_GE(EffectiveGap(engine, x + 0.0005), 0);
     }
-    LoanRateEngine engine;
-    ASSERT_TRUE(engine.Compute(95, 100, 150, 2, P::Quarterly, P::Monthly, 36));
-    EXPECT_GT(EffectiveGap(engine, 40.4), 0);
-    EXPECT_LT(EffectiveGap(engine, 40.5), 0);
+}
+
+// The instalment in DM of the effective-interest dialog counts when it implies a larger
+// repayment than the percent entered.
+Real UsedRepaymentPercent(Real repaymentAmount, Real nominalRate, Real repaymentPercent,
+                          Real instalment, P paymentPeriod) {
+    const Real periodsPerYear = 12 / Months(paymentPeriod);
+    const Real implied = instalment * periodsPerYear / (repaymentAmount / 100) - nominalRate;
+    return repaymentPercent > implied ? repaymentPercent : implied;
+}
+
+// A term past the repayment leaves a negative debt, and the gap of the effective rate then falls
+// through 0 where the secant search ends: that root is kept, not refused or replaced by another
+// one far away.
+TEST(LoanRateEngineTest, EffectiveRateKeepsAFallingRoot) {
+    const struct {
+        const char* name;
+        Real payout;
+        Real repaymentAmount;
+        Real nominalRate;
+        P interestPeriod;
+        Real repaymentPercent;
+        Real instalment;
+        P paymentPeriod;
+        std::int16_t term;
+        const char* rate;
+    } cases[] = {
+        {"TermCutTo360Months", 95, 100, 8.5, P::Quarterly, 7.5, 0, P::Monthly, 360, "8.049"},
+        {"LargeMonthlyInstalment", 85.36, 100, 5.131, P::HalfYearly, 1, 4001.08, P::Monthly, 24,
+         "5.162"},
+        {"QuarterlyInstalment", 93, 100, 12.03, P::Quarterly, 1, 73, P::Quarterly, 360, "12.562"},
+        {"NegativeRate", 86.8, 286257, 2.054, P::Yearly, 7.30, 3273.31, P::Yearly, 360, "-2.516"},
+        // Repaid after 20 months, with a debt of -525.38 after 36.
+        {"HundredAndFiftyPercent", 95, 100, 150, P::Quarterly, 2, 0, P::Monthly, 36, "40.430"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanRateEngine engine;
+        ASSERT_TRUE(
+            engine.Compute(c.payout, c.repaymentAmount, c.nominalRate,
+                           UsedRepaymentPercent(c.repaymentAmount, c.nominalRate,
+                                                c.repaymentPercent, c.instalment, c.paymentPeriod),
+                           c.interestPeriod, c.paymentPeriod, c.term));
+        EXPECT_LT(engine.RemainingDebt(), 0);
+        const Real x = engine.EffectiveRate();
+        EXPECT_EQ(FormatReal(x, 0, 3), c.rate);
+        // The gap changes sign within a unit of the last decimal shown.
+        EXPECT_LE(EffectiveGap(engine, x - 0.001) * EffectiveGap(engine, x + 0.001), 0);
+    }
+}
+
+// A refusal of the term means that the debt never changes sign, however large the grown loan
+// is by the month of repayment.
+TEST(LoanRateEngineTest, TermOfALoanGrownBeyondTenBillions) {
+    const struct {
+        const char* name;
+        P interestPeriod;
+    } cases[] = {{"MonthlyInterest", P::Monthly}, {"QuarterlyInterest", P::Quarterly}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanRateEngine engine;
+        ASSERT_TRUE(engine.Compute(25048963.42, 25048963.42, 13.57, 0.068, c.interestPeriod,
+                                   P::Monthly, 0));
+        const std::vector<Real> debts =
+            SimulatedDebts(25048963.42, 13.57, Months(c.interestPeriod), 1, engine.Payment(), 600);
+        const auto term = static_cast<std::size_t>(engine.TermMonths());
+        ASSERT_LT(term + 1, debts.size());
+        EXPECT_GT(debts[term], 0);
+        EXPECT_LE(debts[term + 1], 0);
+        EXPECT_NEAR(engine.RemainingDebt(), debts[term], 1e-6 * engine.RepaymentAmount());
+        if (c.interestPeriod == P::Monthly) {
+            EXPECT_EQ(engine.TermMonths(), 471);
+        }
+    }
 }
 
 TEST(LoanRateEngineTest, ReportsNoEffectiveRateWhenNoneMatchesThePayout) {

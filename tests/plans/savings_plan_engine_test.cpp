@@ -255,3 +255,44 @@ TEST(SavingsPlanEngine, CapitalBeyondTheRealRangeStopsThePlan) {
 
 } // namespace
 } // namespace finvista
+
+namespace finvista {
+namespace {
+
+// Interest credited, rates and balances are exact sums of whole pfennigs at any amount: the
+// figures below come from exact rational arithmetic on the decimal inputs, where a cut of the
+// binary balance gave one pfennig more.
+TEST(SavingsPlanEngine, PfennigsAreExactAtLargeAmounts) {
+    const struct {
+        const char* name;
+        Real oneOff;
+        Real interestRate;
+        Real rate;
+        PeriodMonths interestPeriod;
+        std::int16_t term;
+        Real totalInterest;
+        Real balance;
+        Real totalPayments;
+    } cases[] = {
+        {"TwentyNineBillion", 29151710507.34, 2.235, 650934.47, PeriodMonths::Monthly, 60,
+         3445616077.43, 32636382652.97, 39056068.20},
+        {"FiftySixBillion", 56064923523.12, 9.031, 795193.57, PeriodMonths::Monthly, 360,
+         778652287056.14, 835003480264.46, 286269685.20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavingsPlan plan;
+        ASSERT_TRUE(plan.Init(c.oneOff, c.interestRate, c.rate, c.interestPeriod,
+                              PeriodMonths::Monthly, 94, 1, c.term, PeriodMonths::Yearly));
+        while (!plan.Finished()) {
+            plan.NextPeriod();
+            ASSERT_TRUE(plan.Valid());
+        }
+        EXPECT_EQ(plan.TotalInterest(), c.totalInterest);
+        EXPECT_EQ(plan.Balance(), c.balance);
+        EXPECT_EQ(plan.TotalPayments(), c.totalPayments);
+    }
+}
+
+} // namespace
+} // namespace finvista

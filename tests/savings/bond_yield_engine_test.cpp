@@ -1,5 +1,7 @@
 #include "savings/bond_yield_engine.h"
 
+#include "core/figures.h"
+#include "core/root_search.h"
 #include "core/texts.h"
 
 #include <gtest/gtest.h>
@@ -18,22 +20,11 @@ std::string Shown(Real value, int decimals) {
     return FormatReal(value, 0, decimals);
 }
 
-TEST(BondYieldEngine, NewAndResetEnginesHaveTheirDefaults) {
-    const auto expectDefaults = [](const BondYieldEngine& engine) {
-        EXPECT_EQ(engine.Yield(), 0);
-        EXPECT_EQ(engine.Failure(), BondYieldFailure::None);
-        EXPECT_EQ(engine.WholePeriods(), 0);
-        EXPECT_EQ(engine.RestMonths(), 0);
-        // No bond yet: nothing to compare.
-        EXPECT_EQ(engine.PriceGap(7), 0);
-    };
-    BondYieldEngine fresh;
-    expectDefaults(fresh);
-
-    BondYieldEngine used;
-    ASSERT_TRUE(used.Solve(95, 5.5, Yearly, 100, 50));
-    used.Reset();
-    expectDefaults(used);
+// The yield of inputs that give one; the test fails at once when they give none.
+Real YieldOf(const BondYieldInputs& inputs) {
+    const auto outcome = SolveBondYield(inputs);
+    EXPECT_TRUE(outcome.Succeeded());
+    return outcome.Succeeded() ? outcome.Value().yield : NoFigure;
 }
 
 TEST(BondYieldEngine, YieldToMaturity) {
@@ -58,19 +49,17 @@ TEST(BondYieldEngine, YieldToMaturity) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BondYieldEngine engine;
-        ASSERT_TRUE(engine.Solve(c.price, c.nominal, c.period, c.redemption, c.months));
-        EXPECT_EQ(engine.Failure(), BondYieldFailure::None);
-        EXPECT_EQ(Shown(engine.Yield(), 3), c.yield);
+        EXPECT_EQ(Shown(YieldOf({c.price, c.nominal, c.period, c.redemption, c.months}), 3),
+                  c.yield);
     }
 }
 
 TEST(BondYieldEngine, PriceGapOfTheSolvedBond) {
-    BondYieldEngine engine;
-    ASSERT_TRUE(engine.Solve(95, 5.5, Yearly, 100, 50));
-    EXPECT_NEAR(engine.PriceGap(engine.Yield()), 0, 1e-6);
+    const BondYieldInputs inputs{95, 5.5, Yearly, 100, 50};
+    const BondCashFlows bond = CashFlowsOf(inputs);
+    EXPECT_NEAR(PriceGap(bond, YieldOf(inputs)), 0, 1e-6);
     // At a rate of 0 the coupons count at their plain sum: 99.583... - 5 × 5.5 - 100.
-    EXPECT_NEAR(engine.PriceGap(0), 95 + 10 * 5.5 / 12 - 5 * 5.5 - 100, 1e-12);
+    EXPECT_NEAR(PriceGap(bond, 0), 95 + 10 * 5.5 / 12 - 5 * 5.5 - 100, 1e-12);
 }
 
 // The price with accrued interest compounded over the periods to maturity, less the coupons
@@ -102,18 +91,15 @@ TEST(BondYieldEngine, YieldsTheSecantSearchMisses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BondYieldEngine engine;
-        ASSERT_TRUE(engine.Solve(c.price, 5.5, Yearly, 100, c.months));
-        const Real x = engine.Yield();
+        const Real x = YieldOf({c.price, 5.5, Yearly, 100, c.months});
         EXPECT_GT(x, LowestRate);
         EXPECT_LE(YearlyBondGap(c.dirtyPrice, c.periods, c.coupons, 5.5, x - 0.0005), 0);
         EXPECT_GE(YearlyBondGap(c.dirtyPrice, c.periods, c.coupons, 5.5, x + 0.0005), 0);
     }
     // Over half a year (1 + x/100)^(1/2) × 202.75 = 105.5.
-    BondYieldEngine engine;
-    ASSERT_TRUE(engine.Solve(200, 5.5, Yearly, 100, 6));
-    EXPECT_NEAR(engine.Yield(), (std::pow(105.5 / 202.75, 2) - 1) * 100, 1e-6);
-    EXPECT_EQ(Shown(engine.Yield(), 3), "-72.924");
+    const Real loss = YieldOf({200, 5.5, Yearly, 100, 6});
+    EXPECT_NEAR(loss, (std::pow(105.5 / 202.75, 2) - 1) * 100, 1e-6);
+    EXPECT_EQ(Shown(loss, 3), "-72.924");
 }
 
 TEST(BondYieldEngine, UnusableComputationsSayWhy) {
@@ -138,10 +124,9 @@ TEST(BondYieldEngine, UnusableComputationsSayWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BondYieldEngine engine;
-        EXPECT_FALSE(engine.Solve(c.price, 5.5, c.period, 100, c.months));
-        EXPECT_EQ(engine.Failure(), c.failure);
-        EXPECT_EQ(engine.Yield(), 0);
+        const auto outcome = SolveBondYield({c.price, 5.5, c.period, 100, c.months});
+        ASSERT_FALSE(outcome.Succeeded());
+        EXPECT_EQ(outcome.Why(), c.failure);
     }
 }
 

@@ -110,8 +110,8 @@ TEST_F(BonusSavingTest, YieldTheSecantSearchMissesIsFound) {
                          Click(1),
                      {Result("Einzahlungen:     1200.00\n"
                              "Zinsen:        1023257065520.00\n"
-                             "Bonus:         102325696319000000.00\n"
-                             "Gesamtbetrag:  102326719576000000.00\n"
+                             "Bonus:         102325696318000000.00\n"
+                             "Gesamtbetrag:  102326719575000000.00\n"
                              "Rendite:    3.927 % ")}},
                 });
 }

@@ -1,4 +1,4 @@
-// What the loan calculator dialogs share: the effective-rate line of all three, and for the two
+// The texts the loan calculators share: the effective-rate line of all three, and for the two
 // on LoanRateEngine the lines of their results and the reason the engine gave no figures.
 #pragma once
 

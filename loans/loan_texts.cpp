@@ -1,4 +1,4 @@
-#include "loans/loan_dialog.h"
+#include "loans/loan_texts.h"
 
 #include "core/texts.h"
 
