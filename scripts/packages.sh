@@ -5,7 +5,7 @@ set -euo pipefail
 
 RUN_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev
     fonts-dejavu-core fonts-inconsolata
     qt6-translations-l10n
 )

@@ -88,7 +88,8 @@ int Backend::ShowMessageBox(platform::Window* owner, const std::string& text,
 std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Window* parent) {
     return std::make_unique<PrintDevice>(
         WidgetOf(parent), [this](const std::string& path) { ShowFiledPrint(path); },
-        [this](const QString& path) { OpenInViewer(path); });
+        [this](const QString& path) { OpenInViewer(path); },
+        [this](const std::string& text) { ShowStatus(text); });
 }
 
 platform::HelpService& Backend::Help() {

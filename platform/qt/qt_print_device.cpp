@@ -15,8 +15,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
 
+#include <cups/cups.h>
+
+#include <cstring>
 #include <set>
 
 #include <sys/stat.h>
@@ -65,8 +69,9 @@ private:
 };
 
 PrintDevice::PrintDevice(QWidget* parent, std::function<void(const std::string&)> filed,
-                         std::function<void(const QString&)> open)
-    : parent(parent), status(std::move(filed)), open(std::move(open)) {
+                         std::function<void(const QString&)> open,
+                         std::function<void(const std::string&)> printed)
+    : parent(parent), status(std::move(filed)), open(std::move(open)), printed(std::move(printed)) {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     // Without a printer a plain QPrinter turns quietly into a PDF printer without a file, so the
     // target is decided here and the file named before painting begins.
@@ -142,6 +147,43 @@ bool PrintDevice::ReserveOutputFile(const std::string& title) {
     }
 }
 
+bool PrintDevice::OpenSpoolFile() {
+    auto file = std::make_unique<QTemporaryFile>(QDir::temp().filePath("finvista-XXXXXX.pdf"));
+    if (!file->open())
+        return false;
+    outputFile = std::move(file);
+    return true;
+}
+
+// The destination must exist and take jobs now: a queue that rejects jobs or is stopped would
+// lose the document or keep it without a word.
+PrintError PrintDevice::SubmitToQueue(const QString& documentName) {
+    // Qt names an instance of a queue "queue/instance".
+    const QStringList parts = printer->printerName().split(QLatin1Char('/'));
+    const QByteArray name = parts.value(0).toLocal8Bit();
+    const QByteArray instance = parts.value(1).toLocal8Bit();
+    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                                instance.isEmpty() ? nullptr : instance.constData());
+    if (!destination)
+        return PrintError::General;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", destination->num_options,
+                                          destination->options);
+    const char* state =
+        cupsGetOption("printer-state", destination->num_options, destination->options);
+    constexpr char Stopped[] = "5"; // IPP printer-state "stopped"
+    const bool ready = (!accepting || std::strcmp(accepting, "false") != 0) &&
+                       (!state || std::strcmp(state, Stopped) != 0);
+    int job = 0;
+    if (ready) {
+        const QByteArray file = QFile::encodeName(outputFile->fileName());
+        const QByteArray title = documentName.toUtf8();
+        job = cupsPrintFile2(CUPS_HTTP_DEFAULT, destination->name, file.constData(),
+                             title.constData(), 0, nullptr);
+    }
+    cupsFreeDests(1, destination);
+    return job > 0 ? PrintError::None : PrintError::General;
+}
+
 bool PrintDevice::OpenPdfWriter(const QString& documentName) {
     pdfWriter = std::make_unique<QPdfWriter>(outputFile.get());
     pdfWriter->setResolution(printer->resolution());
@@ -185,9 +227,10 @@ PrintError PrintDevice::StartDocument(const std::string& title) {
     if (!valid)
         return PrintError::General;
     const QString documentName = QString::fromStdString(title);
-    if (toFile) {
-        if (!ReserveOutputFile(title) || !OpenPdfWriter(documentName))
-            return PrintError::General;
+    const bool opened = toFile ? ReserveOutputFile(title) : OpenSpoolFile();
+    if (!opened || !OpenPdfWriter(documentName)) {
+        RemoveOutputFile();
+        return PrintError::General;
     }
     printer->setDocName(documentName);
 
@@ -217,17 +260,9 @@ PrintError PrintDevice::StartPage() {
 }
 
 PrintError PrintDevice::EndPage() {
-    if (outputFile)
-        return outputFile->error() == QFileDevice::NoError ? PrintError::None
-                                                           : PrintError::OutOfDisk;
-    switch (printer->printerState()) {
-    case QPrinter::Error:
+    if (!outputFile)
         return PrintError::General;
-    case QPrinter::Aborted:
-        return PrintError::AbortedInManager;
-    default:
-        return PrintError::None;
-    }
+    return outputFile->error() == QFileDevice::NoError ? PrintError::None : PrintError::OutOfDisk;
 }
 
 bool PrintDevice::CancelRequested() {
@@ -238,13 +273,20 @@ bool PrintDevice::CancelRequested() {
 PrintError PrintDevice::EndDocument() {
     context->SetPainter(nullptr);
     bool finished = painter.end();
-    if (outputFile) {
-        pdfWriter.reset();
-        finished = finished && outputFile->flush() && outputFile->error() == QFileDevice::NoError;
-    } else {
-        finished = finished && printer->printerState() != QPrinter::Error;
-    }
+    pdfWriter.reset();
+    finished = finished && outputFile && outputFile->flush() &&
+               outputFile->error() == QFileDevice::NoError;
     CloseAbortDialog();
+    if (finished && !toFile) {
+        const PrintError queued = SubmitToQueue(printer->docName());
+        RemoveOutputFile();
+        if (queued != PrintError::None)
+            return queued;
+        if (printed)
+            printed("Ausdruck an den Drucker gegeben: " + printer->printerName().toStdString());
+        finishedPath.clear();
+        return PrintError::None;
+    }
     if (!finished) {
         RemoveOutputFile();
         return PrintError::General;
@@ -253,9 +295,9 @@ PrintError PrintDevice::EndDocument() {
         outputFile->close();
         outputFile.reset();
     }
-    if (toFile && status)
+    if (status)
         status(QDir::toNativeSeparators(outputPath).toStdString());
-    finishedPath = toFile ? outputPath : QString();
+    finishedPath = outputPath;
     outputPath.clear();
     return PrintError::None;
 }
@@ -267,13 +309,11 @@ void PrintDevice::ShowFinishedDocument() {
 
 void PrintDevice::AbortDocument(PrintError /*reason*/) {
     context->SetPainter(nullptr);
-    if (painter.isActive()) {
-        if (!pdfWriter)
-            printer->abort();
+    if (painter.isActive())
         painter.end();
-    }
     CloseAbortDialog();
-    // A document that was not printed to the end leaves no file behind.
+    // A document that was not printed to the end leaves no file behind and sends nothing to the
+    // printer.
     RemoveOutputFile();
 }
 

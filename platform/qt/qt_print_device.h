@@ -24,9 +24,11 @@ class AbortDialog;
 class PrintDevice : public platform::PrintDevice {
 public:
     // parent: the window the abort dialog stands over; filed: told the path of a PDF file
-    // written instead of printing; open: shows such a file in the desktop's viewer.
+    // written instead of printing; open: shows such a file in the desktop's viewer; printed:
+    // told, as a line for the user, that a document went to the printer's queue.
     PrintDevice(QWidget* parent, std::function<void(const std::string&)> filed,
-                std::function<void(const QString&)> open = {});
+                std::function<void(const QString&)> open = {},
+                std::function<void(const std::string&)> printed = {});
     ~PrintDevice() override;
 
     platform::DeviceContext* Context() override;
@@ -48,10 +50,13 @@ private:
     QPagedPaintDevice& Target();
     void RemoveOutputFile();
     void CloseAbortDialog();
+    bool OpenSpoolFile();
+    platform::PrintError SubmitToQueue(const QString& documentName);
 
     QPointer<QWidget> parent;
     std::function<void(const std::string&)> status;
     std::function<void(const QString&)> open;
+    std::function<void(const std::string&)> printed;
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<DeviceContext> context;
     QPainter painter;
@@ -63,7 +68,9 @@ private:
     int pages = 0;
     QString outputPath;
     // Without a printer the pages are painted into the file that was created for them, never
-    // into whatever stands under its name later.
+    // into whatever stands under its name later. For a printer they are painted into a private
+    // temporary PDF that goes to the queue only once the document is complete, so a cancelled
+    // document never reaches the printer.
     std::unique_ptr<QFile> outputFile;
     std::unique_ptr<QPdfWriter> pdfWriter;
     QString finishedPath; // the PDF file of the last document that was finished

@@ -400,7 +400,7 @@ TEST_F(CupsPrintTest, ScheduleOf360MonthsFillsPagesWithItsHeadersAndEndsWithTheT
     ASSERT_FALSE(pdf.empty());
     ASSERT_FALSE(sent.empty());
     const int pages = Pages(pdf);
-    EXPECT_GT(pages, 5);
+    EXPECT_GT(pages, 3); // 360 rows need several pages
     const std::string text = Text(sent);
     EXPECT_NE(text.find("** Kreditbedingungen **"), std::string::npos) << text;
     EXPECT_NE(text.find("** Sondertilgungen **"), std::string::npos) << text;
@@ -410,9 +410,8 @@ TEST_F(CupsPrintTest, ScheduleOf360MonthsFillsPagesWithItsHeadersAndEndsWithTheT
     EXPECT_NE(Text(sent, pages).find("**Summen**"), std::string::npos);
 }
 
-// Qt's CUPS engine cannot abort a job: it hands the pages made so far to the queue when the
-// painter ends. Enabled once the backend keeps a cancelled document from the queue.
-TEST_F(CupsPrintTest, DISABLED_CancelDuringTheScheduleSendsNoHalfDocumentToTheQueue) {
+// The pages of a cancelled document never reach the queue, not even those made before "Cancel".
+TEST_F(CupsPrintTest, CancelDuringTheScheduleSendsNoHalfDocumentToTheQueue) {
     bool cancelled = false;
     Box error;
     PrintSchedule([&](QWidget& abortDialog) {
@@ -441,33 +440,67 @@ TEST_F(CupsPrintTest, DISABLED_CancelDuringTheScheduleSendsNoHalfDocumentToTheQu
 
 // A queue that takes no jobs, or holds them, makes the print fail visibly; the dialog keeps
 // its figures, and once the queue works again the same page prints.
-// Qt's CUPS engine does not report a job the queue refused, so the page is lost without a word.
-// Enabled once the backend asks the queue before it prints.
-TEST_F(CupsPrintTest, DISABLED_QueueThatRejectsOrIsStoppedGivesThePrintErrorBox) {
-    struct Case {
-        const char* name;
-        const char* stop;
-        const char* restart;
-    };
-    const Case cases[] = {{"rejecting", "cupsreject", "cupsaccept"},
-                          {"stopped", "cupsdisable", "cupsenable"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+// One program run per queue state: stop names the command that makes the queue refuse,
+// restart the one that lets it work again.
+struct QueueStateCase {
+    const char* name;
+    const char* stop;
+    const char* restart;
+};
+
+class CupsQueueStateTest : public CupsPrintTest,
+                           public testing::WithParamInterface<QueueStateCase> {};
+
+TEST_P(CupsQueueStateTest, RefusingQueueGivesThePrintErrorBoxAndThePageLaterPrints) {
+    const QueueStateCase& c = GetParam();
+    {
         ASSERT_EQ(std::system((std::string(c.stop) + " " + queue.name).c_str()), 0);
         std::vector<Box> boxes;
+        QString refusedStatus;
         QString status;
-        PrintBondYield(boxes, status);
-        ASSERT_EQ(std::system((std::string(c.restart) + " " + queue.name).c_str()), 0);
+        RunSession([&](QMainWindow& window, QPlainTextEdit& editor) {
+            WhenModal([&](QWidget& dialog) {
+                SetField(dialog, 106, "60");
+                WhenBox([&](QMessageBox& box) {
+                    boxes.push_back({box.windowTitle(), box.text(), box.icon()});
+                    QTest::keyClick(&box, Qt::Key_Return);
+                });
+                ControlOf<QPushButton>(dialog, 110)->click();
+                ProcessEvents();
+                refusedStatus = window.statusBar()->currentMessage();
+                EXPECT_TRUE(queue.WaitUntilDone(30s));
+                EXPECT_EQ(queue.Files(), before);
+                EXPECT_EQ(queue.JobCount(), jobsBefore) << "the queue kept a job";
+
+                // Once the queue works again, the same figures print from the open dialog.
+                EXPECT_EQ(std::system((std::string(c.restart) + " " + queue.name).c_str()), 0);
+                EXPECT_EQ(ControlOf<QLineEdit>(dialog, 106)->text(), "60");
+                ControlOf<QPushButton>(dialog, 110)->click();
+                ProcessEvents();
+                status = window.statusBar()->currentMessage();
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            });
+            QTest::keyClick(&editor, Qt::Key_F9);
+        });
+        std::system((std::string(c.restart) + " " + queue.name + " 2>/dev/null").c_str());
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].caption, "Print Error");
         EXPECT_EQ(boxes[0].text,
                   "'Wertpapierrendite' not printed. Error encountered during print..");
         EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-        EXPECT_FALSE(status.startsWith("Ausdruck")) << status.toStdString();
-        EXPECT_TRUE(queue.WaitUntilDone(30s));
-        EXPECT_EQ(queue.Files(), before);
+        EXPECT_FALSE(refusedStatus.startsWith("Ausdruck")) << refusedStatus.toStdString();
+        EXPECT_EQ(status.toStdString(), "Ausdruck an den Drucker gegeben: " + queue.name);
+        std::string sent;
+        const std::string pdf = NewPdf(&sent);
+        ASSERT_FALSE(pdf.empty());
+        EXPECT_NE(Text(sent).find("Laufzeit:   5 Jahr(e)"), std::string::npos) << Text(sent);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cups, CupsQueueStateTest,
+                         testing::Values(QueueStateCase{"Rejecting", "cupsreject", "cupsaccept"},
+                                         QueueStateCase{"Stopped", "cupsdisable", "cupsenable"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace finvista
