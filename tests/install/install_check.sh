@@ -195,11 +195,12 @@ check_deb() {
         "German financial calculator for private banking questions" ] || fail "short description"
     [ "$(wc -l <"$work/description")" -ge 3 ] || fail "no long description"
     ! awk 'length > 79' "$work/description" | grep -q . || fail "description lines too long"
-    # dpkg-shlibdeps read the programs' libraries: Qt's widgets and the C library.
+    # dpkg-shlibdeps read the programs' libraries: Qt's widgets, libcups and the C library.
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
     case $depends in *libqt6widgets6*) ;; *) fail "Depends lacks Qt: '$depends'" ;; esac
     case $depends in *libc6*) ;; *) fail "Depends lacks libc6: '$depends'" ;; esac
+    case $depends in *libcups2*) ;; *) fail "Depends lacks libcups2: '$depends'" ;; esac
     # Qt's own texts (Ja, Nein, Rückgängig) come from its German translation.
     case $depends in *qt6-translations-l10n*) ;; *) fail "Depends lacks qt6-translations-l10n: '$depends'" ;; esac
 
