@@ -165,10 +165,16 @@ BENCHMARK(BondYield);
 // Savings plan over 360 months from December 1993 with a row every month: 100 a month at 5 %
 // credited yearly.
 void SavingsPlan360(benchmark::State& state) {
+    const SavingsPlanTerms terms{.rate = 100,
+                                 .interestRate = 5,
+                                 .calendar = {.first = {12, 93},
+                                              .termMonths = 360,
+                                              .paymentPeriod = Monthly,
+                                              .interestPeriod = Yearly,
+                                              .planPeriod = Monthly}};
     long rowAllocations = 0;
     for (auto _ : state) {
-        SavingsPlan plan;
-        plan.Init(0, 5, 100, Yearly, Monthly, 93, 12, 360, Monthly);
+        SavingsPlan plan(terms);
         const long before = AllocationCount();
         int rows = 0;
         while (!plan.Finished()) {
@@ -193,16 +199,22 @@ BENCHMARK(SavingsPlan360);
 // Amortisation schedule over 360 months from January 1994 with a row every month: 100000 at
 // 8.5 % charged quarterly and 1 % initial repayment, which is not repaid within the term.
 void RepaymentPlan360(benchmark::State& state) {
+    const LoanTerms terms{.loanAmount = 100000,
+                          .interestRate = 8.5,
+                          .repaymentPercent = 1,
+                          .calendar = {.first = {1, 94},
+                                       .termMonths = 360,
+                                       .paymentPeriod = Monthly,
+                                       .interestPeriod = Quarterly}};
     long rowAllocations = 0;
     for (auto _ : state) {
-        RepaymentPlan plan;
-        plan.Init(100000, 8.5, 1, 0, Quarterly, Monthly, 94, 1, true, 360);
+        RepaymentPlan plan(terms);
         const long before = AllocationCount();
         int rows = 0;
         while (!plan.Finished()) {
             do {
                 plan.NextRepayment();
-            } while (!RepaymentPlan::IsDue(plan.Month(), Monthly) && !plan.Finished());
+            } while (!IsDue(plan.Month(), Monthly, Timing::InArrears) && !plan.Finished());
             benchmark::DoNotOptimize(plan.Year());
             benchmark::DoNotOptimize(plan.Month());
             benchmark::DoNotOptimize(plan.PeriodInterest());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -20,51 +21,55 @@ std::vector<PlanRow> ReadRows(RepaymentPlan& plan, PeriodMonths planPeriod) {
     while (!plan.Finished() && rows.size() < 400) {
         do {
             plan.NextRepayment();
-        } while (!RepaymentPlan::IsDue(plan.Month(), planPeriod) && !plan.Finished());
+        } while (!IsDue(plan.Month(), planPeriod, Timing::InArrears) && !plan.Finished());
         rows.push_back({plan.Year(), plan.Month(), plan.PeriodInterest(), plan.PeriodRepayments(),
                         plan.Balance()});
     }
     return rows;
 }
 
-void ExpectDefaults(const RepaymentPlan& plan) {
-    EXPECT_EQ(plan.Instalment(), 0);
-    EXPECT_EQ(plan.Balance(), 0);
-    EXPECT_EQ(plan.TotalInterest(), 0);
-    EXPECT_EQ(plan.TotalRepayments(), 0);
-    EXPECT_EQ(plan.Year(), 1994);
-    EXPECT_EQ(plan.Month(), 3);
-    EXPECT_FALSE(plan.Finished());
-    EXPECT_TRUE(plan.Valid());
+// A loan paid out in the month MMJJ with the instalment due every repaymentPeriod.
+LoanTerms Loan(Real loanAmount, Real interestRate, Real repaymentPercent, Real rateAmount,
+               PeriodMonths interestPeriod, PeriodMonths repaymentPeriod, std::int16_t payoutMmjj,
+               std::int16_t termMonths) {
+    return {.loanAmount = loanAmount,
+            .interestRate = interestRate,
+            .repaymentPercent = repaymentPercent,
+            .rateAmount = rateAmount,
+            .calendar = {.first = MonthDate::FromMmjj(payoutMmjj),
+                         .termMonths = termMonths,
+                         .paymentPeriod = repaymentPeriod,
+                         .interestPeriod = interestPeriod}};
 }
 
 // 100000 paid out in January 1994 at 8.5 % with quarterly interest, 2 %
 // repayment.
-bool InitStandardLoan(RepaymentPlan& plan, Real rateAmount = 0) {
-    return plan.Init(100000, 8.5, 2, rateAmount, Quarterly, Monthly, 94, 1, true, 36);
+LoanTerms StandardLoan(Real rateAmount = 0) {
+    return Loan(100000, 8.5, 2, rateAmount, Quarterly, Monthly, 194, 36);
 }
 
-TEST(RepaymentPlanEngine, NewAndResetPlansHaveTheirDefaults) {
-    RepaymentPlan fresh;
-    ExpectDefaults(fresh);
+// The standard loan with special repayments that take part.
+LoanTerms WithSpecials(std::array<SpecialRepayment, 3> entries) {
+    LoanTerms terms = StandardLoan();
+    terms.specials = {.active = true, .entries = entries};
+    return terms;
+}
 
-    RepaymentPlan used;
-    ASSERT_TRUE(InitStandardLoan(used));
-    used.AddSpecialRepayment(1, 94, 2, 5000);
-    used.NextRepayment();
-    used.Reset();
-    ExpectDefaults(used);
-    EXPECT_EQ(used.PeriodInterest(), 0);
-    EXPECT_EQ(used.PeriodRepayments(), 0);
-    // The cleared special repayment no longer applies after a new Init.
-    ASSERT_TRUE(InitStandardLoan(used));
-    used.NextRepayment();
-    EXPECT_NEAR(used.PeriodRepayments(), 875.00, 1e-9);
+TEST(RepaymentPlanEngine, ANewPlanStandsAtThePayoutWithTheWholeDebt) {
+    const RepaymentPlan plan(StandardLoan());
+    EXPECT_TRUE(plan.Valid());
+    EXPECT_FALSE(plan.Finished());
+    EXPECT_EQ(plan.Year(), 94);
+    EXPECT_EQ(plan.Month(), 1);
+    EXPECT_NEAR(plan.Instalment(), 875.00, 1e-9);
+    EXPECT_EQ(plan.Balance(), 100000);
+    EXPECT_EQ(plan.TotalInterest(), 0);
+    EXPECT_EQ(plan.TotalRepayments(), 0);
 }
 
 TEST(RepaymentPlanEngine, ScheduleWithHalfYearlyRows) {
-    RepaymentPlan plan;
-    ASSERT_TRUE(InitStandardLoan(plan));
+    RepaymentPlan plan(StandardLoan());
+    ASSERT_TRUE(plan.Valid());
     EXPECT_NEAR(plan.Instalment(), 875.00, 1e-9);
     ExpectRows(ReadRows(plan, HalfYearly), {
                                                {94, 6, 3509.65, 4375.00, 99134.65},
@@ -82,9 +87,8 @@ TEST(RepaymentPlanEngine, ScheduleWithHalfYearlyRows) {
 }
 
 TEST(RepaymentPlanEngine, SpecialRepaymentInItsMonth) {
-    RepaymentPlan plan;
-    ASSERT_TRUE(InitStandardLoan(plan));
-    plan.AddSpecialRepayment(1, 95, 6, 5000);
+    RepaymentPlan plan(WithSpecials({{{.date = {6, 95}, .amount = 5000}}}));
+    ASSERT_TRUE(plan.Valid());
     ExpectRows(ReadRows(plan, Yearly), {
                                            {94, 12, 7674.26, 9625.00, 98049.26},
                                            {95, 12, 7972.61, 15500.00, 90521.87},
@@ -94,23 +98,28 @@ TEST(RepaymentPlanEngine, SpecialRepaymentInItsMonth) {
 }
 
 TEST(RepaymentPlanEngine, SpecialRepaymentsOutsideThePlanAreIgnored) {
-    RepaymentPlan plain;
-    ASSERT_TRUE(InitStandardLoan(plain));
+    RepaymentPlan plain(StandardLoan());
+    ASSERT_TRUE(plain.Valid());
     const std::vector<PlanRow> want = ReadRows(plain, Yearly);
 
-    RepaymentPlan plan;
-    ASSERT_TRUE(InitStandardLoan(plan));
-    plan.AddSpecialRepayment(2, 94, 1, 5000);   // the payout month bears nothing
-    plan.AddSpecialRepayment(3, 97, 2, 5000);   // after the last month
-    plan.AddSpecialRepayment(0, 95, 6, 5000);   // no such number
-    plan.AddSpecialRepayment(4, 95, 6, 5000);   // no such number
-    plan.AddSpecialRepayment(1, 95, 6, 0.0009); // too small
+    RepaymentPlan plan(WithSpecials({{
+        {.date = {6, 95}, .amount = 0.0009}, // too small
+        {.date = {1, 94}, .amount = 5000},   // the payout month bears nothing
+        {.date = {2, 97}, .amount = 5000},   // after the last month
+    }}));
+    ASSERT_TRUE(plan.Valid());
     ExpectRows(ReadRows(plan, Yearly), want);
+
+    // Switched off, they take no part at all.
+    LoanTerms off = WithSpecials({{{.date = {6, 95}, .amount = 5000}}});
+    off.specials.active = false;
+    RepaymentPlan switchedOff(off);
+    ExpectRows(ReadRows(switchedOff, Yearly), want);
 }
 
 TEST(RepaymentPlanEngine, RepaidLoanAcrossTheYearWrap) {
-    RepaymentPlan plan;
-    ASSERT_TRUE(plan.Init(10000, 6, 10, 0, Quarterly, Quarterly, 94, 1, true, 0));
+    RepaymentPlan plan(Loan(10000, 6, 10, 0, Quarterly, Quarterly, 194, 0));
+    ASSERT_TRUE(plan.Valid());
     EXPECT_NEAR(plan.Instalment(), 400.00, 1e-9);
     const std::vector<PlanRow> rows = ReadRows(plan, Quarterly);
     ASSERT_FALSE(rows.empty());
@@ -136,8 +145,8 @@ TEST(RepaymentPlanEngine, RepaidLoanAcrossTheYearWrap) {
 }
 
 TEST(RepaymentPlanEngine, TermEndingBetweenRepaymentsRunsOnToTheNextOne) {
-    RepaymentPlan plan;
-    ASSERT_TRUE(plan.Init(100000, 8.5, 2, 0, Yearly, Quarterly, 94, 2, true, 36));
+    RepaymentPlan plan(Loan(100000, 8.5, 2, 0, Yearly, Quarterly, 294, 36));
+    ASSERT_TRUE(plan.Valid());
     EXPECT_NEAR(plan.Instalment(), 2625.00, 1e-9);
     const std::vector<PlanRow> rows = ReadRows(plan, Yearly);
     ASSERT_FALSE(rows.empty());
@@ -151,8 +160,8 @@ TEST(RepaymentPlanEngine, InstalmentInDmCountsOnlyWhenGreater) {
     } cases[] = {{0, 875.00}, {800, 875.00}, {900, 900.00}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rateAmount);
-        RepaymentPlan plan;
-        ASSERT_TRUE(InitStandardLoan(plan, c.rateAmount));
+        RepaymentPlan plan(StandardLoan(c.rateAmount));
+        ASSERT_TRUE(plan.Valid());
         EXPECT_NEAR(plan.Instalment(), c.instalment, 1e-9);
         plan.NextRepayment();
         EXPECT_NEAR(plan.PeriodRepayments(), c.instalment, 1e-9);
@@ -160,8 +169,8 @@ TEST(RepaymentPlanEngine, InstalmentInDmCountsOnlyWhenGreater) {
 }
 
 TEST(RepaymentPlanEngine, PeriodSumsResetWhenRead) {
-    RepaymentPlan plan;
-    ASSERT_TRUE(InitStandardLoan(plan));
+    RepaymentPlan plan(StandardLoan());
+    ASSERT_TRUE(plan.Valid());
     plan.NextRepayment(); // 94/2
     plan.NextRepayment(); // 94/3: interest of three months charged
     EXPECT_EQ(plan.Month(), 3);
@@ -187,7 +196,7 @@ TEST(RepaymentPlanEngine, IsDueEndsPeriodsOnCalendarMonths) {
     for (const auto& c : cases) {
         std::vector<int> months;
         for (std::int16_t m = 1; m <= 12; ++m) {
-            if (RepaymentPlan::IsDue(m, c.period)) {
+            if (IsDue(m, c.period, Timing::InArrears)) {
                 months.push_back(m);
             }
         }
@@ -217,9 +226,9 @@ TEST(RepaymentPlanEngine, UnusableInputsFinishThePlanAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RepaymentPlan plan;
-        EXPECT_FALSE(plan.Init(c.loan, 8.5, c.repaymentPercent, 0, c.interestPeriod,
-                               c.repaymentPeriod, 94, c.month, true, 36));
+        RepaymentPlan plan(Loan(c.loan, 8.5, c.repaymentPercent, 0, c.interestPeriod,
+                                c.repaymentPeriod, static_cast<std::int16_t>(c.month * 100 + 94),
+                                36));
         EXPECT_TRUE(plan.Finished());
         EXPECT_FALSE(plan.Valid());
         EXPECT_EQ(plan.Failure(), c.fault);
@@ -231,8 +240,8 @@ TEST(RepaymentPlanEngine, UnusableInputsFinishThePlanAtOnce) {
 TEST(RepaymentPlanEngine, DebtBeyondTheRealRangeStopsThePlan) {
     // Monthly interest at 9999 % against one instalment a year makes the debt
     // grow by a factor of about 4e11 a year.
-    RepaymentPlan plan;
-    ASSERT_TRUE(plan.Init(1e20, 9999, 0, 0, Monthly, Yearly, 94, 1, true, 360));
+    RepaymentPlan plan(Loan(1e20, 9999, 0, 0, Monthly, Yearly, 194, 360));
+    ASSERT_TRUE(plan.Valid());
     int years = 0;
     while (!plan.Finished() && years < 40) {
         plan.NextRepayment();

@@ -72,9 +72,18 @@ TEST_F(PlanPdfTest, A360MonthScheduleGoesIntoThePdfPageByPageInStraightColumns) 
     letterhead.senderLine1 = "Sparkasse Musterstadt";
     letterhead.senderLine2 = "Hauptstraße 1, 12345 Musterstadt";
     letterhead.closingLine = 1;
-    RepaymentPlanPrintout printout(
-        "Tilgungsplan", 100000.0, 0.0, 8.5, 360, 194, PeriodMonths::Monthly, PeriodMonths::Monthly,
-        PeriodMonths::Monthly, 1.0, true, {695, 1295, 696}, {5000.0, 2500.0, 1000.0}, letterhead);
+    const LoanTerms terms{
+        .loanAmount = 100000.0,
+        .interestRate = 8.5,
+        .repaymentPercent = 1.0,
+        .calendar = {.first = {1, 94},
+                     .termMonths = 360,
+                     .paymentPeriod = PeriodMonths::Monthly,
+                     .interestPeriod = PeriodMonths::Monthly,
+                     .planPeriod = PeriodMonths::Monthly},
+        .specials = {.active = true,
+                     .entries = {{{{6, 95}, 5000.0}, {{12, 95}, 2500.0}, {{6, 96}, 1000.0}}}}};
+    RepaymentPlanPrintout printout("Tilgungsplan", terms, letterhead);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(printer.Print(nullptr, printout));
     const auto elapsed = std::chrono::steady_clock::now() - start;
