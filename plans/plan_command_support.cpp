@@ -2,7 +2,7 @@
 
 #include "app/input_checks.h"
 #include "app/main_window.h"
-#include "core/interest_engine.h"
+#include "core/figures.h"
 #include "core/texts.h"
 #include "platform/edit_control.h"
 #include "platform/message_box.h"

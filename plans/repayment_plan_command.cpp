@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/period_from_radios.h"
 #include "app/plan_dialog.h"
-#include "core/interest_engine.h"
+#include "core/figures.h"
 #include "core/texts.h"
 #include "plans/plan_command_support.h"
 #include "plans/plan_conditions.h"

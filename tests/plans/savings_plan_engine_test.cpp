@@ -1,6 +1,6 @@
 #include "plans/savings_plan.h"
 
-#include "core/interest_engine.h"
+#include "core/figures.h"
 #include "tests/plans/plan_rows.h"
 
 #include <gtest/gtest.h>
