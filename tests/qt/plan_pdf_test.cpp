@@ -150,10 +150,15 @@ TEST_F(PlanPdfTest, A360MonthScheduleGoesIntoThePdfPageByPageInStraightColumns) 
 TEST_F(PlanPdfTest, FiguresThatFillTheirWidthsStandApartWordByWord) {
     // 19,000,000 DM at 4.375 % with 0.5 % repayment, one row a year: the interest of a year
     // fills its 9 characters, the balance its 11, and the totals grow beyond their 9.
-    RepaymentPlanPrintout printout("Tilgungsplan", 19000000.0, 0.0, 4.375, 360, 194,
-                                   PeriodMonths::Monthly, PeriodMonths::Monthly,
-                                   PeriodMonths::Yearly, 0.5, false, {0, 0, 0}, {0.0, 0.0, 0.0},
-                                   Letterhead{});
+    const LoanTerms terms{.loanAmount = 19000000.0,
+                          .interestRate = 4.375,
+                          .repaymentPercent = 0.5,
+                          .calendar = {.first = {1, 94},
+                                       .termMonths = 360,
+                                       .paymentPeriod = PeriodMonths::Monthly,
+                                       .interestPeriod = PeriodMonths::Monthly,
+                                       .planPeriod = PeriodMonths::Yearly}};
+    RepaymentPlanPrintout printout("Tilgungsplan", terms, Letterhead{});
     ASSERT_TRUE(printer.Print(nullptr, printout));
     ASSERT_TRUE(QFileInfo::exists("Tilgungsplan.pdf"));
     Keep("Tilgungsplan.pdf");
