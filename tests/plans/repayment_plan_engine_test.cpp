@@ -48,11 +48,14 @@ LoanTerms StandardLoan(Real rateAmount = 0) {
     return Loan(100000, 8.5, 2, rateAmount, Quarterly, Monthly, 194, 36);
 }
 
-// The standard loan with special repayments that take part.
-LoanTerms WithSpecials(std::array<SpecialRepayment, 3> entries) {
-    LoanTerms terms = StandardLoan();
+// The loan with special repayments that take part.
+LoanTerms WithSpecials(LoanTerms terms, std::array<SpecialRepayment, 3> entries) {
     terms.specials = {.active = true, .entries = entries};
     return terms;
+}
+
+LoanTerms WithSpecials(std::array<SpecialRepayment, 3> entries) {
+    return WithSpecials(StandardLoan(), entries);
 }
 
 TEST(RepaymentPlanEngine, ANewPlanStandsAtThePayoutWithTheWholeDebt) {
@@ -252,6 +255,84 @@ TEST(RepaymentPlanEngine, DebtBeyondTheRealRangeStopsThePlan) {
     EXPECT_TRUE(plan.Finished());
     EXPECT_GT(years, 0);
     EXPECT_LT(years, 30);
+}
+
+} // namespace
+} // namespace finvista
+
+namespace finvista {
+namespace {
+
+// Interest charged, instalments, balances and totals are exact sums of whole pfennigs at any
+// amount the fields allow: the figures below come from exact rational arithmetic on the decimal
+// inputs, where the same schedule run in binary ends one to eight pfennigs off.
+TEST(RepaymentPlanEngine, PfennigsAreExactAtLargeAmounts) {
+    const struct {
+        const char* name;
+        LoanTerms terms;
+        Real instalment;
+        Real totalInterest;
+        Real totalRepayments;
+        Real balance;
+    } cases[] = {
+        {"RepaidWithinTheTerm", Loan(50660514891, 6.242, 3.036, 0, HalfYearly, Monthly, 394, 240),
+         391690214.29, 32790327355.39, 83450842246.39, 0},
+        {"OpenAfterTheTerm", Loan(46380330144, 4.592, 2.034, 0, Monthly, Monthly, 494, 240),
+         256096722.94, 30629047919.18, 61463213505.60, 15546164557.58},
+        {"InstalmentInDm", Loan(84892238896, 8.32, 0.048, 741666545, Monthly, Monthly, 994, 360),
+         741666545.00, 84486527712.28, 169378766608.28, 0},
+        {"HalfYearlyInstalments",
+         Loan(29015637114, 9.197, 1.093, 44283260.30, HalfYearly, HalfYearly, 294, 360),
+         1492854529.51, 41583526562.55, 70599163676.55, 0},
+        {"WithSpecialRepayments",
+         WithSpecials(Loan(83050993725, 2.418, 4.844, 0, HalfYearly, Monthly, 494, 240),
+                      {{{{8, 96}, 49129070.25}, {{12, 1}, 7918017214}}}),
+         502596930.35, 16161232860.18, 99212226585.18, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RepaymentPlan plan(c.terms);
+        ASSERT_TRUE(plan.Valid());
+        EXPECT_EQ(plan.Instalment(), c.instalment);
+        while (!plan.Finished()) {
+            plan.NextRepayment();
+            ASSERT_TRUE(plan.Valid());
+        }
+        EXPECT_EQ(plan.TotalInterest(), c.totalInterest);
+        EXPECT_EQ(plan.TotalRepayments(), c.totalRepayments);
+        EXPECT_EQ(plan.Balance(), c.balance);
+    }
+}
+
+// 41433.38 paid out in March 1994 at 6 % with yearly interest, 500 a month: the interest charged
+// in December 2001, 93 months after the payout, is exactly 549.30. Summed month by month in
+// binary, the year's interest comes to 549.2999999999997, which a cut to pfennigs makes 549.29,
+// and every later balance a pfennig short.
+TEST(RepaymentPlanEngine, AccruedInterestOfWholePfennigsIsChargedInFull) {
+    RepaymentPlan plan(Loan(41433.38, 6, 0, 500, Yearly, Monthly, 394, 120));
+    ASSERT_TRUE(plan.Valid());
+    ExpectRows(ReadRows(plan, Yearly), {
+                                           {94, 12, 1774.50, 4500.00, 38707.88},
+                                           {95, 12, 2157.47, 6000.00, 34865.35},
+                                           {96, 12, 1926.92, 6000.00, 30792.27},
+                                           {97, 12, 1682.53, 6000.00, 26474.80},
+                                           {98, 12, 1423.48, 6000.00, 21898.28},
+                                           {99, 12, 1148.89, 6000.00, 17047.17},
+                                           {0, 12, 857.83, 6000.00, 11905.00},
+                                           {1, 12, 549.30, 6000.00, 6454.30},
+                                           {2, 12, 222.25, 6000.00, 676.55},
+                                           {3, 2, 4.26, 680.81, 0.00},
+                                       });
+    EXPECT_EQ(plan.TotalInterest(), 11747.43);
+    EXPECT_EQ(plan.TotalRepayments(), 53180.81);
+}
+
+TEST(RepaymentPlanEngine, ASpecialRepaymentThatIsNotAFigureFinishesThePlanAtOnce) {
+    RepaymentPlan plan(
+        WithSpecials({{{.date = {6, 95}, .amount = std::numeric_limits<Real>::infinity()}}}));
+    EXPECT_FALSE(plan.Valid());
+    EXPECT_TRUE(plan.Finished());
+    EXPECT_EQ(plan.Failure(), RepaymentPlanFailure::InvalidInput);
 }
 
 } // namespace
