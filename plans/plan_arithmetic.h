@@ -23,4 +23,11 @@ inline Wide CheckedPlus(Wide a, Wide b, bool& ok) {
     return result;
 }
 
+// The sum of a period in DM, and the sum set to 0 for the next period.
+inline Real TakeDm(Wide& sum) {
+    const Wide taken = sum;
+    sum = 0;
+    return Dm(taken);
+}
+
 } // namespace finvista

@@ -130,16 +130,4 @@ void RepaymentPlan::NextRepayment() {
     }
 }
 
-Real RepaymentPlan::PeriodInterest() {
-    const Wide sum = periodInterest;
-    periodInterest = 0;
-    return Dm(sum);
-}
-
-Real RepaymentPlan::PeriodRepayments() {
-    const Wide sum = periodRepayments;
-    periodRepayments = 0;
-    return Dm(sum);
-}
-
 } // namespace finvista

@@ -3,6 +3,7 @@
 
 #include "core/exact_amounts.h"
 #include "core/numbers.h"
+#include "plans/plan_arithmetic.h"
 #include "plans/plan_terms.h"
 
 #include <array>
@@ -47,8 +48,8 @@ public:
     void NextRepayment();
 
     // The sums since the previous row; reading one sets it to 0.
-    Real PeriodInterest();
-    Real PeriodRepayments();
+    Real PeriodInterest() { return TakeDm(periodInterest); }
+    Real PeriodRepayments() { return TakeDm(periodRepayments); }
 
     Real Instalment() const { return Dm(instalment); }
     Real Balance() const { return Dm(balance); }

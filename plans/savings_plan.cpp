@@ -98,16 +98,4 @@ void SavingsPlan::NextPeriod() {
     }
 }
 
-Real SavingsPlan::PeriodInterest() {
-    const Wide sum = periodInterest;
-    periodInterest = 0;
-    return Dm(sum);
-}
-
-Real SavingsPlan::PeriodPayments() {
-    const Wide sum = periodPayments;
-    periodPayments = 0;
-    return Dm(sum);
-}
-
 } // namespace finvista

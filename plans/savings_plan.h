@@ -3,6 +3,7 @@
 
 #include "core/exact_amounts.h"
 #include "core/numbers.h"
+#include "plans/plan_arithmetic.h"
 #include "plans/plan_terms.h"
 
 #include <cstdint>
@@ -42,8 +43,8 @@ public:
     void NextPeriod();
 
     // The sums since the previous row; reading one sets it to 0.
-    Real PeriodInterest();
-    Real PeriodPayments();
+    Real PeriodInterest() { return TakeDm(periodInterest); }
+    Real PeriodPayments() { return TakeDm(periodPayments); }
 
     Real Balance() const { return Dm(balance); }
     Real TotalInterest() const { return Dm(totalInterest); }
