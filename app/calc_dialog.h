@@ -113,11 +113,13 @@ template <typename Inputs, typename Result> struct CalcFigures {
     Result result;
 };
 
-// One numeric field of a described calculator and the input it fills: a figure or a whole number.
+// One numeric field of a described calculator and the input it fills: a figure, a whole number,
+// or a figure held in an array of the inputs.
 template <typename Inputs> struct InputField {
     FieldEntry entry;
     Real Inputs::*real = nullptr;
     std::int16_t Inputs::*whole = nullptr;
+    Real& (*element)(Inputs& inputs) = nullptr;
 };
 
 template <typename Inputs>
@@ -130,6 +132,12 @@ template <typename Inputs>
 constexpr InputField<Inputs> WholeField(int id, FieldKind kind, const char* setupText,
                                         std::int16_t Inputs::*input) {
     return {{id, kind, setupText}, nullptr, input};
+}
+
+template <typename Inputs>
+constexpr InputField<Inputs> ElementField(int id, FieldKind kind, const char* setupText,
+                                          Real& (*element)(Inputs& inputs)) {
+    return {{id, kind, setupText}, nullptr, nullptr, element};
 }
 
 // One check of a described calculator; it sees the inputs after the earlier corrections and
@@ -188,8 +196,10 @@ public:
         for (const auto& field : description.fields) {
             if (field.real != nullptr)
                 inputs.*field.real = this->ReadReal(field.entry.id, readable);
-            else
+            else if (field.whole != nullptr)
                 inputs.*field.whole = this->ReadInteger(field.entry.id, readable);
+            else
+                field.element(inputs) = this->ReadReal(field.entry.id, readable);
         }
         if (description.readChoices != nullptr)
             description.readChoices(*this, inputs, readable);

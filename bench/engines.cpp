@@ -5,8 +5,8 @@
 // engines are designed to make none.
 
 #include "bench/allocation_counter.h"
-#include "core/instalment_engine.h"
-#include "core/interest_engine.h"
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
 #include "loans/instalment_credit_engine.h"
 #include "loans/loan_rate_engine.h"
 #include "plans/repayment_plan.h"
@@ -65,8 +65,7 @@ BENCHMARK(InstalmentCreditRebate);
 // Single payment: 100 at 5.5 % yearly for 36 months; the end capital is missing.
 void SinglePayment(benchmark::State& state) {
     for (auto _ : state) {
-        InterestEngine engine;
-        const Real endCapital = engine.GrowthFactor(5.5, 36, Yearly) * 100;
+        const Real endCapital = GrowthFactor(5.5, 36, Yearly) * 100;
         benchmark::DoNotOptimize(endCapital);
     }
 }
@@ -75,13 +74,12 @@ BENCHMARK(SinglePayment);
 // Instalment saving: 100 monthly at 5.5 % yearly towards 3500; the count is missing.
 void InstalmentSaving(benchmark::State& state) {
     for (auto _ : state) {
-        InstalmentEngine engine;
-        std::int16_t count = 0;
-        const bool ok =
-            engine.SolveInstalmentCount(5.5, Monthly, Yearly, false, 3500.0 / 100, count);
-        const Real endCapital =
-            engine.InstalmentEndFactorForCount(count, 5.5, Monthly, Yearly, false) * 100;
-        benchmark::DoNotOptimize(ok);
+        const std::optional<std::int16_t> count =
+            SolveInstalmentCount(5.5, Monthly, Yearly, Timing::InAdvance, 3500.0 / 100);
+        const Real endCapital = InstalmentEndFactorForCount(count.value_or(0), 5.5, Monthly, Yearly,
+                                                            Timing::InAdvance) *
+                                100;
+        benchmark::DoNotOptimize(count);
         benchmark::DoNotOptimize(endCapital);
     }
 }
@@ -90,12 +88,11 @@ BENCHMARK(InstalmentSaving);
 // Changing rates: 1000 with 5.5 % in the first year, interest credited.
 void RateChange(benchmark::State& state) {
     for (auto _ : state) {
-        RateChangeEngine engine;
-        const bool ok = engine.Compute(1, {5.5, 0, 0, 0, 0, 0, 0}, false);
-        const Real endCapital = engine.TotalFactor() * 1000;
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(endCapital);
-        benchmark::DoNotOptimize(engine.Yield());
+        const auto outcome = SolveRateChange(
+            {.initialCapital = 1000, .rates = {5.5, 0, 0, 0, 0, 0, 0}, .yearCount = 1});
+        benchmark::DoNotOptimize(outcome.Succeeded());
+        benchmark::DoNotOptimize(outcome.Value().endCapital);
+        benchmark::DoNotOptimize(outcome.Value().yieldPercent);
     }
 }
 BENCHMARK(RateChange);
@@ -104,10 +101,12 @@ BENCHMARK(RateChange);
 // yield needs the secant search.
 void RateChangePaidOutSevenYears(benchmark::State& state) {
     for (auto _ : state) {
-        RateChangeEngine engine;
-        const bool ok = engine.Compute(7, {3, 4, 5, 6, 7, 8, 9}, true);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.Yield());
+        const auto outcome = SolveRateChange({.initialCapital = 1000,
+                                              .paidOut = true,
+                                              .rates = {3, 4, 5, 6, 7, 8, 9},
+                                              .yearCount = 7});
+        benchmark::DoNotOptimize(outcome.Succeeded());
+        benchmark::DoNotOptimize(outcome.Value().yieldPercent);
     }
 }
 BENCHMARK(RateChangePaidOutSevenYears);
@@ -116,13 +115,16 @@ BENCHMARK(RateChangePaidOutSevenYears);
 // bonus.
 void BonusSaving(benchmark::State& state) {
     for (auto _ : state) {
-        BonusSavingEngine engine;
-        const bool ok = engine.Compute(100, 2.5, 0, 16, 72, 84 - 72);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.Interest());
-        benchmark::DoNotOptimize(engine.Bonus());
-        benchmark::DoNotOptimize(engine.Yield());
-        benchmark::DoNotOptimize(engine.Total());
+        const auto outcome = SolveBonusSaving({.instalment = 100,
+                                               .instalmentCount = 72,
+                                               .interestRate = 2.5,
+                                               .termMonths = 84,
+                                               .depositBonus = 16});
+        benchmark::DoNotOptimize(outcome.Succeeded());
+        benchmark::DoNotOptimize(outcome.Value().interest);
+        benchmark::DoNotOptimize(outcome.Value().bonus);
+        benchmark::DoNotOptimize(outcome.Value().yield);
+        benchmark::DoNotOptimize(outcome.Value().total);
     }
 }
 BENCHMARK(BonusSaving);

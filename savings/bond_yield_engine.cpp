@@ -1,8 +1,11 @@
 #include "savings/bond_yield_engine.h"
 
-#include "core/interest_engine.h"
+#include "core/figures.h"
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
 
 #include <cmath>
+#include <optional>
 
 namespace finvista {
 
@@ -32,13 +35,11 @@ BondCashFlows CashFlowsOf(const BondYieldInputs& inputs) {
 }
 
 Real PriceGap(const BondCashFlows& bond, Real rate) {
-    const Real q = InterestEngine::SimpleFactor(rate, Months(bond.couponPeriod));
+    const Real q = SimpleFactor(rate, Months(bond.couponPeriod));
     // The coupons' compound sum; without interest it is their plain number.
-    const Real couponValue =
-        q - 1 == 0 ? bond.coupon * bond.couponCount
-                   : bond.coupon * (InterestEngine::Power(q, bond.couponCount) - 1) / (q - 1);
-    return bond.dirtyPrice * InterestEngine::Power(q, bond.periods) - couponValue -
-           bond.redemptionPrice;
+    const Real couponValue = q - 1 == 0 ? bond.coupon * bond.couponCount
+                                        : bond.coupon * (Power(q, bond.couponCount) - 1) / (q - 1);
+    return bond.dirtyPrice * Power(q, bond.periods) - couponValue - bond.redemptionPrice;
 }
 
 Outcome<BondYieldResult, BondYieldFailure> SolveBondYield(const BondYieldInputs& inputs) {
@@ -48,13 +49,13 @@ Outcome<BondYieldResult, BondYieldFailure> SolveBondYield(const BondYieldInputs&
         return BondYieldFailure::InvalidInput;
 
     const BondCashFlows bond = CashFlowsOf(inputs);
-    Real x = 0;
-    if (!InterestEngine::CheckedSecantSearch(
-            5.0, 10.0, [&bond](Real rate) { return PriceGap(bond, rate); }, x))
+    const std::optional<Real> root =
+        CheckedSecantSearch(5.0, 10.0, [&bond](Real rate) { return PriceGap(bond, rate); });
+    if (!root)
         return BondYieldFailure::NoYield;
+    Real x = *root;
     if (k == 6)
-        x = InterestEngine::RateFromFactor(
-            InterestEngine::Power(InterestEngine::SimpleFactor(x, 6), 2.0), 12);
+        x = RateFromFactor(Power(SimpleFactor(x, 6), 2.0), 12);
     if (!IsFigure(x))
         return BondYieldFailure::OutOfRange;
     return BondYieldResult{x};

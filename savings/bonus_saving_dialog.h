@@ -3,26 +3,12 @@
 
 #include "app/calc_dialog.h"
 #include "print/result_printout.h"
-
-#include <cstdint>
+#include "savings/bonus_saving_engine.h"
 
 namespace finvista {
 
-// The inputs and results of one computation, as box and page show them.
-struct BonusSavingFigures {
-    Real instalment = 0;
-    Real interestRate = 0;  // percent per year
-    Real interestBonus = 0; // percent of the interest
-    Real depositBonus = 0;  // percent of the deposits
-    std::int16_t instalmentCount = 0;
-    std::int16_t termMonths = 0; // as corrected
-    Real total = 0;
-    Real yield = 0;
-    Real interest = 0;
-    Real bonus = 0;
-
-    Real Deposits() const { return Real(instalmentCount) * instalment; }
-};
+using BonusSavingCalc = CalcDescription<BonusSavingInputs, BonusSavingResult, BonusSavingFailure>;
+using BonusSavingFigures = BonusSavingCalc::Figures;
 
 class BonusSavingPrintout : public ResultPrintout {
 public:
@@ -33,14 +19,10 @@ private:
     BonusSavingFigures figures;
 };
 
-class BonusSavingDialog : public FiguresDialog<BonusSavingFigures, BonusSavingPrintout> {
+// The first problem found stops the rest: one press shows at most one input message.
+class BonusSavingDialog : public DescribedDialog<BonusSavingCalc, BonusSavingPrintout> {
 public:
     BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead);
-
-    bool ReadInputs() override;
-
-protected:
-    std::string ResultText() const override;
 };
 
 } // namespace finvista

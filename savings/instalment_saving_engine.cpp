@@ -1,15 +1,18 @@
 #include "savings/instalment_saving_engine.h"
 
-#include "core/instalment_engine.h"
+#include "core/figures.h"
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
 
 #include <limits>
+#include <optional>
 
 namespace finvista {
 
 namespace {
 
 // The calculator pays every instalment at the start of its period.
-constexpr bool InArrears = false;
+constexpr Timing PaidWhen = Timing::InAdvance;
 
 } // namespace
 
@@ -25,23 +28,28 @@ SolveInstalmentSaving(const InstalmentSavingTerms& in) {
         return InstalmentSavingFailure::TermTooLong;
 
     InstalmentSavingTerms f = in;
-    InstalmentEngine engine;
     // The value at the end of the term of n instalments of 1 at rate x.
-    const auto endFactor = [&engine, &f](std::int16_t n, Real x) {
-        return engine.InstalmentEndFactorForCount(n, x, f.instalmentPeriod, f.interestPeriod,
-                                                  InArrears);
+    const auto endFactor = [&f](std::int16_t n, Real x) {
+        return InstalmentEndFactorForCount(n, x, f.instalmentPeriod, f.interestPeriod, PaidWhen);
     };
     if (instalmentMissing) {
         f.instalment = TruncateToCents(f.endCapital / endFactor(f.instalmentCount, f.rate));
     } else if (rateMissing) {
-        if (!engine.SolveInstalmentRate(f.instalmentCount, f.instalmentPeriod, f.interestPeriod,
-                                        InArrears, f.endCapital / f.instalment, f.rate))
+        const std::optional<Real> rate =
+            SolveInstalmentRate(f.instalmentCount, f.instalmentPeriod, f.interestPeriod, PaidWhen,
+                                f.endCapital / f.instalment);
+        if (!rate)
             return InstalmentSavingFailure::NoRate;
+        f.rate = *rate;
     } else {
-        if (countMissing &&
-            !engine.SolveInstalmentCount(f.rate, f.instalmentPeriod, f.interestPeriod, InArrears,
-                                         f.endCapital / f.instalment, f.instalmentCount))
-            return InstalmentSavingFailure::NoCount;
+        if (countMissing) {
+            const std::optional<std::int16_t> count =
+                SolveInstalmentCount(f.rate, f.instalmentPeriod, f.interestPeriod, PaidWhen,
+                                     f.endCapital / f.instalment);
+            if (!count)
+                return InstalmentSavingFailure::NoCount;
+            f.instalmentCount = *count;
+        }
         f.endCapital = endFactor(f.instalmentCount, f.rate) * f.instalment;
     }
     const Real factor = endFactor(f.instalmentCount, f.rate);

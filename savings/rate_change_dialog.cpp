@@ -1,32 +1,98 @@
 #include "savings/rate_change_dialog.h"
 
 #include "core/texts.h"
-#include "platform/message_box.h"
+#include "resources/dialog_ids.h"
+
+#include <cstddef>
+#include <string>
 
 namespace finvista {
 
 namespace {
 
-constexpr FieldEntry Fields[] = {
-    {101, FieldKind::Amount, "1000.00"}, {111, FieldKind::Rate, "5.500"},
-    {112, FieldKind::Rate, "0.000"},     {113, FieldKind::Rate, "0.000"},
-    {114, FieldKind::Rate, "0.000"},     {115, FieldKind::Rate, "0.000"},
-    {116, FieldKind::Rate, "0.000"},     {117, FieldKind::Rate, "0.000"},
-};
-constexpr RadioEntry Radios[] = {{102, true}, {103, false}};
+namespace id = ids::rate_change;
 
-constexpr int FirstRateField = 111; // "Jahr &1"; year i is field 110 + i
+// The field of year `Year` (from 0) fills that year's rate.
+template <std::size_t Year> Real& RateOfYear(RateChangeInputs& in) {
+    return in.rates[Year];
+}
+
+constexpr InputField<RateChangeInputs> Fields[] = {
+    FigureField(id::InitialCapital, FieldKind::Amount, "1000.00",
+                &RateChangeInputs::initialCapital),
+    ElementField(id::FirstYearRate, FieldKind::Rate, "5.500", RateOfYear<0>),
+    ElementField(id::FirstYearRate + 1, FieldKind::Rate, "0.000", RateOfYear<1>),
+    ElementField(id::FirstYearRate + 2, FieldKind::Rate, "0.000", RateOfYear<2>),
+    ElementField(id::FirstYearRate + 3, FieldKind::Rate, "0.000", RateOfYear<3>),
+    ElementField(id::FirstYearRate + 4, FieldKind::Rate, "0.000", RateOfYear<4>),
+    ElementField(id::FirstYearRate + 5, FieldKind::Rate, "0.000", RateOfYear<5>),
+    ElementField(id::LastYearRate, FieldKind::Rate, "0.000", RateOfYear<6>),
+};
+static_assert(id::LastYearRate - id::FirstYearRate + 1 == RateChangeYears);
+
+constexpr RadioEntry Radios[] = {{id::Credited, true}, {id::PaidOut, false}};
 
 // A capital below this is replaced by 100 DM.
 constexpr Real SmallestCapital = 0.9;
 
+void ReadCrediting(const CalcDialog& dialog, RateChangeInputs& in, bool&) {
+    in.paidOut = !dialog.IsChecked(id::Credited);
+}
+
+Finding CapitalAtLeastTheSmallest(RateChangeInputs& in, bool readable) {
+    if (!readable || in.initialCapital >= SmallestCapital)
+        return Pass();
+    in.initialCapital = 100;
+    return Correction("Anfangskapital wurde mit 100.00 eingesetzt.", "Programmberichtigung",
+                      platform::MbIconInformation);
+}
+
+Finding FirstRateGiven(RateChangeInputs& in, bool readable) {
+    in.yearCount = CountedYears(in.rates);
+    if (!readable || in.yearCount > 0)
+        return Pass();
+    return Problem("Der erste Zinssatz fehlt.", "Keine Auswertung", platform::MbIconExclamation);
+}
+
+constexpr InputCheck<RateChangeInputs> Checks[] = {CapitalAtLeastTheSmallest, FirstRateGiven};
+
+std::string Advice(RateChangeFailure failure) {
+    if (failure == RateChangeFailure::EndCapitalTooLarge)
+        return std::string("Das Endkapital wird zu groß für die Anzeige.") + LineBreak +
+               "Bitte Anfangskapital oder Zinssätze verkleinern.";
+    return std::string("Die Rendite läßt sich für diese Zinssätze nicht ermitteln.") + LineBreak +
+           "Bitte die Zinssätze prüfen.";
+}
+
 std::string EndLine(const RateChangeFigures& f) {
-    return "Endkapital: " + FormatReal(f.endCapital, 11, 2);
+    return "Endkapital: " + FormatReal(f.result.endCapital, 11, 2);
 }
 
 std::string YieldLine(const RateChangeFigures& f) {
-    return "Rendite:    " + FormatReal(f.yieldPercent, 7, 3) + " % ";
+    return "Rendite:    " + FormatReal(f.result.yieldPercent, 7, 3) + " % ";
 }
+
+std::string ResultText(const RateChangeFigures& f) {
+    return EndLine(f) + LineBreak + YieldLine(f);
+}
+
+const RateChangeCalc Calculator{
+    .layout = {id::TemplateId,
+               {},
+               Radios,
+               id::Print,
+               id::Help,
+               id::TemplateId,
+               "Ergebnis Zinssatzwechsel"},
+    .fields = Fields,
+    .readChoices = ReadCrediting,
+    .unreadable = UnreadableInputCalm,
+    .order = CheckOrder::EveryCheck,
+    .checks = Checks,
+    .solve = SolveRateChange,
+    .advice = Advice,
+    .resultText = ResultText,
+};
 
 } // namespace
 
@@ -36,85 +102,30 @@ RateChangePrintout::RateChangePrintout(const RateChangeFigures& figures,
 }
 
 void RateChangePrintout::PrintPage(int pageNumber) {
-    const RateChangeFigures& f = figures;
+    const RateChangeInputs& in = figures.inputs;
     PrintLetterhead(pageNumber);
     PrintLine("** Zinssatzwechsel **");
-    PrintLine("Anfangskapital:      " + FormatReal(f.initialCapital, 11, 2));
-    PrintLine(f.paidOut ? "Zinsverrechnung:  Auszahlung" : "Zinsverrechnung:  Gutschrift");
-    PrintLine("Laufzeit: " + FormatInteger(f.yearCount, 3) +
-              (f.yearCount == 1 ? " Jahr" : " Jahre "));
+    PrintLine("Anfangskapital:      " + FormatReal(in.initialCapital, 11, 2));
+    PrintLine(in.paidOut ? "Zinsverrechnung:  Auszahlung" : "Zinsverrechnung:  Gutschrift");
+    PrintLine("Laufzeit: " + FormatInteger(in.yearCount, 3) +
+              (in.yearCount == 1 ? " Jahr" : " Jahre "));
     PrintLine("Zinsen in % (jährlich fällig):");
     // Years 1 to 4 share the first line, years 5 to 7 the second.
     std::string line = " 1-4: ";
-    for (int year = 1; year <= f.yearCount; ++year) {
+    for (int year = 1; year <= in.yearCount; ++year) {
         if (year == 5) {
             PrintLine(line);
             line = " 5-7: ";
         }
-        line += FormatReal(f.rates[static_cast<std::size_t>(year - 1)], 6, 3) + " ";
+        line += FormatReal(in.rates[static_cast<std::size_t>(year - 1)], 6, 3) + " ";
     }
     PrintLine(line);
-    PrintLine(EndLine(f));
-    PrintLine(YieldLine(f));
+    PrintLine(EndLine(figures));
+    PrintLine(YieldLine(figures));
 }
 
 RateChangeDialog::RateChangeDialog(platform::Window& parent, const Letterhead& letterhead)
-    : FiguresDialog(parent, letterhead,
-                    {202, Fields, Radios, 121, 123, 202, "Ergebnis Zinssatzwechsel"}) {
-}
-
-// After unreadable input neither the capital correction nor the missing first rate is reported.
-bool RateChangeDialog::ReadInputs() {
-    bool success = true;
-    RateChangeFigures f;
-    f.paidOut = !IsChecked(102);
-    f.initialCapital = ReadReal(101, success);
-    for (std::size_t i = 0; i < f.rates.size(); ++i)
-        f.rates[i] = ReadReal(FirstRateField + static_cast<int>(i), success);
-    if (!success)
-        MessageBox("Die Eingaben konnten nicht richtig gelesen werden.", "Schwerer Fehler",
-                   platform::MbOk);
-
-    if (success && f.initialCapital < SmallestCapital) {
-        f.initialCapital = 100;
-        MessageBox("Anfangskapital wurde mit 100.00 eingesetzt.", "Programmberichtigung",
-                   platform::MbIconInformation);
-    }
-
-    // The years are the leading rates; a rate after the first empty year is ignored.
-    for (Real rate : f.rates) {
-        if (!(rate > Tolerance))
-            break;
-        ++f.yearCount;
-    }
-    if (success && f.yearCount == 0) {
-        success = false;
-        MessageBox("Der erste Zinssatz fehlt.", "Keine Auswertung", platform::MbIconExclamation);
-    }
-    if (!success)
-        return false;
-
-    RateChangeEngine engine;
-    const bool computed = engine.Compute(f.yearCount, f.rates, f.paidOut);
-    f.yieldPercent = engine.Yield();
-    if (!computed) {
-        ReportNoFigure(*this, std::string("Die Rendite läßt sich für diese Zinssätze nicht "
-                                          "ermitteln.") +
-                                  LineBreak + "Bitte die Zinssätze prüfen.");
-        return false;
-    }
-    f.endCapital = engine.TotalFactor() * f.initialCapital;
-    if (!IsFigure(f.endCapital)) {
-        ReportNoFigure(*this, std::string("Das Endkapital wird zu groß für die Anzeige.") +
-                                  LineBreak + "Bitte Anfangskapital oder Zinssätze verkleinern.");
-        return false;
-    }
-    figures = f;
-    return true;
-}
-
-std::string RateChangeDialog::ResultText() const {
-    return EndLine(figures) + LineBreak + YieldLine(figures);
+    : DescribedDialog(parent, letterhead, Calculator) {
 }
 
 } // namespace finvista

@@ -5,19 +5,10 @@
 #include "print/result_printout.h"
 #include "savings/rate_change_engine.h"
 
-#include <cstdint>
-
 namespace finvista {
 
-// The inputs and results of one computation, as box and page show them.
-struct RateChangeFigures {
-    Real initialCapital = 0; // as corrected
-    bool paidOut = false;    // interest paid out each year instead of credited
-    RateChangeEngine::Rates rates{};
-    std::int16_t yearCount = 0; // the leading years with a rate
-    Real endCapital = 0;
-    Real yieldPercent = 0;
-};
+using RateChangeCalc = CalcDescription<RateChangeInputs, RateChangeResult, RateChangeFailure>;
+using RateChangeFigures = RateChangeCalc::Figures;
 
 class RateChangePrintout : public ResultPrintout {
 public:
@@ -28,14 +19,11 @@ private:
     RateChangeFigures figures;
 };
 
-class RateChangeDialog : public FiguresDialog<RateChangeFigures, RateChangePrintout> {
+// Every check runs on one press; after unreadable input neither the capital correction nor the
+// missing first rate is reported.
+class RateChangeDialog : public DescribedDialog<RateChangeCalc, RateChangePrintout> {
 public:
     RateChangeDialog(platform::Window& parent, const Letterhead& letterhead);
-
-    bool ReadInputs() override;
-
-protected:
-    std::string ResultText() const override;
 };
 
 } // namespace finvista

@@ -1,27 +1,33 @@
 #include "savings/rate_change_engine.h"
 
+#include "core/figures.h"
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
+
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 namespace finvista {
 
-void RateChangeEngine::Reset() {
-    InterestEngine::Reset();
-    yearCount = 0;
-    rates.fill(0);
-    paidOut = false;
-    totalFactor = 1;
-    yieldPercent = 0;
-    failure = RateChangeFailure::None;
+std::int16_t CountedYears(const YearRates& rates) {
+    std::int16_t years = 0;
+    for (Real rate : rates) {
+        if (!(rate > Tolerance))
+            break;
+        ++years;
+    }
+    return years;
 }
 
-Real RateChangeEngine::NthRoot(Real x, Real n) {
+Real NthRoot(Real x, Real n) {
     if (x > 0.008 && n > 1) {
         return std::exp(std::log(x) / n);
     }
     return x;
 }
 
-Real RateChangeEngine::PaidOutBalance(Real x) const {
+Real PaidOutBalance(const YearRates& rates, std::int16_t yearCount, Real x) {
     const int n = yearCount;
     const Real g = SimpleFactor(x, 12);
     Real sum = 100;
@@ -32,55 +38,36 @@ Real RateChangeEngine::PaidOutBalance(Real x) const {
     return sum - 100 * Power(g, n);
 }
 
-bool RateChangeEngine::SolvePaidOutYield() {
-    Real x = 0;
-    // The balance falls as the rate rises; the search wants a rising function.
-    const bool found = CheckedSecantSearch(
-        5.0, 10.0, [this](Real rate) { return -PaidOutBalance(rate); }, x);
-    yieldPercent = x;
-    // The capital does not grow: the interest is paid out.
-    totalFactor = 1;
-    return found;
-}
-
-bool RateChangeEngine::Compute(std::int16_t count, Rates yearRates, bool interestPaidOut) {
-    Reset();
-    yearCount = count;
-    rates = yearRates;
-    paidOut = interestPaidOut;
-
-    if (yearCount < 1 || yearCount > MaxYears) {
-        failure = RateChangeFailure::InvalidInput;
-        return false;
-    }
-    for (int i = 0; i < yearCount; ++i) {
-        if (!IsFigure(rates[static_cast<std::size_t>(i)])) {
-            failure = RateChangeFailure::InvalidInput;
-            return false;
-        }
+Outcome<RateChangeResult, RateChangeFailure> SolveRateChange(const RateChangeInputs& in) {
+    if (in.yearCount < 1 || in.yearCount > RateChangeYears)
+        return RateChangeFailure::InvalidInput;
+    for (int i = 0; i < in.yearCount; ++i) {
+        if (!IsFigure(in.rates[static_cast<std::size_t>(i)]))
+            return RateChangeFailure::InvalidInput;
     }
 
-    if (paidOut && !SolvePaidOutYield()) {
-        failure = RateChangeFailure::NoYield;
-        yieldPercent = 0;
-        totalFactor = 1;
-        return false;
-    }
-    if (!paidOut) {
+    RateChangeResult result;
+    if (in.paidOut) {
+        // The balance falls as the rate rises; the search wants a rising function. The capital
+        // does not grow: the interest is paid out.
+        const std::optional<Real> yield = CheckedSecantSearch(
+            5.0, 10.0, [&in](Real x) { return -PaidOutBalance(in.rates, in.yearCount, x); });
+        if (!yield)
+            return RateChangeFailure::NoYield;
+        result.yieldPercent = *yield;
+    } else {
         Real product = 1;
-        for (int i = 0; i < yearCount; ++i) {
-            product = product * SimpleFactor(rates[static_cast<std::size_t>(i)], 12);
-        }
-        yieldPercent = RateFromFactor(NthRoot(product, yearCount), 12);
-        totalFactor = product;
+        for (int i = 0; i < in.yearCount; ++i)
+            product = product * SimpleFactor(in.rates[static_cast<std::size_t>(i)], 12);
+        result.yieldPercent = RateFromFactor(NthRoot(product, in.yearCount), 12);
+        result.totalFactor = product;
     }
-    if (!IsFigure(yieldPercent) || !IsFigure(totalFactor)) {
-        failure = RateChangeFailure::OutOfRange;
-        yieldPercent = 0;
-        totalFactor = 1;
-        return false;
-    }
-    return true;
+    if (!IsFigure(result.yieldPercent) || !IsFigure(result.totalFactor))
+        return RateChangeFailure::OutOfRange;
+    result.endCapital = result.totalFactor * in.initialCapital;
+    if (!IsFigure(result.endCapital))
+        return RateChangeFailure::EndCapitalTooLarge;
+    return result;
 }
 
 } // namespace finvista

@@ -1,4 +1,5 @@
-// Hands the main window the commands of the savings and investment calculators (201,202,203,204,206).
+// Hands the main window the commands of the savings and investment calculators
+// (201,202,203,204,206).
 #pragma once
 
 namespace finvista {

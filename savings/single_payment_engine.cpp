@@ -1,6 +1,10 @@
 #include "savings/single_payment_engine.h"
 
-#include "core/interest_engine.h"
+#include "core/figures.h"
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
+
+#include <optional>
 
 namespace finvista {
 
@@ -13,20 +17,23 @@ Outcome<SinglePaymentTerms, SinglePaymentFailure> SolveSinglePayment(const Singl
         return SinglePaymentFailure::NotOneMissing;
 
     SinglePaymentTerms f = in;
-    const auto growth = [&f] {
-        return InterestEngine::GrowthFactor(f.rate, f.termMonths, f.interestPeriod);
-    };
-    InterestEngine engine;
+    const auto growth = [&f] { return GrowthFactor(f.rate, f.termMonths, f.interestPeriod); };
     if (initialMissing) {
         f.initialCapital = f.endCapital / growth();
     } else if (rateMissing) {
-        if (!engine.SolveSingleRate(f.termMonths, f.interestPeriod, f.endCapital / f.initialCapital,
-                                    f.rate))
+        const std::optional<Real> rate =
+            SolveSingleRate(f.termMonths, f.interestPeriod, f.endCapital / f.initialCapital);
+        if (!rate)
             return SinglePaymentFailure::NoRate;
+        f.rate = *rate;
     } else {
-        if (termMissing && !engine.SolveSingleMonths(f.rate, f.interestPeriod,
-                                                     f.endCapital / f.initialCapital, f.termMonths))
-            return SinglePaymentFailure::NoTerm;
+        if (termMissing) {
+            const std::optional<std::int16_t> months =
+                SolveSingleMonths(f.rate, f.interestPeriod, f.endCapital / f.initialCapital);
+            if (!months)
+                return SinglePaymentFailure::NoTerm;
+            f.termMonths = *months;
+        }
         f.endCapital = growth() * f.initialCapital;
     }
     // A growth beyond the range of figures leaves nothing to show, not even the capital it

@@ -1,6 +1,7 @@
 #include "savings/bond_yield_engine.h"
 
-#include "core/interest_engine.h"
+#include "core/figures.h"
+#include "core/root_search.h"
 #include "core/texts.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "savings/instalment_saving_engine.h"
 
-#include "core/interest_engine.h"
+#include "core/figures.h"
+#include "core/root_search.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +46,20 @@ TEST(InstalmentSavingEngine, FailuresSayWhy) {
         InstalmentSavingTerms in;
         InstalmentSavingFailure failure;
     } cases[] = {
-        {"NoneMissing", {100, 5.5, 3500, Monthly, Yearly, 36}, InstalmentSavingFailure::NotOneMissing},
+        {"NoneMissing",
+         {100, 5.5, 3500, Monthly, Yearly, 36},
+         InstalmentSavingFailure::NotOneMissing},
         {"TwoMissing", {100, 0, 0, Monthly, Yearly, 36}, InstalmentSavingFailure::NotOneMissing},
         // 3000 yearly instalments are 36000 months.
-        {"TermBeyond16Bits", {100, 5.5, 0, Yearly, Yearly, 3000}, InstalmentSavingFailure::TermTooLong},
+        {"TermBeyond16Bits",
+         {100, 5.5, 0, Yearly, Yearly, 3000},
+         InstalmentSavingFailure::TermTooLong},
         // Ten instalments of 100 DM cannot shrink to 1 DM at any rate above -99 %.
         {"NoRate", {100, 0, 1, Monthly, Yearly, 10}, InstalmentSavingFailure::NoRate},
         // At 0.01 % a year 32767 instalments of 100 DM come nowhere near 10^30 DM.
         {"NoCount", {100, 0.01, 1e30, Monthly, Yearly, 0}, InstalmentSavingFailure::NoCount},
-        {"EndBeyondFigures", {100, 9000, 0, Monthly, Monthly, 32000},
+        {"EndBeyondFigures",
+         {100, 9000, 0, Monthly, Monthly, 32000},
          InstalmentSavingFailure::OutOfRange},
     };
     for (const auto& c : cases) {

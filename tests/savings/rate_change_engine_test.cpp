@@ -15,31 +15,16 @@ std::string Shown(Real value, int decimals) {
     return FormatReal(value, 0, decimals);
 }
 
-TEST(RateChangeEngine, NewAndResetEnginesHaveTheirDefaults) {
-    const auto expectDefaults = [](const RateChangeEngine& engine) {
-        EXPECT_EQ(engine.YearCount(), 0);
-        EXPECT_EQ(engine.YearRates(), RateChangeEngine::Rates{});
-        EXPECT_FALSE(engine.PaidOut());
-        EXPECT_EQ(engine.TotalFactor(), 1);
-        EXPECT_EQ(engine.Yield(), 0);
-        EXPECT_EQ(engine.WholePeriods(), 0);
-        EXPECT_EQ(engine.RestMonths(), 0);
-        EXPECT_EQ(engine.Failure(), RateChangeFailure::None);
-    };
-    RateChangeEngine fresh;
-    expectDefaults(fresh);
-
-    RateChangeEngine used;
-    ASSERT_TRUE(used.Compute(2, {4, 6}, true));
-    used.Reset();
-    expectDefaults(used);
+// The inputs of 1000 DM under the first `years` rates.
+RateChangeInputs Of(std::int16_t years, YearRates rates, bool paidOut) {
+    return {.initialCapital = 1000, .paidOut = paidOut, .rates = rates, .yearCount = years};
 }
 
 TEST(RateChangeEngine, EndCapitalAndYield) {
     const struct {
         const char* name;
         std::int16_t years;
-        RateChangeEngine::Rates rates;
+        YearRates rates;
         bool paidOut;
         const char* endCapital; // of 1000 DM
         const char* yield;
@@ -54,44 +39,46 @@ TEST(RateChangeEngine, EndCapitalAndYield) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RateChangeEngine engine;
-        ASSERT_TRUE(engine.Compute(c.years, c.rates, c.paidOut));
-        EXPECT_EQ(engine.Failure(), RateChangeFailure::None);
-        EXPECT_EQ(Shown(engine.TotalFactor() * 1000, 2), c.endCapital);
-        EXPECT_EQ(Shown(engine.Yield(), 3), c.yield);
+        const auto outcome = SolveRateChange(Of(c.years, c.rates, c.paidOut));
+        ASSERT_TRUE(outcome.Succeeded());
+        EXPECT_EQ(Shown(outcome.Value().endCapital, 2), c.endCapital);
+        EXPECT_EQ(Shown(outcome.Value().yieldPercent, 3), c.yield);
     }
 }
 
 TEST(RateChangeEngine, PaidOutYieldIsTheRootOfTheBalance) {
-    RateChangeEngine engine;
-    ASSERT_TRUE(engine.Compute(7, {3, 4, 5, 6, 7, 8, 9}, true));
-    EXPECT_NEAR(engine.PaidOutBalance(engine.Yield()), 0, 1e-6);
+    const YearRates rates{3, 4, 5, 6, 7, 8, 9};
+    const auto outcome = SolveRateChange(Of(7, rates, true));
+    ASSERT_TRUE(outcome.Succeeded());
+    EXPECT_NEAR(PaidOutBalance(rates, 7, outcome.Value().yieldPercent), 0, 1e-6);
+    EXPECT_EQ(outcome.Value().totalFactor, 1);
     // At 0 % the interest is just summed: 42 DM on 100.
-    EXPECT_NEAR(engine.PaidOutBalance(0), 42, 1e-12);
+    EXPECT_NEAR(PaidOutBalance(rates, 7, 0), 42, 1e-12);
 }
 
 TEST(RateChangeEngine, PaidOutYieldOfEqualRatesIsThatRate) {
     // At 9000 % the secant search from 5 and 10 ends far from the root; the whole range has it.
     for (const Real rate : {5.0, 9000.0}) {
         SCOPED_TRACE(rate);
-        RateChangeEngine engine;
-        ASSERT_TRUE(engine.Compute(3, {rate, rate, rate}, true));
-        EXPECT_NEAR(engine.Yield(), rate, 1e-6);
+        const auto outcome = SolveRateChange(Of(3, {rate, rate, rate}, true));
+        ASSERT_TRUE(outcome.Succeeded());
+        EXPECT_NEAR(outcome.Value().yieldPercent, rate, 1e-6);
     }
 }
 
 TEST(RateChangeEngine, NthRootLeavesOneYearAndNonPositiveValuesAlone) {
-    EXPECT_NEAR(RateChangeEngine::NthRoot(1.1236, 2), 1.06, 1e-12);
-    EXPECT_EQ(RateChangeEngine::NthRoot(1.055, 1), 1.055);
-    EXPECT_EQ(RateChangeEngine::NthRoot(0.005, 3), 0.005);
+    EXPECT_NEAR(NthRoot(1.1236, 2), 1.06, 1e-12);
+    EXPECT_EQ(NthRoot(1.055, 1), 1.055);
+    EXPECT_EQ(NthRoot(0.005, 3), 0.005);
 }
 
 TEST(RateChangeEngine, UnusableComputationsSayWhy) {
     const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const Real infinity = std::numeric_limits<Real>::infinity();
     const struct {
         const char* name;
         std::int16_t years;
-        RateChangeEngine::Rates rates;
+        YearRates rates;
         bool paidOut;
         RateChangeFailure failure;
     } cases[] = {
@@ -99,6 +86,7 @@ TEST(RateChangeEngine, UnusableComputationsSayWhy) {
         {"EightYears", 8, {5, 5, 5, 5, 5, 5, 5}, false, RateChangeFailure::InvalidInput},
         {"NegativeYears", -1, {5}, true, RateChangeFailure::InvalidInput},
         {"RateNotANumber", 2, {5, nan}, true, RateChangeFailure::InvalidInput},
+        {"RateInfinite", 2, {5, infinity}, false, RateChangeFailure::InvalidInput},
         {"FactorBeyondRange",
          7,
          {1e30, 1e30, 1e30, 1e30, 1e30, 1e30, 1e30},
@@ -108,13 +96,32 @@ TEST(RateChangeEngine, UnusableComputationsSayWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RateChangeEngine engine;
-        EXPECT_FALSE(engine.Compute(c.years, c.rates, c.paidOut));
-        EXPECT_EQ(engine.Failure(), c.failure);
+        const auto outcome = SolveRateChange(Of(c.years, c.rates, c.paidOut));
+        ASSERT_FALSE(outcome.Succeeded());
+        EXPECT_EQ(outcome.Why(), c.failure);
     }
     // A rate after the counted years does not matter.
-    RateChangeEngine engine;
-    EXPECT_TRUE(engine.Compute(1, {5, nan}, false));
+    EXPECT_TRUE(SolveRateChange(Of(1, {5, nan}, false)).Succeeded());
+    // A capital grown beyond the range of figures has no end capital to show.
+    const auto huge =
+        SolveRateChange({.initialCapital = 1e30, .rates = {1e10, 1e10, 1e10}, .yearCount = 3});
+    ASSERT_FALSE(huge.Succeeded());
+    EXPECT_EQ(huge.Why(), RateChangeFailure::EndCapitalTooLarge);
+}
+
+TEST(RateChangeEngine, CountedYearsAreTheLeadingRatesAboveTheTolerance) {
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const struct {
+        YearRates rates;
+        std::int16_t years;
+    } cases[] = {
+        {{5.5}, 1},   {{3, 4, 5, 6, 7, 8, 9}, 7}, {{5, 0, 7}, 1}, {{0.0009, 5}, 0}, {{0.00091}, 1},
+        {{-3, 5}, 0}, {{5, nan, 6}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.years);
+        EXPECT_EQ(CountedYears(c.rates), c.years);
+    }
 }
 
 } // namespace
