@@ -1,10 +1,11 @@
 #include "loans/instalment_credit_engine.h"
 
 #include "core/exact_amounts.h"
-#include "core/interest_engine.h"
+#include "core/figures.h"
+#include "core/root_search.h"
 #include "loans/loan_rate_engine.h"
 
-#include <cmath>
+#include <optional>
 
 namespace finvista {
 namespace {
@@ -130,9 +131,11 @@ SolveInstalmentCredit(const InstalmentCreditInputs& in) {
     const auto gap = [&](Real rate) {
         return CreditDebtAfter(in, r.instalment, rate, r.instalmentCount);
     };
-    if (!InterestEngine::CheckedSecantSearch(5.0, 10.0, gap, r.effectiveRate)) {
+    const std::optional<Real> effectiveRate = CheckedSecantSearch(5.0, 10.0, gap);
+    if (!effectiveRate) {
         return Failure::NoEffectiveRate;
     }
+    r.effectiveRate = *effectiveRate;
     if (in.repaymentMonth > 0) {
         const Real contractual = r.totalAmount - in.repaymentMonth * r.instalment;
         const Real actuarial =

@@ -1,6 +1,9 @@
 #include "loans/loan_rate_engine.h"
 
-#include "core/instalment_engine.h"
+#include "core/figures.h"
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
+#include "core/timing.h"
 
 #include <cmath>
 #include <limits>
@@ -13,13 +16,10 @@ constexpr Real TermIterateLimit = 32000;
 constexpr std::int16_t FarTermMonths = 1200;
 
 // The end value of instalments of 1 DM paid in arrears over a term of `months` months.
-class EndValue : public InstalmentEngine {
-public:
-    Real Of(Real rate, PeriodMonths paymentPeriod, PeriodMonths period, std::int16_t months) {
-        Split(months, Months(period), wholePeriods, restMonths);
-        return InstalmentEndFactor(rate, paymentPeriod, period, true);
-    }
-};
+Real EndValue(Real rate, PeriodMonths paymentPeriod, PeriodMonths period, std::int16_t months) {
+    return InstalmentEndFactor(rate, SplitTerm(months, period), paymentPeriod, period,
+                               Timing::InArrears);
+}
 
 Real NominalDebt(const LoanRateInputs& loan, Real payment, std::int16_t months) {
     return DebtAfter(loan.repaymentAmount, loan.nominalRate, loan.interestPeriod,
@@ -31,40 +31,25 @@ std::int16_t IterateMonths(Real x) {
     return x < TermIterateLimit ? static_cast<std::int16_t>(std::trunc(x)) : FarTermMonths;
 }
 
-// The secant search over real month counts, the debt evaluated at whole months. None when it
-// gives no month: the debt does not fall between months 5 and 10, or an iterate leaves the range
-// of months or figures.
+// The secant search over real month counts, the debt evaluated at whole months; it goes on while
+// a step exceeds 0.09 months. None when it gives no month: the debt does not fall between months
+// 5 and 10, or an iterate leaves the range of months or figures.
 std::optional<std::int16_t> SearchTerm(const LoanRateInputs& loan, Real payment) {
-    Real f0 = NominalDebt(loan, payment, 5);
-    Real x0 = 5.0;
-    Real x = 10.0;
-    int counter = 0;
-    Real step = 0;
-    do {
-        ++counter;
-        if (!(x >= std::numeric_limits<std::int16_t>::min())) {
-            return std::nullopt;
-        }
-        const Real f = NominalDebt(loan, payment, IterateMonths(x));
-        if (!IsFigure(f) || !IsFigure(f0)) {
-            return std::nullopt;
-        }
-        // A debt that does not fall between the start months is never repaid by this search.
-        if (counter == 1 && !(f < f0)) {
-            return std::nullopt;
-        }
-        step = InterestEngine::SecantStep(f - f0, x - x0, f);
-        x0 = x;
-        f0 = f;
-        x = x - step;
-        if (!IsFigure(x)) {
-            return std::nullopt;
-        }
-    } while (counter <= 10 && std::fabs(step / 100) > Tolerance);
-    if (!(x >= 1 && x < TermIterateLimit)) {
+    const auto debt = [&](Real x) {
+        return x >= std::numeric_limits<std::int16_t>::min()
+                   ? NominalDebt(loan, payment, IterateMonths(x))
+                   : NoFigure;
+    };
+    // A debt that does not fall between the start months is never repaid by this search.
+    if (!(debt(10.0) < debt(5.0))) {
         return std::nullopt;
     }
-    return static_cast<std::int16_t>(std::trunc(x));
+    const auto goesOn = [](Real step) { return ExceedsTolerance(step / 100); };
+    const std::optional<Real> x = SecantLoop(5.0, 10.0, debt, AdvanceReal, goesOn);
+    if (!x || !(*x >= 1 && *x < TermIterateLimit)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(std::trunc(*x));
 }
 
 // The last month whose debt is still above 0 before the first month whose debt is 0 or less,
@@ -126,18 +111,18 @@ Real RepaymentPercentFor(Real instalment, PeriodMonths paymentPeriod, Real repay
 
 Real DebtAfter(Real principal, Real rate, PeriodMonths period, PeriodMonths paymentPeriod,
                Real payment, std::int16_t months) {
-    return principal * InterestEngine::GrowthFactor(rate, months, period) -
-           payment * EndValue().Of(rate, paymentPeriod, period, months);
+    return principal * GrowthFactor(rate, months, period) -
+           payment * EndValue(rate, paymentPeriod, period, months);
 }
 
 DebtReading NominalDebtAt(const LoanRateInputs& loan, std::int16_t months) {
     // The debt is the grown loan less the grown instalments. A difference within the precision
     // of these two amounts is rounding noise whose sign means nothing: with an instalment of
     // exactly the interest it would seem to repay the loan after some centuries.
-    const Real grown = loan.repaymentAmount *
-                       InterestEngine::GrowthFactor(loan.nominalRate, months, loan.interestPeriod);
-    const Real paid = LoanPayment(loan) * EndValue().Of(loan.nominalRate, loan.paymentPeriod,
-                                                        loan.interestPeriod, months);
+    const Real grown =
+        loan.repaymentAmount * GrowthFactor(loan.nominalRate, months, loan.interestPeriod);
+    const Real paid = LoanPayment(loan) *
+                      EndValue(loan.nominalRate, loan.paymentPeriod, loan.interestPeriod, months);
     const Real debt = grown - paid;
     const Real noise = ReferencePrecision * (std::fabs(grown) + std::fabs(paid));
     return {debt, debt == 0 ? noise == 0 : std::fabs(debt) > noise};
@@ -175,15 +160,15 @@ Outcome<LoanRateResult, LoanRateFailure> SolveLoanRate(const LoanRateInputs& loa
                          term) -
                remainingDebt;
     };
-    Real effectiveRate = 0;
-    if (!InterestEngine::CheckedSecantSearch(5.0, 10.0, gap, effectiveRate)) {
+    const std::optional<Real> effectiveRate = CheckedSecantSearch(5.0, 10.0, gap);
+    if (!effectiveRate) {
         return LoanRateFailure::NoEffectiveRate;
     }
     // The page multiplies in its own order, which can differ from the payment in the last
     // binary digit.
     const Real instalment = (loan.repaymentPercent + loan.nominalRate) *
                             (loan.repaymentAmount / 100) * Months(loan.paymentPeriod) / 12;
-    return LoanRateResult{term, remainingDebt, effectiveRate, instalment};
+    return LoanRateResult{term, remainingDebt, *effectiveRate, instalment};
 }
 
 Outcome<LoanRateResult, LoanRateFailure> SolveLoanEffectiveRate(const LoanEffectiveRateInputs& in) {

@@ -1,6 +1,7 @@
 #include "loans/instalment_credit_engine.h"
 
-#include "core/instalment_engine.h"
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
 #include "core/texts.h"
 
 #include <gtest/gtest.h>
@@ -71,13 +72,12 @@ TEST(InstalmentCreditEngineTest, WorkedExamples) {
 
         // At the effective rate the credit, compounded yearly, is repaid by the average
         // instalments paid at the end of each month.
-        InstalmentEngine check;
         const Real rate = r.effectiveRate;
         const std::int16_t n = r.instalmentCount;
         const Real debt =
-            c.credit * InterestEngine::GrowthFactor(rate, n, PeriodMonths::Yearly) -
-            r.instalment * check.InstalmentEndFactorForCount(n, rate, PeriodMonths::Monthly,
-                                                             PeriodMonths::Yearly, true);
+            c.credit * GrowthFactor(rate, n, PeriodMonths::Yearly) -
+            r.instalment * InstalmentEndFactorForCount(n, rate, PeriodMonths::Monthly,
+                                                       PeriodMonths::Yearly, Timing::InArrears);
         EXPECT_NEAR(debt, 0, 0.01);
     }
 }

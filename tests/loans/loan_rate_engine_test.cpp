@@ -1,6 +1,6 @@
 #include "loans/loan_rate_engine.h"
 
-#include "core/interest_engine.h"
+#include "core/root_search.h"
 #include "core/texts.h"
 
 #include <gtest/gtest.h>
