@@ -6,9 +6,10 @@ namespace finvista {
 
 void AttachNumberField(platform::Dialog& dialog, int id, FieldKind kind, int textLimit) {
     dialog.SetTextLimit(id, textLimit);
-    dialog.SetInputCheck(id, [validator = NumberValidator::ForKind(kind)](std::string& text) {
-        return validator.Check(text);
-    });
+    const NumberValidator validator = NumberValidator::ForKind(kind);
+    dialog.SetInputCheck(
+        id, [validator](std::string& text) { return validator.Check(text); },
+        [validator](const std::string& text) { return validator.RefusalReason(text); });
 }
 
 } // namespace finvista

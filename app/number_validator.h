@@ -37,12 +37,17 @@ public:
     // True when the text is acceptable. A comma is rewritten as a point in the text itself, so
     // "5,5" typed by the user stands as "5.5" in the field.
     bool Check(std::string& text) const;
+    // Why Check refuses the text, in a line for the user; empty when it accepts it.
+    std::string RefusalReason(std::string text) const;
 
     std::int16_t Width() const { return width; }
     std::int16_t Decimals() const { return decimals; }
     bool AllowMinus() const { return allowMinus; }
 
 private:
+    enum class Verdict { Accepted, TooLong, Minus, SecondPoint, Point, TooManyDecimals, NotADigit };
+    Verdict Judge(std::string& text) const;
+
     std::int16_t width;
     std::int16_t decimals;
     bool allowMinus;

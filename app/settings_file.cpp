@@ -10,6 +10,23 @@ void RegisterSettingsType(platform::ObjectStream& stream) {
     });
 }
 
+LetterheadSettings ReadSettingsBytes(std::string_view bytes) {
+    platform::ObjectStream stream;
+    RegisterSettingsType(stream);
+    if (bytes.size() <= SettingsFileBytes) {
+        std::unique_ptr<platform::Streamable> object = stream.ReadObject(bytes);
+        if (auto* settings = dynamic_cast<LetterheadSettings*>(object.get()))
+            return *settings;
+    }
+    return LetterheadSettings();
+}
+
+std::string SettingsBytes(const LetterheadSettings& settings) {
+    platform::ObjectStream stream;
+    RegisterSettingsType(stream);
+    return stream.WriteObject(settings);
+}
+
 LetterheadSettings ReadSettingsFile(const std::string& path) {
     platform::ObjectStream stream;
     RegisterSettingsType(stream);

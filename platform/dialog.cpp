@@ -12,6 +12,15 @@ const ControlTemplate* FindControl(const DialogTemplate& dialogTemplate, int id)
     return nullptr;
 }
 
+int HelpButton(const DialogTemplate& dialogTemplate) {
+    for (const auto& control : dialogTemplate.controls)
+        if ((control.kind == ControlKind::PushButton ||
+             control.kind == ControlKind::DefaultButton) &&
+            control.text == "&Hilfe")
+            return control.id;
+    return -1;
+}
+
 Dialog::Dialog(Backend& backend, Window* parent, const DialogTemplate& dialogTemplate)
     : Window(backend), parent(parent), dialogTemplate(dialogTemplate),
       peer(backend.CreateDialogPeer(*this)) {}
@@ -40,7 +49,15 @@ int Dialog::TextLimit(int id) const {
     return it == textLimits.end() ? 0 : it->second;
 }
 
-void Dialog::SetInputCheck(int id, InputCheck check) { inputChecks[id] = std::move(check); }
+void Dialog::SetInputCheck(int id, InputCheck check, RefusalText reason) {
+    inputChecks[id] = std::move(check);
+    refusalReasons[id] = std::move(reason);
+}
+
+std::string Dialog::RefusalReasonOf(int id, const std::string& text) const {
+    auto it = refusalReasons.find(id);
+    return it == refusalReasons.end() || !it->second ? std::string() : it->second(text);
+}
 
 void Dialog::SetCommandHandler(int id, std::function<void()> handler) {
     commandHandlers[id] = std::move(handler);

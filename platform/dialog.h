@@ -41,7 +41,11 @@ public:
     // character; it may rewrite the text. When it returns false the field keeps its previous
     // text and the system beep sounds.
     using InputCheck = std::function<bool(std::string& text)>;
-    void SetInputCheck(int id, InputCheck check);
+    // reason says in a line for the user why the check refuses a text.
+    using RefusalText = std::function<std::string(const std::string& text)>;
+    void SetInputCheck(int id, InputCheck check, RefusalText reason = {});
+    // Why the field's check refuses the text; empty when it gives no reason.
+    std::string RefusalReasonOf(int id, const std::string& text) const;
 
     // Handler of a push button. Without a handler, button 1 ends the dialog with IdOk and
     // button 2 with IdCancel; other buttons do nothing.
@@ -68,6 +72,7 @@ private:
     DialogTemplate dialogTemplate;
     std::unique_ptr<DialogPeer> peer;
     std::map<int, InputCheck> inputChecks;
+    std::map<int, RefusalText> refusalReasons;
     std::map<int, std::function<void()>> commandHandlers;
     std::map<int, int> textLimits;
 };

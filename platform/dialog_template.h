@@ -44,4 +44,7 @@ struct DialogTemplate {
 // controls, every access by number reaches the first of them.
 const ControlTemplate* FindControl(const DialogTemplate& dialogTemplate, int id);
 
+// The number of the dialog's "&Hilfe" button, which F1 works as well; -1 when it has none.
+int HelpButton(const DialogTemplate& dialogTemplate);
+
 } // namespace finvista::platform

@@ -77,12 +77,16 @@ public:
     std::unique_ptr<Streamable> ReadObject(std::string_view bytes) const;
     std::string WriteObject(const Streamable& object) const;
 
-    // The object stored in the file at path; nullptr when the file cannot be opened, is larger
-    // than maxBytes, or does not hold exactly one object of a known type.
+    // The object stored in the file at path; nullptr when the file cannot be opened, is no
+    // regular file (a FIFO is never waited for), is larger than maxBytes, or does not hold
+    // exactly one object of a known type.
     std::unique_ptr<Streamable> ReadFile(const std::string& path, std::size_t maxBytes) const;
     // Writes the object to path without ever leaving a half-written file there: the bytes go to
-    // a new temporary file in the same folder, which then replaces path. False when any step
-    // fails; path is unchanged then and no temporary file is left behind.
+    // a new temporary file in the same folder, which then replaces path. A symbolic link at path
+    // is followed and the file it leads to replaced in its own folder; the replacement keeps the
+    // old file's mode. False when any step fails or the old file is read-only; path is unchanged
+    // then and no temporary file is left behind. Temporaries left by a save that was killed are
+    // removed once they are a minute old.
     bool WriteFile(const std::string& path, const Streamable& object) const;
 
 private:

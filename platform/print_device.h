@@ -27,6 +27,9 @@ public:
     virtual PrintError EndDocument() = 0;
     // Abandons the document after an error or a cancel and removes the abort dialog.
     virtual void AbortDocument(PrintError reason) = 0;
+    // Puts the finished document in front of the user at once where it did not go to paper (a
+    // file in the desktop's viewer).
+    virtual void ShowFinishedDocument() {}
 };
 
 } // namespace finvista::platform

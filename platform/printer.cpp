@@ -11,12 +11,17 @@ namespace {
 
 const char* ReasonText(PrintError error) {
     switch (error) {
-    case PrintError::OutOfMemory: return "Out of memory";
-    case PrintError::OutOfDisk: return "Out of disk space";
-    case PrintError::Cancelled: return "Printing canceled.";
-    case PrintError::AbortedInManager: return "Printing aborted in Print Manager.";
+    case PrintError::OutOfMemory:
+        return "Out of memory";
+    case PrintError::OutOfDisk:
+        return "Out of disk space";
+    case PrintError::Cancelled:
+        return "Printing canceled.";
+    case PrintError::AbortedInManager:
+        return "Printing aborted in Print Manager.";
     case PrintError::None:
-    case PrintError::General: break;
+    case PrintError::General:
+        break;
     }
     return "Error encountered during print.";
 }
@@ -47,6 +52,7 @@ bool Printer::Print(Window* parent, Printout& printout) {
     printout.GetDialogInfo(pageCount); // the program's printouts never ask for a print dialog
 
     printout.BeginPrinting();
+    bool cut = false;
     PrintError error = device->StartDocument(printout.Title());
     if (error == PrintError::None) {
         printout.BeginDocument();
@@ -62,13 +68,19 @@ bool Printer::Print(Window* parent, Printout& printout) {
                 error = PrintError::Cancelled;
                 break;
             }
-            if (page == LastPage || !printout.HasPage(page + 1))
+            if (!printout.HasPage(page + 1))
                 break;
+            if (page == LastPage) {
+                cut = true;
+                break;
+            }
         }
         printout.EndDocument();
-        if (error == PrintError::None)
+        if (error == PrintError::None) {
             error = device->EndDocument();
-        else
+            if (error == PrintError::None && printout.ShowWhenPrinted())
+                device->ShowFinishedDocument();
+        } else
             device->AbortDocument(error);
     }
     printout.EndPrinting();
@@ -77,7 +89,17 @@ bool Printer::Print(Window* parent, Printout& printout) {
         report(error);
         return false;
     }
+    if (cut) {
+        // The pages up to the limit are printed and kept; the user learns that the rest is not.
+        backend.ShowMessageBox(parent, PrintCutText(printout.Title()), PrintErrorCaption,
+                               MbOk | MbIconExclamation, false);
+        return false;
+    }
     return true;
+}
+
+std::string PrintCutText(const std::string& title) {
+    return "'" + title + "' printed only up to page 32767. The rest was not printed.";
 }
 
 } // namespace finvista::platform

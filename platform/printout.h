@@ -16,6 +16,9 @@ public:
     Printout& operator=(const Printout&) = delete;
 
     const std::string& Title() const { return title; }
+    // Whether the user is to look at the finished document at once (a page that is asked
+    // about right after printing).
+    virtual bool ShowWhenPrinted() const { return false; }
 
     // The printer's device context and the printable page size in device units, before the
     // first page.

@@ -41,15 +41,18 @@ void EditorPrintout::PrintPage(int pageNumber) {
     }
     bool printedLine = false;
     while (Fits(1) && nextLine < lineCount) {
-        const std::string line = editor.Line(nextLine);
-        const std::size_t length = PieceLength(line, nextByte, MaxLineCharacters);
+        // A long line is fetched once for all of its pieces.
+        if (nextByte == 0)
+            currentLine = editor.Line(nextLine);
+        const std::size_t length = PieceLength(currentLine, nextByte, MaxLineCharacters);
         Advance(1);
-        DrawAtLeft(line.substr(nextByte, length));
+        DrawAtLeft(currentLine.substr(nextByte, length));
         printedLine = true;
         nextByte += length;
-        if (nextByte >= line.size()) {
+        if (nextByte >= currentLine.size()) {
             ++nextLine;
             nextByte = 0;
+            currentLine.clear();
         }
     }
     if (!printedLine && nextLine < lineCount)

@@ -4,6 +4,9 @@
 
 #include "print/result_printout.h"
 
+#include <cstddef>
+#include <string>
+
 namespace finvista {
 
 namespace platform {
@@ -34,6 +37,7 @@ private:
     int lineCount;
     int nextLine = 0;
     std::size_t nextByte = 0; // where the next piece of line nextLine starts
+    std::string currentLine;  // line nextLine while its pieces are printed
     bool stalled = false;
 };
 

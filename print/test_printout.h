@@ -12,6 +12,8 @@ public:
 
     bool HasPage(int pageNumber) override;
     void PrintPage(int pageNumber) override;
+    // The user is asked at once whether the page came out right.
+    bool ShowWhenPrinted() const override { return true; }
 };
 
 } // namespace finvista

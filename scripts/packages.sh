@@ -7,6 +7,7 @@ RUN_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core fonts-inconsolata
+    qt6-translations-l10n
 )
 
 TEST_PACKAGES=(

@@ -2,7 +2,7 @@
 # Takes a screenshot of the Qt program on a virtual X screen, optionally after pressing keys.
 #
 # Usage: tools/screenshot.sh [--binary PATH] [--keys "KEY ..."] [--output FILE.png]
-#                            [--size WxH] [--settle SECONDS] [--files FOLDER]
+#                            [--size WxH] [--settle SECONDS] [--files FOLDER] [--wm]
 #   --binary  the program (default: build/bin/finvista beside this script's source tree)
 #   --keys    keys pressed one after the other once the main window shows, in xdotool's names
 #             ("F2", "alt+d", "Down", "Return", "F1"); needs xdotool
@@ -11,6 +11,8 @@
 #   --settle  seconds waited after the window shows and after each key (default 0.7)
 #   --files   copies what the program wrote into its working folder (PDF files of prints,
 #             finvw.000) to FOLDER after the shot
+#   --wm      runs the openbox window manager on the screen, for frames, stacking and focus
+#             as on a desktop
 # The program runs in a fresh temporary folder, so it finds no settings file and leaves none.
 set -euo pipefail
 
@@ -21,6 +23,7 @@ output="$PWD/finvista.png"
 size="1024x768"
 settle="0.7"
 files=""
+wm=""
 
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -30,7 +33,8 @@ while [ $# -gt 0 ]; do
         --size) size=$2; shift 2 ;;
         --settle) settle=$2; shift 2 ;;
         --files) files=$2; shift 2 ;;
-        -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        --wm) wm=yes; shift ;;
+        -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "screenshot.sh: unknown argument $1" >&2; exit 2 ;;
     esac
 done
@@ -49,8 +53,10 @@ fi
 work=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
+wm_pid=""
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -77,6 +83,13 @@ for _ in $(seq 50); do
     xwininfo -root >/dev/null 2>&1 && break
     sleep 0.1
 done
+
+if [ -n "$wm" ]; then
+    command -v openbox >/dev/null || { echo "screenshot.sh: --wm needs openbox" >&2; exit 1; }
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+fi
 
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"

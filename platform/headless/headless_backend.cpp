@@ -5,6 +5,7 @@
 #include "platform/headless/headless_peers.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/termination_signal.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -119,6 +120,13 @@ void Backend::Beep(int control) {
 }
 
 int Backend::Run(platform::FrameWindow& mainWindow) {
+    // A SIGTERM or SIGHUP ends the input: dialogs are cancelled and the program ends normally.
+    const platform::TerminationSignals signals;
+    termination = &signals;
+    struct Forget {
+        const platform::TerminationSignals*& termination;
+        ~Forget() { termination = nullptr; }
+    } forget{termination};
     if (framePeer)
         startEditor = EditorState{framePeer->editor.Text(), framePeer->editor.Selection()};
     while (!quitRequested) {
@@ -188,10 +196,12 @@ std::optional<DialogState> Backend::ActiveDialogState() const {
 }
 
 std::optional<Action> Backend::NextAction() {
+    if (termination && termination->Requested())
+        inputEnded = true;
     if (inputEnded)
         return std::nullopt;
     auto action = input.Next();
-    if (!action) {
+    if (!action || (termination && termination->Requested())) {
         inputEnded = true;
         return std::nullopt;
     }

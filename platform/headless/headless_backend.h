@@ -32,6 +32,7 @@ namespace finvista::platform {
 class Dialog;
 class EditControl;
 class FrameWindow;
+class TerminationSignals;
 } // namespace finvista::platform
 
 namespace finvista::headless {
@@ -54,7 +55,7 @@ struct BackendOptions {
 };
 
 class Backend : public platform::Backend {
-  public:
+public:
     // The simulated printer's page and font, in device units.
     static constexpr int PrintableWidth = 2400;
     static constexpr int PrintableHeight = 3300;
@@ -137,7 +138,7 @@ class Backend : public platform::Backend {
         failError = failure;
     }
 
-  private:
+private:
     friend class HeadlessDialogPeer;
     friend class HeadlessFramePeer;
     friend class HeadlessHelp;
@@ -161,6 +162,8 @@ class Backend : public platform::Backend {
     std::optional<ErrorEvent> error;
     std::vector<std::string> unknownControls;
     bool inputEnded = false;
+    // The signals watched while Run runs; nullptr outside it.
+    const platform::TerminationSignals* termination = nullptr;
     int shownAfterInputEnd = 0;
 
     std::unique_ptr<HeadlessClipboard> clipboard;

@@ -7,15 +7,64 @@
 
 namespace finvista::headless {
 
+namespace {
+
+// Every line end as CR LF: a lone LF or a lone CR ends a line too.
+std::string WithCrLf(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            result += "\r\n";
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else if (text[i] == '\n') {
+            result += "\r\n";
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+} // namespace
+
 int HeadlessEditor::Clamp(int position) const {
     if (position >= EndOfText)
         return Length();
     return std::clamp(position, 0, Length());
 }
 
+void HeadlessEditor::Flush() const {
+    if (pending.empty())
+        return;
+    text.insert(pendingAt, pending);
+    pending.clear();
+    lineStarts.clear();
+}
+
+const std::vector<std::size_t>& HeadlessEditor::LineStarts() const {
+    Flush();
+    if (lineStarts.empty()) {
+        lineStarts.push_back(0);
+        for (std::size_t i = 0; i + 1 < text.size(); ++i)
+            if (text[i] == U'\r' && text[i + 1] == U'\n')
+                lineStarts.push_back(i + 2);
+    }
+    return lineStarts;
+}
+
 void HeadlessEditor::Insert(const std::string& inserted) {
     std::u32string chars = DecodeUtf8(inserted);
-    text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), chars);
+    const bool continuesPending = !pending.empty() && start == end &&
+                                  static_cast<std::size_t>(start) == pendingAt + pending.size();
+    if (!continuesPending) {
+        Flush();
+        text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start), U"");
+        pendingAt = static_cast<std::size_t>(start);
+        lineStarts.clear();
+    }
+    pending += chars;
     start += static_cast<int>(chars.size());
     end = start;
 }
@@ -30,48 +79,44 @@ void HeadlessEditor::SetSelection(int newStart, int newEnd) {
 void HeadlessEditor::Cut() {
     if (start == end)
         return;
+    Flush();
     clipboard.SetText(EncodeUtf8(
         text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start))));
     text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    lineStarts.clear();
     end = start;
 }
 
 void HeadlessEditor::Paste() {
     std::string pasted = clipboard.Text();
     if (!pasted.empty())
-        Insert(pasted);
+        Insert(WithCrLf(pasted));
 }
 
 void HeadlessEditor::Clear() {
     text.clear();
+    pending.clear();
+    lineStarts.clear();
     start = end = 0;
 }
 
 int HeadlessEditor::LineCount() const {
-    int lines = 1;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (text[i] == U'\r' && text[i + 1] == U'\n')
-            ++lines;
-    return lines;
+    return static_cast<int>(LineStarts().size());
 }
 
 std::string HeadlessEditor::Line(int n) const {
-    if (n < 0)
+    const std::vector<std::size_t>& starts = LineStarts();
+    if (n < 0 || static_cast<std::size_t>(n) >= starts.size())
         return {};
-    std::size_t lineStart = 0;
-    for (int line = 0; line < n; ++line) {
-        std::size_t lineEnd = text.find(U"\r\n", lineStart);
-        if (lineEnd == std::u32string::npos)
-            return {};
-        lineStart = lineEnd + 2;
-    }
-    std::size_t lineEnd = text.find(U"\r\n", lineStart);
-    if (lineEnd == std::u32string::npos)
-        lineEnd = text.size();
+    const std::size_t lineStart = starts[static_cast<std::size_t>(n)];
+    const std::size_t lineEnd = static_cast<std::size_t>(n) + 1 < starts.size()
+                                    ? starts[static_cast<std::size_t>(n) + 1] - 2
+                                    : text.size();
     return EncodeUtf8(text.substr(lineStart, lineEnd - lineStart));
 }
 
 std::string HeadlessEditor::Text() const {
+    Flush();
     return EncodeUtf8(text);
 }
 

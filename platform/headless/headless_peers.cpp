@@ -262,6 +262,10 @@ void HeadlessDialogPeer::PressKey(const std::string& key) {
         dialog.DispatchCommand(id);
     } else if (key == "Escape") {
         dialog.EndDialog(platform::IdCancel);
+    } else if (key == "F1") {
+        // F1 asks for the dialog's help as its help button does.
+        if (const int help = platform::HelpButton(dialog.Template()); help >= 0)
+            dialog.DispatchCommand(help);
     } else if (key.size() == 5 && key.compare(0, 4, "Alt+") == 0) {
         // The mnemonic of a button, radio button or check box works it as a click.
         for (const auto& control : controls) {

@@ -6,20 +6,65 @@
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_print_device.h"
+#include "platform/termination_signal.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLockFile>
+#include <QMainWindow>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
 
 namespace finvista::qt {
+
+namespace {
+
+// Whether a lock held by someone names no owner: empty, garbage or a folder. QLockFile takes
+// over a lock whose owner has ended, but never one it cannot read. A copy that is starting
+// writes its lock file right after creating it, so an unreadable lock is read once more a moment
+// later before it counts as damaged.
+bool LockIsDamaged(const QLockFile& lock) {
+    constexpr unsigned long SecondLookMilliseconds = 100;
+    qint64 pid = 0;
+    QString hostName;
+    QString appName;
+    if (lock.getLockInfo(&pid, &hostName, &appName))
+        return false;
+    QThread::msleep(SecondLookMilliseconds);
+    return !lock.getLockInfo(&pid, &hostName, &appName);
+}
+
+} // namespace
 
 Backend::Backend() {
     // The program ends when the main window is destroyed, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallGermanTexts();
+}
+
+void Backend::InstallGermanTexts() {
+    // Qt's own texts (the buttons of a question box, the editors' context menus) in German, as
+    // every text of the program is. Without the translation they stay English.
+    translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator.get());
+    else
+        translator.reset();
 }
 
 Backend::~Backend() {
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
     if (waitCursor)
         QApplication::restoreOverrideCursor();
 }
@@ -41,13 +86,16 @@ int Backend::ShowMessageBox(platform::Window* owner, const std::string& text,
 }
 
 std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Window* parent) {
-    return std::make_unique<PrintDevice>(WidgetOf(parent),
-                                         [this](const std::string& text) { ShowStatus(text); });
+    return std::make_unique<PrintDevice>(
+        WidgetOf(parent), [this](const std::string& path) { ShowFiledPrint(path); },
+        [this](const QString& path) { OpenInViewer(path); });
 }
 
 platform::HelpService& Backend::Help() {
-    if (!help)
+    if (!help) {
         help = std::make_unique<HelpWindow>();
+        help->SetNeighbour([this] { return WidgetOf(mainFrame); });
+    }
     return *help;
 }
 
@@ -77,7 +125,22 @@ bool Backend::AnotherCopyRunning() {
     instanceLock =
         std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("finvista.lock")));
     instanceLock->setStaleLockTime(0);
-    const bool locked = instanceLock->tryLock(0);
+    bool locked = instanceLock->tryLock(0);
+    if (!locked && instanceLock->error() == QLockFile::LockFailedError &&
+        LockIsDamaged(*instanceLock)) {
+        // A lock without a readable owner belongs to no copy: it is taken over, and when even
+        // that fails it still warns nobody.
+        const QString path = QDir(folder).filePath(QStringLiteral("finvista.lock"));
+        if (QFileInfo(path).isDir())
+            QDir().rmdir(path);
+        else
+            instanceLock->removeStaleLockFile();
+        locked = instanceLock->tryLock(0);
+        if (!locked) {
+            otherCopy = false;
+            return false;
+        }
+    }
     otherCopy = !locked && instanceLock->error() == QLockFile::LockFailedError;
     return *otherCopy;
 }
@@ -85,7 +148,37 @@ bool Backend::AnotherCopyRunning() {
 int Backend::Run(platform::FrameWindow& /*mainWindow*/) {
     if (quitRequested)
         return quitCode;
+    // A logout or shutdown sends SIGTERM, a closed terminal SIGHUP: the program ends as by its
+    // close box, so a confirmed letterhead is written.
+    const platform::TerminationSignals termination;
+    std::unique_ptr<QSocketNotifier> notifier;
+    if (termination.NotifyDescriptor() >= 0) {
+        notifier = std::make_unique<QSocketNotifier>(termination.NotifyDescriptor(),
+                                                     QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this, &termination] {
+            termination.Drain();
+            EndOnSignal();
+        });
+    }
     return QApplication::exec();
+}
+
+void Backend::EndOnSignal() {
+    if (quitRequested)
+        return;
+    // Open dialogs and boxes are cancelled first, one at a time, each returning to the code
+    // that opened it; the main window closes when none is left.
+    constexpr int RetryMilliseconds = 20;
+    QTimer::singleShot(RetryMilliseconds, qApp, [this] { EndOnSignal(); });
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        return;
+    }
+    if (mainFrame)
+        mainFrame->OnCloseRequest();
 }
 
 void Backend::Quit(int exitCode) {
@@ -112,6 +205,27 @@ QWidget* Backend::WidgetOf(const platform::Window* window) const {
 void Backend::ShowStatus(const std::string& text) {
     if (mainFrame)
         mainFrame->SetStatusText(text);
+}
+
+void Backend::ShowPassingStatus(const std::string& text) {
+    constexpr int ShowMilliseconds = 5000;
+    if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(mainFrame)))
+        frame->statusBar()->showMessage(QString::fromStdString(text), ShowMilliseconds);
+}
+
+void Backend::ShowFiledPrint(const std::string& path) {
+    const std::string text = "Kein Drucker eingerichtet, Ausdruck gespeichert: ";
+    auto* frame = dynamic_cast<FrameWidget*>(WidgetOf(mainFrame));
+    if (!frame) {
+        ShowStatus(text + path);
+        return;
+    }
+    const QString file = QString::fromStdString(path);
+    frame->ShowFileLink(QString::fromStdString(text), file, [this, file] { OpenInViewer(file); });
+}
+
+void Backend::OpenInViewer(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void Backend::ForgetFrame(const platform::FrameWindow& frame) {

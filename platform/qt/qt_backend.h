@@ -11,6 +11,8 @@
 #include <string>
 
 class QLockFile;
+class QString;
+class QTranslator;
 class QWidget;
 
 namespace finvista::qt {
@@ -44,14 +46,25 @@ public:
     // The first frame window created is the main window; its status bar tells where a print
     // that went into a file is.
     void ShowStatus(const std::string& text);
+    // A line in the status bar that goes after a few seconds.
+    void ShowPassingStatus(const std::string& text);
+    // The status bar names a PDF file written instead of printing, as a link that opens it.
+    void ShowFiledPrint(const std::string& path);
+    // Opens a file in the desktop's viewer for its type.
+    virtual void OpenInViewer(const QString& path);
     void ForgetFrame(const platform::FrameWindow& frame);
 
 private:
+    // After SIGTERM or SIGHUP: cancels what is open and closes the main window.
+    void EndOnSignal();
+    void InstallGermanTexts();
+
     std::map<const platform::Window*, QWidget*> widgets;
     platform::FrameWindow* mainFrame = nullptr;
     Clipboard clipboard;
     std::unique_ptr<HelpWindow> help;
     std::unique_ptr<QLockFile> instanceLock;
+    std::unique_ptr<QTranslator> translator;
     std::optional<bool> otherCopy;
     bool waitCursor = false;
     bool quitRequested = false;

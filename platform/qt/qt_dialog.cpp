@@ -2,6 +2,7 @@
 
 #include "platform/message_box.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_input_validator.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QVariant>
 
 #include <algorithm>
 #include <utility>
@@ -165,6 +168,54 @@ void SetTabOrder(const std::vector<QWidget*>& tabOrder) {
         }
 }
 
+// A dialog narrower than its whole caption grows to it; its controls keep their places to each
+// other and stand in the middle.
+void MakeRoomForCaption(QDialog& window) {
+    const int extra = CaptionWidth(window) - window.width();
+    if (extra <= 0)
+        return;
+    const auto children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children)
+        if (!child->isWindow())
+            child->move(child->pos() + QPoint(extra / 2, 0));
+    window.setFixedSize(window.width() + extra, window.height());
+}
+
+// Tab enters a radio group on its checked button (on the first while none is checked), and the
+// arrow keys move and check within the group, as on every desktop: the other buttons take the
+// focus only from the mouse or the arrows.
+void TabToCheckedRadio(QButtonGroup& group) {
+    auto update = [&group] {
+        const auto buttons = group.buttons();
+        QAbstractButton* stop = group.checkedButton();
+        if (!stop && !buttons.isEmpty())
+            stop = buttons.front();
+        for (QAbstractButton* button : buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(&group, &QButtonGroup::buttonToggled, &group, update);
+    update();
+}
+
+// The field's background turns light red for a moment.
+void FlashField(QLineEdit& field) {
+    constexpr int FlashMilliseconds = 350;
+    constexpr const char* Flashing = "finvistaFlashing";
+    if (!field.property(Flashing).toBool()) {
+        field.setProperty(Flashing, true);
+        field.setProperty("finvistaPalette", QVariant::fromValue(field.palette()));
+        QPalette flash = field.palette();
+        flash.setColor(QPalette::Base, QColor(255, 190, 190));
+        field.setPalette(flash);
+    }
+    QTimer::singleShot(FlashMilliseconds, &field, [field = &field] {
+        if (!field->property(Flashing).toBool())
+            return;
+        field->setPalette(field->property("finvistaPalette").value<QPalette>());
+        field->setProperty(Flashing, false);
+    });
+}
+
 } // namespace
 
 QSize DialogBaseUnits(const QFont& font) {
@@ -183,6 +234,11 @@ void DialogWidget::reject() {
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && helpCommand >= 0) {
+        // F1 asks for the dialog's help as its help button does.
+        command(helpCommand);
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QDialog::keyPressEvent(event);
@@ -227,6 +283,7 @@ struct DialogPeer::Layout {
     // Every text that may take the room beside it, and whether its control has a number.
     std::vector<std::pair<QWidget*, bool>> texts;
     QButtonGroup* radioGroup = nullptr;
+    std::vector<QButtonGroup*> radioGroups;
 };
 
 void DialogPeer::Build() {
@@ -241,7 +298,10 @@ void DialogPeer::Build() {
     // Once every control stands, each text may take the room beside it.
     for (const auto& [widget, addressable] : layout.texts)
         FitText(*widget, addressable);
+    MakeRoomForCaption(*window);
 
+    for (QButtonGroup* group : layout.radioGroups)
+        TabToCheckedRadio(*group);
     SetTabOrder(layout.tabOrder);
 }
 
@@ -249,6 +309,7 @@ void DialogPeer::CreateWindow(Layout& layout) {
     const platform::DialogTemplate& dialogTemplate = dialog.Template();
     window = new DialogWidget(backend.WidgetOf(dialog.Parent()),
                               [this](int id) { dialog.DispatchCommand(id); });
+    window->SetHelpCommand(platform::HelpButton(dialogTemplate));
     window->setWindowTitle(FromUtf8(dialogTemplate.caption));
 
     const QSize base = DialogBaseUnits(window->font());
@@ -320,6 +381,7 @@ DialogPeer::Control DialogPeer::CreateControl(const platform::ControlTemplate& c
             if (const int limit = dialog.TextLimit(control.id); limit > 0)
                 edit->setMaxLength(limit - 1);
             entry.validator->SetBypass(true);
+            ShowRefusals(*entry.validator, *edit);
         }
         edit->setText(FromUtf8(control.text));
         if (entry.validator)
@@ -339,6 +401,7 @@ DialogPeer::Control DialogPeer::CreateControl(const platform::ControlTemplate& c
         if (!layout.radioGroup) {
             layout.radioGroup = new QButtonGroup(window);
             layout.radioGroup->setExclusive(true);
+            layout.radioGroups.push_back(layout.radioGroup);
         }
         layout.radioGroup->addButton(radio);
         entry.widget = radio;
@@ -370,6 +433,9 @@ int DialogPeer::RunModal() {
     Setup(dialog);
     if (!endResult) {
         running = true;
+        // Modal for the main window only: the help window, which belongs to no window, takes the
+        // mouse and keys while the dialog stays open.
+        window->setWindowModality(Qt::WindowModal);
         window->exec();
         running = false;
     }
@@ -384,6 +450,17 @@ void DialogPeer::End(int result) {
     endResult = result;
     if (running)
         window->done(result);
+}
+
+void DialogPeer::ShowRefusals(InputValidator& validator, QLineEdit& edit) {
+    // A refused keystroke is easy to miss by its beep alone ("100.000" stands as "100.00"): the
+    // field flashes and the status bar says why for a moment.
+    validator.OnRefusal([this, field = QPointer<QLineEdit>(&edit)](const std::string& reason) {
+        if (field)
+            FlashField(*field);
+        if (!reason.empty())
+            backend.ShowPassingStatus(reason);
+    });
 }
 
 const DialogPeer::Control* DialogPeer::Find(int id) const {

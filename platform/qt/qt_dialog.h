@@ -14,6 +14,7 @@
 
 class QFont;
 class QKeyEvent;
+class QLineEdit;
 
 namespace finvista::qt {
 
@@ -27,12 +28,15 @@ public:
     DialogWidget(QWidget* parent, std::function<void(int)> command);
 
     void reject() override;
+    // The command F1 sends; -1: F1 does nothing.
+    void SetHelpCommand(int id) { helpCommand = id; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::function<void(int)> command;
+    int helpCommand = -1;
 };
 
 class DialogPeer : public platform::DialogPeer {
@@ -67,6 +71,7 @@ private:
     // The widget of one control, before it is placed.
     Control CreateControl(const platform::ControlTemplate& control, QWidget* parent,
                           Layout& layout);
+    void ShowRefusals(InputValidator& validator, QLineEdit& edit);
     const Control* Find(int id) const;
 
     Backend& backend;

@@ -141,9 +141,13 @@ void EditControl::Paste() {
 }
 
 void EditControl::Clear() {
-    // The caret goes to the start of the empty text.
+    // The caret goes to the start of the empty text. The text is removed as one edit, so Ctrl+Z
+    // brings it back; QPlainTextEdit::clear would forget the undo history as well.
     ShowCaret();
-    edit.clear();
+    QTextCursor cursor(edit.document());
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    edit.setTextCursor(cursor);
 }
 
 int EditControl::LineCount() const {

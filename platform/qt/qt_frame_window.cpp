@@ -1,6 +1,7 @@
 #include "platform/qt/qt_frame_window.h"
 
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_editor_widget.h"
 #include "platform/qt/qt_fonts.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -16,6 +18,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QUrl>
 
 namespace finvista::qt {
 
@@ -34,6 +37,9 @@ void PostEnter(QWidget* target) {
                                 new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
 }
 
+// The help index, command 401 of the menu, for F1 outside the menu.
+constexpr int HelpIndexCommand = 401;
+
 // The menu bar puts the popups after a separator at its right end when its style says that it
 // draws separators; this style says so and leaves everything else to the application's style.
 class MenuBarStyle : public QProxyStyle {
@@ -50,13 +56,22 @@ public:
 } // namespace
 
 FrameWidget::FrameWidget(platform::FrameWindow& frame)
-    : frame(frame), editor(new QPlainTextEdit(this)) {
+    : frame(frame), editor(new EditorWidget(this)), fileLink(new QLabel(this)) {
     setWindowTitle(QString::fromStdString(frame.Title()));
     editor->setFont(EditorFont());
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor->setTabChangesFocus(false);
     setCentralWidget(editor);
+    editor->installEventFilter(this);
     statusBar()->setSizeGripEnabled(true);
+    fileLink->setTextFormat(Qt::RichText);
+    fileLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    fileLink->hide();
+    statusBar()->addWidget(fileLink, 1);
+    connect(fileLink, &QLabel::linkActivated, this, [this] {
+        if (openFile)
+            openFile();
+    });
     menuBar()->installEventFilter(this);
     auto* menuBarStyle = new MenuBarStyle(QApplication::style()->name());
     menuBarStyle->setParent(menuBar());
@@ -80,6 +95,25 @@ FrameWidget::FrameWidget(platform::FrameWindow& frame)
     });
 }
 
+void FrameWidget::ShowFileLink(const QString& text, const QString& file,
+                               std::function<void()> open) {
+    statusBar()->clearMessage();
+    openFile = std::move(open);
+    fileLink->setText(
+        text.toHtmlEscaped() +
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded), file.toHtmlEscaped()));
+    fileLink->setToolTip(QStringLiteral("Öffnet die Datei im PDF-Betrachter"));
+    fileLink->show();
+}
+
+void FrameWidget::ClearStatus() {
+    statusBar()->clearMessage();
+    fileLink->hide();
+    fileLink->clear();
+    openFile = nullptr;
+}
+
 void FrameWidget::closeEvent(QCloseEvent* event) {
     if (closing) {
         event->accept();
@@ -91,6 +125,14 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        // With no menu open, F1 in the editor opens the help index.
+        if (watched == editor) {
+            if (static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier)
+                return false;
+            ClearStatus();
+            frame.OnCommand(HelpIndexCommand);
+            return true;
+        }
         if (auto* menu = qobject_cast<QMenu*>(watched)) {
             frame.OnMenuHelpKey();
             PostEnter(menu);
@@ -135,8 +177,10 @@ void FramePeer::SetMenu(const platform::Menu& menu) {
             // are the accelerators.
             QAction* action = qmenu->addAction(QString::fromStdString(item.text));
             const int id = item.id;
-            QObject::connect(action, &QAction::triggered, widget.get(),
-                             [this, id] { frame.OnCommand(id); });
+            QObject::connect(action, &QAction::triggered, widget.get(), [this, id] {
+                widget->ClearStatus();
+                frame.OnCommand(id);
+            });
         }
     }
 }
@@ -149,8 +193,10 @@ void FramePeer::SetAccelerators(const platform::AcceleratorTable& table) {
         auto* shortcut = new QShortcut(keys, widget.get());
         shortcut->setContext(Qt::WindowShortcut);
         const int command = entry.command;
-        QObject::connect(shortcut, &QShortcut::activated, widget.get(),
-                         [this, command] { frame.OnCommand(command); });
+        QObject::connect(shortcut, &QShortcut::activated, widget.get(), [this, command] {
+            widget->ClearStatus();
+            frame.OnCommand(command);
+        });
     }
 }
 
@@ -172,6 +218,7 @@ void FramePeer::Show() {
 }
 
 void FramePeer::SetStatusText(const std::string& text) {
+    widget->ClearStatus();
     widget->statusBar()->showMessage(QString::fromStdString(text));
 }
 

@@ -5,12 +5,14 @@
 #include "platform/frame_window.h"
 #include "platform/qt/qt_edit_control.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <QMainWindow>
 
 class QKeyEvent;
+class QLabel;
 class QPlainTextEdit;
 
 namespace finvista::qt {
@@ -26,6 +28,12 @@ public:
     QPlainTextEdit& Editor() { return *editor; }
     void AllowClose() { closing = true; }
 
+    // A status line ending in a file's name as a link; open runs when the link is clicked.
+    void ShowFileLink(const QString& text, const QString& file, std::function<void()> open);
+    // Removes what the status bar says, before the next command, so an earlier message is not
+    // taken for the command's own.
+    void ClearStatus();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +41,8 @@ protected:
 private:
     platform::FrameWindow& frame;
     QPlainTextEdit* editor;
+    QLabel* fileLink;
+    std::function<void()> openFile;
     bool closing = false;
 };
 

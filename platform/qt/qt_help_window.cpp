@@ -1,8 +1,22 @@
 #include "platform/qt/qt_help_window.h"
 
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QToolBar>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 namespace finvista::qt {
@@ -10,6 +24,43 @@ namespace finvista::qt {
 namespace {
 
 constexpr int IndexContext = 0;
+constexpr QChar WordJoiner(0x2060);
+
+// A viewer whose copies leave out the word joiners that keep words whole.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        auto* data = new QMimeData;
+        QString text = textCursor().selection().toPlainText();
+        text.remove(WordJoiner);
+        text.replace(QChar::Nbsp, QLatin1Char(' '));
+        data->setText(text);
+        return data;
+    }
+};
+
+// Lines break at blanks only: a file name ("finvw.000"), a key ("Alt+X") or a figure stays on
+// one line. Qt's line breaking would also break after a point or a hyphen inside a word, so a
+// word joiner goes wherever it would.
+void KeepWordsWhole(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        std::vector<int> joins;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+        for (int at = finder.toNextBoundary(); at > 0 && at < text.size();
+             at = finder.toNextBoundary())
+            if (!text[at - 1].isSpace() && !text[at].isSpace())
+                joins.push_back(at);
+        QTextCursor cursor(block);
+        for (auto at = joins.rbegin(); at != joins.rend(); ++at) {
+            cursor.setPosition(block.position() + *at);
+            cursor.insertText(QString(WordJoiner));
+        }
+    }
+}
 
 } // namespace
 
@@ -28,15 +79,15 @@ void HelpWindow::WinHelp(platform::Window* /*owner*/, const std::string& file, i
     case platform::HelpContext:
         Open(file);
         // Context numbers are 32-bit values; a number beyond int has no topic either way.
-        ShowPage(data > 0x7fffffffu ? -1 : static_cast<int>(data));
+        Show(data > 0x7fffffffu ? -1 : static_cast<int>(data));
         break;
     case platform::HelpIndex:
         Open(file);
-        ShowPage(IndexContext);
+        Show(IndexContext);
         break;
     case platform::HelpQuit:
-        if (browser)
-            browser->close();
+        if (window)
+            window->close();
         break;
     default:
         break;
@@ -49,26 +100,104 @@ void HelpWindow::Open(const std::string& file) {
         helpFile = resources::HelpFile::Load(locate(file));
         fileName = file;
     }
-    if (browser)
+    if (window)
         return;
-    // The viewer stands beside the program's windows like the old help program, owned by none.
-    browser = std::make_unique<QTextBrowser>();
-    browser->setWindowTitle(QStringLiteral("Finvista – Hilfe"));
+    // The viewer stands beside the program's windows like the old help program, owned by none,
+    // so a modal dialog, which blocks only the main window, leaves it usable.
+    window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(QStringLiteral("Finvista – Hilfe"));
+    browser = new HelpBrowser(window.get());
     browser->setOpenLinks(false);
-    browser->resize(560, 480);
-    QObject::connect(browser.get(), &QTextBrowser::anchorClicked, browser.get(),
-                     [this](const QUrl& url) {
-                         if (auto context = resources::ContextFromUrl(url.toString().toStdString()))
-                             ShowPage(*context);
-                     });
+    // A word wider than the window is scrolled to, not split.
+    browser->setWordWrapMode(QTextOption::WordWrap);
+    window->setCentralWidget(browser);
+
+    auto* tools = window->addToolBar(QStringLiteral("Navigation"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    back = tools->addAction(QStringLiteral("Zurück"));
+    back->setShortcut(QKeySequence::Back);
+    QObject::connect(back, &QAction::triggered, window.get(), [this] {
+        if (current > 0)
+            ShowPage(history[--current]);
+        UpdateActions();
+    });
+    forward = tools->addAction(QStringLiteral("Vor"));
+    forward->setShortcut(QKeySequence::Forward);
+    QObject::connect(forward, &QAction::triggered, window.get(), [this] {
+        if (current + 1 < history.size())
+            ShowPage(history[++current]);
+        UpdateActions();
+    });
+    QAction* index = tools->addAction(QStringLiteral("Index"));
+    QObject::connect(index, &QAction::triggered, window.get(), [this] { Show(IndexContext); });
+
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
+        auto* close = new QShortcut(keys, window.get());
+        QObject::connect(close, &QShortcut::activated, window.get(), [this] { window->close(); });
+    }
+    QObject::connect(browser, &QTextBrowser::anchorClicked, window.get(), [this](const QUrl& url) {
+        if (auto context = resources::ContextFromUrl(url.toString().toStdString()))
+            Show(*context);
+    });
+    window->resize(560, 520);
+    browser->setFocus();
+    UpdateActions();
+}
+
+void HelpWindow::Show(int context) {
+    // A new topic ends the way forward, as in a web browser.
+    if (!history.empty())
+        history.resize(current + 1);
+    if (history.empty() || history.back() != context)
+        history.push_back(context);
+    current = history.size() - 1;
+    ShowPage(context);
+    UpdateActions();
+    if (!window->isVisible())
+        PlaceBesideNeighbour();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void HelpWindow::ShowPage(int context) {
     browser->setHtml(QString::fromStdString(context == IndexContext ? helpFile.IndexHtml()
                                                                     : helpFile.TopicHtml(context)));
-    browser->show();
-    browser->raise();
-    browser->activateWindow();
+    KeepWordsWhole(*browser->document());
+}
+
+void HelpWindow::UpdateActions() {
+    back->setEnabled(current > 0);
+    forward->setEnabled(current + 1 < history.size());
+}
+
+void HelpWindow::PlaceBesideNeighbour() {
+    // Once, at the first showing: afterwards the window stays where the user put it.
+    if (placed || !neighbour)
+        return;
+    QWidget* main = neighbour();
+    if (!main || !main->isVisible())
+        return;
+    placed = true;
+    const QRect beside = main->frameGeometry();
+    const QScreen* screen = main->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QSize size = window->frameGeometry().size();
+    const int gap = 8;
+    QPoint place(beside.right() + gap, beside.top());
+    if (!room.isEmpty() && place.x() + size.width() > room.right()) {
+        // No room on the right: on the left, else as far right as the screen allows.
+        if (beside.left() - gap - size.width() >= room.left())
+            place.setX(beside.left() - gap - size.width());
+        else
+            place.setX(std::max(room.left(), room.right() - size.width()));
+    }
+    if (!room.isEmpty())
+        place.setY(
+            std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+    window->move(place);
 }
 
 } // namespace finvista::qt

@@ -1,8 +1,17 @@
 #include "platform/qt/qt_message_box.h"
 
 #include "platform/message_box.h"
+#include "platform/qt/qt_fonts.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace finvista::qt {
 
@@ -28,11 +37,50 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
+// Ctrl+C puts the box's text on the clipboard as it reads, ready to paste into a letter; Qt's own
+// copy would add the caption, the button texts and rules of dashes.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QApplication::clipboard()->setText(text());
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
+// The lines of a result box are padded with blanks to stand under each other; they keep that
+// only in a fixed-pitch font. Result boxes are the ones of several lines without an icon.
+void ShowResultLinesAligned(QMessageBox& box, int style) {
+    if ((style & IconMask) != 0 || !box.text().contains(QLatin1Char('\n')))
+        return;
+    const auto labels = box.findChildren<QLabel*>();
+    for (QLabel* label : labels)
+        if (label->text() == box.text())
+            label->setFont(EditorFont());
+}
+
+// A box is at least as wide as its title bar needs for the whole caption.
+void MakeRoomForCaption(QMessageBox& box) {
+    const int needed = CaptionWidth(box);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    // QMessageBox sizes itself from its layout and ignores a minimum width set on it.
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 int ShowMessageBox(QWidget* parent, const std::string& text, const std::string& caption,
                    int style) {
-    QMessageBox box(parent);
+    Box box(parent);
     box.setWindowTitle(QString::fromStdString(caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
@@ -57,6 +105,8 @@ int ShowMessageBox(QWidget* parent, const std::string& text, const std::string& 
     }
     // The first button is the default, as on the old platform.
     box.setDefaultButton(first);
+    ShowResultLinesAligned(box, style);
+    MakeRoomForCaption(box);
     box.exec();
 
     switch (box.standardButton(box.clickedButton())) {

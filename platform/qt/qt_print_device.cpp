@@ -11,12 +11,15 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <set>
+
+#include <sys/stat.h>
 #include <utility>
 
 namespace finvista::qt {
@@ -61,8 +64,9 @@ private:
     bool cancelled = false;
 };
 
-PrintDevice::PrintDevice(QWidget* parent, std::function<void(const std::string&)> status)
-    : parent(parent), status(std::move(status)) {
+PrintDevice::PrintDevice(QWidget* parent, std::function<void(const std::string&)> filed,
+                         std::function<void(const QString&)> open)
+    : parent(parent), status(std::move(filed)), open(std::move(open)) {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     // Without a printer a plain QPrinter turns quietly into a PDF printer without a file, so the
     // target is decided here and the file named before painting begins.
@@ -98,34 +102,75 @@ platform::DeviceContext* PrintDevice::Context() {
     return valid ? context.get() : nullptr;
 }
 
+namespace {
+
+// Whether anything stands under path, a dangling link included.
+bool NameTaken(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+} // namespace
+
 bool PrintDevice::ReserveOutputFile(const std::string& title) {
+    // A working folder that was removed has no path; its files would land elsewhere.
+    const QString folderPath = QDir::currentPath();
+    if (folderPath.isEmpty() || !QFileInfo(folderPath).isDir())
+        return false;
+    const QDir folder(folderPath);
     // The name is taken by creating the file, so a file made meanwhile is not overwritten
-    // either.
+    // either; the file stays open and the pages go into it.
     std::set<std::string> lost;
-    const QDir folder = QDir::current();
     for (;;) {
         const std::string name =
             platform::FreeOutputFileName(title, ".pdf", [&](const std::string& candidate) {
                 return lost.count(candidate) != 0 ||
-                       QFileInfo::exists(folder.filePath(QString::fromStdString(candidate)));
+                       NameTaken(folder.filePath(QString::fromStdString(candidate)));
             });
         if (name.empty())
             return false;
         const QString path = folder.absoluteFilePath(QString::fromStdString(name));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        auto file = std::make_unique<QFile>(path);
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             outputPath = path;
+            outputFile = std::move(file);
             return true;
         }
-        if (!QFileInfo::exists(path))
+        if (!NameTaken(path))
             return false; // the folder cannot be written
         lost.insert(name);
     }
 }
 
+bool PrintDevice::OpenPdfWriter(const QString& documentName) {
+    pdfWriter = std::make_unique<QPdfWriter>(outputFile.get());
+    pdfWriter->setResolution(printer->resolution());
+    pdfWriter->setPageLayout(printer->pageLayout());
+    pdfWriter->setTitle(documentName);
+    pdfWriter->setCreator(printer->creator());
+    return true;
+}
+
+QPagedPaintDevice& PrintDevice::Target() {
+    if (pdfWriter)
+        return *pdfWriter;
+    return *printer;
+}
+
 void PrintDevice::RemoveOutputFile() {
-    if (!outputPath.isEmpty())
-        QFile::remove(outputPath);
+    pdfWriter.reset();
+    if (outputFile) {
+        // Only the file that was created here is removed, not one put under its name since.
+        struct stat opened {};
+        struct stat named {};
+        const bool same = ::fstat(outputFile->handle(), &opened) == 0 &&
+                          ::lstat(QFile::encodeName(outputPath).constData(), &named) == 0 &&
+                          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+        outputFile->close();
+        outputFile.reset();
+        if (same)
+            QFile::remove(outputPath);
+    }
     outputPath.clear();
 }
 
@@ -141,9 +186,8 @@ PrintError PrintDevice::StartDocument(const std::string& title) {
         return PrintError::General;
     const QString documentName = QString::fromStdString(title);
     if (toFile) {
-        if (!ReserveOutputFile(title))
+        if (!ReserveOutputFile(title) || !OpenPdfWriter(documentName))
             return PrintError::General;
-        printer->setOutputFileName(outputPath);
     }
     printer->setDocName(documentName);
 
@@ -153,7 +197,7 @@ PrintError PrintDevice::StartDocument(const std::string& title) {
     abortDialog->show();
     QCoreApplication::processEvents();
 
-    if (!painter.begin(printer.get())) {
+    if (!painter.begin(&Target())) {
         CloseAbortDialog();
         RemoveOutputFile();
         return PrintError::General;
@@ -166,13 +210,16 @@ PrintError PrintDevice::StartDocument(const std::string& title) {
 PrintError PrintDevice::StartPage() {
     if (!painter.isActive())
         return PrintError::General;
-    if (pages > 0 && !printer->newPage())
+    if (pages > 0 && !Target().newPage())
         return PrintError::General;
     ++pages;
     return PrintError::None;
 }
 
 PrintError PrintDevice::EndPage() {
+    if (outputFile)
+        return outputFile->error() == QFileDevice::NoError ? PrintError::None
+                                                           : PrintError::OutOfDisk;
     switch (printer->printerState()) {
     case QPrinter::Error:
         return PrintError::General;
@@ -190,23 +237,39 @@ bool PrintDevice::CancelRequested() {
 
 PrintError PrintDevice::EndDocument() {
     context->SetPainter(nullptr);
-    const bool finished = painter.end() && printer->printerState() != QPrinter::Error;
+    bool finished = painter.end();
+    if (outputFile) {
+        pdfWriter.reset();
+        finished = finished && outputFile->flush() && outputFile->error() == QFileDevice::NoError;
+    } else {
+        finished = finished && printer->printerState() != QPrinter::Error;
+    }
     CloseAbortDialog();
     if (!finished) {
         RemoveOutputFile();
         return PrintError::General;
     }
+    if (outputFile) {
+        outputFile->close();
+        outputFile.reset();
+    }
     if (toFile && status)
-        status("Kein Drucker eingerichtet, Ausdruck gespeichert: " +
-               QDir::toNativeSeparators(outputPath).toStdString());
+        status(QDir::toNativeSeparators(outputPath).toStdString());
+    finishedPath = toFile ? outputPath : QString();
     outputPath.clear();
     return PrintError::None;
+}
+
+void PrintDevice::ShowFinishedDocument() {
+    if (!finishedPath.isEmpty() && open)
+        open(finishedPath);
 }
 
 void PrintDevice::AbortDocument(PrintError /*reason*/) {
     context->SetPainter(nullptr);
     if (painter.isActive()) {
-        printer->abort();
+        if (!pdfWriter)
+            printer->abort();
         painter.end();
     }
     CloseAbortDialog();

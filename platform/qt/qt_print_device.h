@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QPointer>
 
+class QFile;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
 
@@ -20,9 +23,10 @@ class AbortDialog;
 
 class PrintDevice : public platform::PrintDevice {
 public:
-    // parent: the window the abort dialog stands over; status: where the name of a PDF file
-    // written instead of printing is told to the user.
-    PrintDevice(QWidget* parent, std::function<void(const std::string&)> status);
+    // parent: the window the abort dialog stands over; filed: told the path of a PDF file
+    // written instead of printing; open: shows such a file in the desktop's viewer.
+    PrintDevice(QWidget* parent, std::function<void(const std::string&)> filed,
+                std::function<void(const QString&)> open = {});
     ~PrintDevice() override;
 
     platform::DeviceContext* Context() override;
@@ -34,16 +38,20 @@ public:
     bool CancelRequested() override;
     platform::PrintError EndDocument() override;
     void AbortDocument(platform::PrintError reason) override;
+    void ShowFinishedDocument() override;
 
     bool PrintsToFile() const { return toFile; }
 
 private:
     bool ReserveOutputFile(const std::string& title);
+    bool OpenPdfWriter(const QString& documentName);
+    QPagedPaintDevice& Target();
     void RemoveOutputFile();
     void CloseAbortDialog();
 
     QPointer<QWidget> parent;
     std::function<void(const std::string&)> status;
+    std::function<void(const QString&)> open;
     std::unique_ptr<QPrinter> printer;
     std::unique_ptr<DeviceContext> context;
     QPainter painter;
@@ -54,6 +62,11 @@ private:
     int pageHeight = 0;
     int pages = 0;
     QString outputPath;
+    // Without a printer the pages are painted into the file that was created for them, never
+    // into whatever stands under its name later.
+    std::unique_ptr<QFile> outputFile;
+    std::unique_ptr<QPdfWriter> pdfWriter;
+    QString finishedPath; // the PDF file of the last document that was finished
 };
 
 } // namespace finvista::qt

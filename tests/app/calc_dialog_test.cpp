@@ -250,5 +250,27 @@ TEST_F(CalcDialogTest, HilfeShowsTheDialogsTopicWithTheHourglassAndStaysOpen) {
     }
 }
 
+TEST_F(CalcDialogTest, F1AsksForTheSameHelpAsTheHilfeButton) {
+    struct Command {
+        int command;
+        int helpButton;
+    };
+    std::vector<Command> commands = {{102, 121}, {205, 121}, {305, 998}};
+    for (const Calculator& c : Calculators())
+        commands.push_back({c.command, c.helpButton});
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.command);
+        Run({headless::Menu(c.command), headless::Click(c.helpButton),
+             headless::Dump(DumpTarget::Dialog)});
+        const std::vector<headless::HelpEvent> byButton = HelpRequests();
+        Run({headless::Menu(c.command), headless::Key("F1"), headless::Dump(DumpTarget::Dialog)});
+        EXPECT_EQ(DialogDumps().size(), 1u); // still open after the help request
+        const std::vector<headless::HelpEvent> byKey = HelpRequests();
+        ASSERT_FALSE(byKey.empty());
+        EXPECT_EQ(byKey.front().command, platform::HelpContext);
+        EXPECT_EQ(byKey, byButton);
+    }
+}
+
 } // namespace
 } // namespace finvista

@@ -59,5 +59,37 @@ TEST(NumberValidatorTest, ChecksTheWholeTextOfAField) {
     }
 }
 
+TEST(NumberValidatorTest, EveryRefusalSaysWhyAndAnAcceptedTextSaysNothing) {
+    struct ReasonCase {
+        FieldKind kind;
+        const char* typed;
+        const char* reason;
+    };
+    const ReasonCase cases[] = {
+        {FieldKind::Amount, "100.000",
+         "Höchstens 2 Nachkommastellen – Tausenderpunkte bitte weglassen"},
+        {FieldKind::Rate, "5.1234",
+         "Höchstens 3 Nachkommastellen – Tausenderpunkte bitte weglassen"},
+        {FieldKind::Amount, "1.00.", "Nur ein Dezimalpunkt – Tausenderpunkte bitte weglassen"},
+        {FieldKind::Amount, "1,0,", "Nur ein Dezimalpunkt – Tausenderpunkte bitte weglassen"},
+        {FieldKind::Count, "12.", "Nur ganze Zahlen, ohne Punkt und Komma"},
+        {FieldKind::Amount, "-5", "Kein Minuszeichen"},
+        {FieldKind::SignedAmount, "5-", "Das Minuszeichen nur am Anfang"},
+        {FieldKind::Amount, "12a", "Nur Ziffern und ein Dezimalpunkt"},
+        {FieldKind::Count, "1 ", "Nur Ziffern"},
+        {FieldKind::ShortCount, "1234", "Höchstens 3 Zeichen"},
+        {FieldKind::Amount, "100.00", ""},
+        {FieldKind::Rate, "5,5", ""},
+    };
+    for (const ReasonCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const NumberValidator validator = NumberValidator::ForKind(c.kind);
+        std::string text = c.typed;
+        // The reason is given exactly when the check refuses.
+        EXPECT_EQ(validator.Check(text), std::string(c.reason).empty());
+        EXPECT_EQ(validator.RefusalReason(c.typed), c.reason);
+    }
+}
+
 } // namespace
 } // namespace finvista

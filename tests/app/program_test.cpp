@@ -4,7 +4,16 @@
 #include "platform/help_service.h"
 #include "tests/support/program_test.h"
 
+#include "app/settings_file.h"
+
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <signal.h>
 
 namespace finvista {
 namespace {
@@ -45,6 +54,56 @@ TEST_F(RunProgramTest, EndsWithExitCode0AndTheHelpViewerClosed) {
     const auto help = HelpRequests();
     ASSERT_EQ(help.size(), 1u);
     EXPECT_EQ(help[0].command, platform::HelpQuit);
+}
+
+// The actions of a session, with a SIGTERM arriving when the program asks for action number
+// signalAt (counted from 0), as a logout would send it.
+class SignalledInput : public InputSource {
+public:
+    SignalledInput(std::vector<Action> actions, std::size_t signalAt, int signal)
+        : actions(std::move(actions)), signalAt(signalAt), signal(signal) {}
+    std::optional<Action> Next() override {
+        if (next == signalAt)
+            std::raise(signal);
+        if (next >= actions.size())
+            return std::nullopt;
+        return actions[next++];
+    }
+
+private:
+    std::vector<Action> actions;
+    std::size_t next = 0;
+    std::size_t signalAt;
+    int signal;
+};
+
+TEST_F(RunProgramTest, TerminationSignalEndsTheProgramNormallyAndKeepsTheLetterhead) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove(SettingsFileName);
+        // The letterhead is confirmed; the signal comes while the test-page question waits
+        // for its answer, and nothing after it is carried out.
+        SignalledInput input({Menu(305), Type(201, "Bank AG"), Click(1), Menu(402), Menu(305)}, 3,
+                             signal);
+        Backend backend(input);
+        const ProgramRun run = RunProgram(backend);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.settingsWritten);
+        EXPECT_EQ(ReadSettingsFile(SettingsFileName).letterhead.senderLine1, "Bank AG");
+        EXPECT_TRUE(backend.MainWindowDestroyed());
+        const auto boxes = backend.Boxes();
+        ASSERT_EQ(boxes.size(), 1u); // the question, answered No; no about box
+        EXPECT_EQ(boxes[0].caption, "Druckertest");
+        const auto help = backend.HelpRequests();
+        ASSERT_FALSE(help.empty());
+        EXPECT_EQ(help.back().command, platform::HelpQuit);
+        EXPECT_FALSE(backend.Error());
+
+        // After the run the signal has its old effect again.
+        struct sigaction now {};
+        ASSERT_EQ(::sigaction(signal, nullptr, &now), 0);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
 }
 
 } // namespace

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace finvista {
 namespace {
@@ -223,6 +227,83 @@ TEST_F(SettingsFileTest, FailedWriteLeavesNothingBehind) {
 
     EXPECT_FALSE(WriteSettingsFile((WorkingDirectory() / "missing" / SettingsFileName).string(),
                                    DistinctSettings()));
+}
+
+TEST_F(SettingsFileTest, FifoOrFolderInTheFilesPlaceGivesTheDefaultsAtOnce) {
+    // Opening a FIFO for reading would wait for a writer that never comes.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(ReadSettingsFile(file.string()), LetterheadSettings());
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_EQ(ReadSettingsFile(file.string()), LetterheadSettings());
+}
+
+TEST_F(SettingsFileTest, ReplacementKeepsTheOldFilesMode) {
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0664)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        WriteBytes(file, "old");
+        fs::permissions(file, mode);
+        ASSERT_TRUE(WriteSettingsFile(file.string(), DistinctSettings()));
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+        EXPECT_EQ(ReadSettingsFile(file.string()), DistinctSettings());
+    }
+}
+
+TEST_F(SettingsFileTest, ReadOnlyFileIsNotReplaced) {
+    WriteBytes(file, "old");
+    fs::permissions(file, fs::perms(0444));
+    EXPECT_FALSE(WriteSettingsFile(file.string(), DistinctSettings()));
+    EXPECT_EQ(ReadBytes(file), "old");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+    EXPECT_EQ(FilesIn(WorkingDirectory()), std::vector<std::string>({SettingsFileName}));
+}
+
+TEST_F(SettingsFileTest, LinkedFileIsReplacedInItsOwnFolderAndTheLinkStays) {
+    const fs::path elsewhere = WorkingDirectory() / "elsewhere";
+    fs::create_directory(elsewhere);
+    WriteBytes(elsewhere / "real.000", "old");
+    fs::permissions(elsewhere / "real.000", fs::perms(0600));
+    fs::create_symlink(fs::path("elsewhere") / "middle", file); // relative, through two links
+    fs::create_symlink("real.000", elsewhere / "middle");
+
+    ASSERT_TRUE(WriteSettingsFile(file.string(), DistinctSettings()));
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(fs::is_symlink(elsewhere / "middle"));
+    EXPECT_EQ(ReadBytes(elsewhere / "real.000").size(), 405u);
+    EXPECT_EQ(fs::status(elsewhere / "real.000").permissions(), fs::perms(0600));
+    EXPECT_EQ(ReadSettingsFile(file.string()), DistinctSettings());
+    std::vector<std::string> names = FilesIn(elsewhere);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, std::vector<std::string>({"middle", "real.000"}));
+
+    // A loop of links is no file to replace.
+    fs::remove(file);
+    fs::create_symlink(SettingsFileName, file);
+    EXPECT_FALSE(WriteSettingsFile(file.string(), DistinctSettings()));
+}
+
+TEST_F(SettingsFileTest, TemporariesOfAKilledSaveAreRemovedAtTheNextSave) {
+    const fs::path stale = WorkingDirectory() / (std::string(SettingsFileName) + ".aB3xYz");
+    const fs::path young = WorkingDirectory() / (std::string(SettingsFileName) + ".Qw12er");
+    const fs::path foreign = WorkingDirectory() / (std::string(SettingsFileName) + ".keep");
+    for (const fs::path& path : {stale, young, foreign})
+        WriteBytes(path, "partial");
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(stale, hourAgo);
+    fs::last_write_time(foreign, hourAgo);
+
+    ASSERT_TRUE(WriteSettingsFile(file.string(), DistinctSettings()));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(young));   // another copy may be saving right now
+    EXPECT_TRUE(fs::exists(foreign)); // not a name our saves make
+    EXPECT_EQ(ReadSettingsFile(file.string()), DistinctSettings());
+}
+
+TEST_F(SettingsFileTest, BytesInMemoryMatchTheFile) {
+    ASSERT_TRUE(WriteSettingsFile(file.string(), DistinctSettings()));
+    EXPECT_EQ(SettingsBytes(DistinctSettings()), ReadBytes(file));
+    EXPECT_EQ(ReadSettingsBytes(ReadBytes(file)), DistinctSettings());
+    EXPECT_EQ(ReadSettingsBytes(ReadBytes(file) + '\0'), LetterheadSettings());
 }
 
 TEST(CodePageTest, MalformedUtf8BecomesQuestionMarks) {

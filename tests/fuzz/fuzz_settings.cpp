@@ -1,19 +1,16 @@
 // Reads arbitrary bytes as the settings file: the loader must never crash or overrun, must give
-// sender lines of at most 49 characters, and must read a well-formed file back unchanged.
+// sender lines of at most 49 characters, and must read a well-formed file back unchanged. The
+// bytes stay in memory, so that thousands of inputs a second are tried; the file itself is
+// covered by the settings file tests.
 #include "app/settings_file.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
-
-std::string TempPath() {
-    return "/tmp/finvista-fuzz-settings-" + std::to_string(::getpid());
-}
 
 std::size_t Characters(const std::string& utf8) {
     std::size_t n = 0;
@@ -26,22 +23,18 @@ std::size_t Characters(const std::string& utf8) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string path = TempPath();
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    finvista::LetterheadSettings settings = finvista::ReadSettingsFile(path);
-    for (const std::string* line : {&settings.letterhead.senderLine1,
-                                    &settings.letterhead.senderLine2,
-                                    &settings.letterhead.senderLine3})
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    finvista::LetterheadSettings settings = finvista::ReadSettingsBytes(bytes);
+    for (const std::string* line :
+         {&settings.letterhead.senderLine1, &settings.letterhead.senderLine2,
+          &settings.letterhead.senderLine3})
         if (Characters(*line) > 49)
             std::abort();
     // What was read is written and read again without change.
-    if (!finvista::WriteSettingsFile(path, settings))
+    const std::string written = finvista::SettingsBytes(settings);
+    if (written.size() != finvista::SettingsFileBytes)
         std::abort();
-    if (!(finvista::ReadSettingsFile(path) == settings))
+    if (!(finvista::ReadSettingsBytes(written) == settings))
         std::abort();
-    ::unlink(path.c_str());
     return 0;
 }

@@ -199,6 +199,8 @@ check_deb() {
     depends=$(dpkg-deb -f "$deb" Depends)
     case $depends in *libqt6widgets6*) ;; *) fail "Depends lacks Qt: '$depends'" ;; esac
     case $depends in *libc6*) ;; *) fail "Depends lacks libc6: '$depends'" ;; esac
+    # Qt's own texts (Ja, Nein, Rückgängig) come from its German translation.
+    case $depends in *qt6-translations-l10n*) ;; *) fail "Depends lacks qt6-translations-l10n: '$depends'" ;; esac
 
     dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./||' >"$work/contents"
     local path

@@ -53,23 +53,23 @@ DialogTemplate SampleTemplate(int id = 500) {
 }
 
 class TestDialog : public platform::Dialog {
-  public:
+public:
     TestDialog(platform::Backend& backend, platform::Window* parent, const DialogTemplate& t,
                std::function<void(TestDialog&)> setup = {})
         : Dialog(backend, parent, t), setup(std::move(setup)) {}
 
-  protected:
+protected:
     void SetupWindow() override {
         if (setup)
             setup(*this);
     }
 
-  private:
+private:
     std::function<void(TestDialog&)> setup;
 };
 
 class TestFrame : public platform::FrameWindow {
-  public:
+public:
     explicit TestFrame(platform::Backend& backend) : FrameWindow(backend, "Test") {
         platform::Menu menu;
         menu.id = 100;
@@ -469,6 +469,53 @@ TEST(HeadlessEditor, CutOfAnEmptySelectionAndClearLeaveTheClipboard) {
     EXPECT_EQ(editor.LineCount(), 1);
     EXPECT_EQ(editor.Selection(), (std::pair<int, int>{0, 0}));
     EXPECT_EQ(backend.ClipboardText(), "alt");
+}
+
+TEST(HeadlessEditor, PastedLineEndsOfAnyKindBecomeCrLfLines) {
+    ActionList input;
+    Backend backend(input);
+    TestFrame frame(backend);
+    platform::EditControl& editor = frame.Editor();
+    backend.GetClipboard().SetText("A\nB\rC\r\nD\n\n");
+    editor.Paste();
+    EXPECT_EQ(editor.Text(), "A\r\nB\r\nC\r\nD\r\n\r\n");
+    EXPECT_EQ(editor.Selection(), (std::pair<int, int>{14, 14}));
+    EXPECT_EQ(editor.LineCount(), 6);
+    EXPECT_EQ(editor.Line(0), "A");
+    EXPECT_EQ(editor.Line(1), "B");
+    EXPECT_EQ(editor.Line(3), "D");
+    EXPECT_EQ(backend.ClipboardText(), "A\nB\rC\r\nD\n\n"); // the clipboard is left as it was
+
+    // Copied out, the lines keep this platform's CR LF.
+    editor.SetSelection(0, 6);
+    editor.Cut();
+    EXPECT_EQ(backend.ClipboardText(), "A\r\nB\r\n");
+}
+
+TEST(HeadlessEditor, InsertsInTheMiddleAndLinesStayInStepWithTheText) {
+    ActionList input;
+    Backend backend(input);
+    TestFrame frame(backend);
+    platform::EditControl& editor = frame.Editor();
+    editor.Insert("oben\r\nunten");
+    editor.SetSelection(6, 6); // behind "oben\r\n"
+    for (const char* row : {"eins\r\n", "zwei\r\n", "drei\r\n"})
+        editor.Insert(row);
+    EXPECT_EQ(editor.Selection(), (std::pair<int, int>{24, 24}));
+    EXPECT_EQ(editor.LineCount(), 5);
+    EXPECT_EQ(editor.Line(2), "zwei");
+    EXPECT_EQ(editor.Line(4), "unten");
+
+    // Typing over a selection after the lines were read replaces just the selection.
+    editor.SetSelection(12, 16);
+    editor.Insert("2");
+    editor.Insert("!");
+    EXPECT_EQ(editor.Line(2), "2!");
+    EXPECT_EQ(editor.Text(), "oben\r\neins\r\n2!\r\ndrei\r\nunten");
+    editor.SetSelection(0, 0);
+    editor.Insert("<");
+    EXPECT_EQ(editor.Line(0), "<oben");
+    EXPECT_EQ(editor.LineCount(), 5);
 }
 
 } // namespace

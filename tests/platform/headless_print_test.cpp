@@ -14,14 +14,14 @@ namespace finvista::headless {
 namespace {
 
 class Owner : public platform::Window {
-  public:
+public:
     explicit Owner(platform::Backend& backend) : Window(backend) {}
     int TemplateId() const override { return 101; }
 };
 
 // Pages of one heading, a right-aligned figure and a rule, as many as asked for.
 class SamplePrintout : public platform::Printout {
-  public:
+public:
     explicit SamplePrintout(int pages) : Printout("Darlehen"), pages(pages) {}
     void SetPrintParams(platform::DeviceContext& context, int width, int height) override {
         Printout::SetPrintParams(context, width, height);
@@ -40,7 +40,7 @@ class SamplePrintout : public platform::Printout {
     platform::TextMetrics metrics;
     std::pair<int, int> size;
 
-  private:
+private:
     int pages;
 };
 
@@ -113,6 +113,35 @@ TEST(HeadlessPrinter, CancelFailureAndMissingPrinterAreRecordedBeforeTheirReport
         EXPECT_EQ(*box, (BoxEvent{"dialog 101", "Print Error", c.text,
                                   platform::MbOk | platform::MbIconStop, false, platform::IdOk}));
     }
+}
+
+TEST(HeadlessPrinter, PrintoutBeyondTheLastPageKeepsItsPagesAndSaysItWasCut) {
+    ActionList input;
+    Backend backend(input);
+    Owner owner(backend);
+    SamplePrintout printout(40000);
+    platform::Printer printer(backend);
+    EXPECT_FALSE(printer.Print(&owner, printout));
+
+    const auto jobs = backend.PrintJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].status, PrintStatus::Printed); // the document is ended, not abandoned
+    ASSERT_EQ(jobs[0].pages.size(), 32767u);
+    EXPECT_EQ(jobs[0].pages.back().number, 32767);
+    EXPECT_EQ(backend.Boxes(),
+              (std::vector<BoxEvent>{{"dialog 101", "Print Error",
+                                      "'Darlehen' printed only up to page 32767. The rest was "
+                                      "not printed.",
+                                      platform::MbOk | platform::MbIconExclamation, false,
+                                      platform::IdOk}}));
+
+    // A printout of exactly the last page is complete.
+    Backend exact(input);
+    Owner exactOwner(exact);
+    SamplePrintout last(32767);
+    platform::Printer exactPrinter(exact);
+    EXPECT_TRUE(exactPrinter.Print(&exactOwner, last));
+    EXPECT_TRUE(exact.Boxes().empty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "platform/qt/qt_dialog.h"
 
+#include "app/field_table.h"
 #include "app/number_validator.h"
 #include "platform/dialog.h"
+#include "platform/frame_window.h"
 #include "platform/message_box.h"
 #include "resources/resources.h"
 #include "tests/qt/qt_fixture.h"
@@ -21,8 +23,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 
 namespace finvista::qt {
@@ -140,7 +145,8 @@ TEST_F(DialogTest, ControlsStandWhereTheTemplateSaysWithTheirKinds) {
         }
         EXPECT_EQ(umlautLabels, 1);
 
-        // Tab goes through the fields and buttons in the template's order.
+        // Tab goes through the fields and buttons in the template's order, and into each radio
+        // group on its checked button, here the first.
         std::vector<int> order;
         QWidget* widget = Control(window, 101);
         do {
@@ -149,12 +155,88 @@ TEST_F(DialogTest, ControlsStandWhereTheTemplateSaysWithTheirKinds) {
                 order.push_back(widget->property(ControlIdProperty).toInt());
             widget = widget->nextInFocusChain();
         } while (widget != Control(window, 101));
-        const std::vector<int> wanted = {101, 102, 103, 104, 105, 106, 107, 108, 109,
-                                         110, 111, 112, 113, 114, 1,   120, 2,   121};
+        const std::vector<int> wanted = {101, 102, 103, 104, 108, 109, 110, 114, 1, 120, 2, 121};
         EXPECT_EQ(order, wanted);
         QTest::keyClick(&window, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.RunModal(), platform::IdCancel);
+}
+
+TEST_F(DialogTest, TabLandsOnTheCheckedRadioButtonAndArrowsMoveWithinTheGroup) {
+    // Template 101: field 103, then the interest periods 104 to 107, then field 108.
+    dialog.setup = [](TestDialog& d) { d.SetCheck(106, true); };
+    WhenModal([&](QWidget& window) {
+        Control(window, 103)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Control(window, 106));
+        // A Space on the checked button changes nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_TRUE(dialog.IsChecked(106));
+        // The next Tab leaves the group.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Control(window, 108));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), Control(window, 106));
+        // An arrow moves to the neighbour and checks it; Tab then enters the group there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), Control(window, 107));
+        EXPECT_TRUE(dialog.IsChecked(107));
+        EXPECT_FALSE(dialog.IsChecked(106));
+        Control(window, 103)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Control(window, 107));
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    dialog.RunModal();
+}
+
+TEST_F(DialogTest, F1SendsTheCommandOfTheHilfeButton) {
+    std::vector<int> commands;
+    dialog.SetCommandHandler(121, [&] { commands.push_back(121); });
+    WhenModal([&](QWidget& window) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        EXPECT_TRUE(window.isVisible()); // help leaves the dialog open
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.RunModal(), platform::IdCancel);
+    EXPECT_EQ(commands, std::vector<int>{121});
+}
+
+class RefusalFrame : public platform::FrameWindow {
+public:
+    explicit RefusalFrame(platform::Backend& backend) : FrameWindow(backend, "Finvista") {}
+    void OnCommand(int) override {}
+    void OnMenuHelpKey() override {}
+    void OnCloseRequest() override {}
+};
+
+class DialogRefusalTest : public QtFixture {
+protected:
+    TestBackend backend;
+    RefusalFrame frame{backend}; // the first frame is the main window, with the status bar
+    TestDialog dialog{backend};
+};
+
+TEST_F(DialogRefusalTest, ARefusedKeystrokeFlashesTheFieldAndTheStatusBarSaysWhy) {
+    frame.Show();
+    dialog.setup = [](TestDialog& d) { AttachNumberField(d, 101, FieldKind::Amount, 12); };
+    WhenModal([&](QWidget& window) {
+        QLineEdit* field = Field(window, 101);
+        field->clear();
+        const QColor normal = field->palette().color(QPalette::Base);
+        QTest::keyClicks(field, "100.000");
+        EXPECT_EQ(field->text(), "100.00"); // the check itself is unchanged
+        EXPECT_EQ(backend.beeps, std::vector<int>{101});
+        EXPECT_NE(field->palette().color(QPalette::Base), normal);
+        auto* main = qobject_cast<QMainWindow*>(backend.WidgetOf(&frame));
+        EXPECT_EQ(
+            main->statusBar()->currentMessage(),
+            QString::fromUtf8("Höchstens 2 Nachkommastellen – Tausenderpunkte bitte weglassen"));
+        // The flash passes.
+        QTRY_COMPARE_WITH_TIMEOUT(field->palette().color(QPalette::Base), normal, 2000);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    dialog.RunModal();
 }
 
 TEST_F(DialogTest, TypedTextPassesTheInputCheckWhichMayRewriteIt) {
@@ -307,6 +389,14 @@ TEST_F(TemplateTest, EveryTemplateShowsItsTextsWhole) {
         bool shown = false;
         WhenModal([&](QWidget& window) {
             shown = true;
+            // The whole caption fits the title bar beside its three buttons ("Sondertilgungen
+            // für Tilgungsplan").
+            QFont bold = window.font();
+            bold.setBold(true);
+            const int buttons = 3 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            EXPECT_GE(window.width(),
+                      QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + buttons)
+                << window.windowTitle().toStdString();
             for (QWidget* widget : window.findChildren<QWidget*>()) {
                 if (!widget->isVisibleTo(&window))
                     continue;

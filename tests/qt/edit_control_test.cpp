@@ -1,5 +1,7 @@
 #include "platform/qt/qt_edit_control.h"
 
+#include "platform/qt/qt_editor_widget.h"
+
 #include "tests/qt/qt_fixture.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -102,6 +106,20 @@ TEST_F(EditControlTest, CutAndPasteGoThroughTheClipboard) {
     EXPECT_EQ(clipboard->text(), "a\r\nb");
 }
 
+TEST_F(EditControlTest, ClearIsOneStepThatCtrlZUndoes) {
+    editor.Insert("Sparplan\r\nZeile 2\r\n");
+    ProcessEvents();
+    editor.Insert("Zeile 3");
+    ProcessEvents();
+    editor.Clear();
+    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(editor.Selection(), Selection(0, 0));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor.Text(), "Sparplan\r\nZeile 2\r\nZeile 3");
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor.Text(), "Sparplan\r\nZeile 2\r\n");
+}
+
 TEST_F(EditControlTest, LongTableShowsItsCaretOnceTheEventLoopRuns) {
     edit.resize(400, 200);
     edit.show();
@@ -156,6 +174,75 @@ TEST_F(EditControlTest, CutAndClearRightAfterInsertWorkOnTheNewText) {
     editor.Insert("vier");
     EXPECT_EQ(editor.Text(), "vier");
     EXPECT_EQ(editor.Selection(), Selection(4, 4));
+}
+
+// The program's paste (command 306) and the widget's own, from a clipboard with bare line feeds.
+TEST_F(EditControlTest, PastedLineFeedsAreLineBreaksAndCopyOutUsesLineFeeds) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("A\nB\rC");
+    editor.Paste();
+    EXPECT_EQ(editor.Text(), "A\r\nB\r\nC");
+    EXPECT_EQ(editor.LineCount(), 3);
+    EXPECT_EQ(editor.Line(1), "B");
+    EXPECT_EQ(editor.Selection(), Selection(7, 7));
+
+    editor.SetSelection(0, EditControl::EndOfText);
+    editor.Cut();
+    EXPECT_EQ(clipboard->text(), "A\nB\nC"); // this platform's own line ends
+}
+
+// The widget's paste entry points, as the window system's clipboard reaches them.
+class ProbedEditorWidget : public EditorWidget {
+public:
+    using EditorWidget::canInsertFromMimeData;
+    using EditorWidget::insertFromMimeData;
+};
+
+class EditorWidgetTest : public QtFixture {
+protected:
+    void SetUp() override {
+        QtFixture::SetUp();
+        widget.show();
+        widget.setFocus();
+        widget.setPlainText("bleibt");
+        widget.moveCursor(QTextCursor::End);
+    }
+
+    ProbedEditorWidget widget;
+};
+
+// Ctrl+V, Shift+Insert and the middle button from a clipboard that holds nothing, or nothing as
+// text, paste nothing and leave the text alone; text with bare line feeds gives lines.
+TEST_F(EditorWidgetTest, PasteFromAnEmptyClipboardChangesNothing) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    auto pasteEveryWay = [&] {
+        QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(&widget, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::mouseClick(widget.viewport(), Qt::MiddleButton);
+    };
+    clipboard->clear();
+    clipboard->clear(QClipboard::Selection);
+    pasteEveryWay();
+    EXPECT_EQ(widget.toPlainText(), "bleibt");
+
+    // A display where nothing was ever copied may hand over no data at all.
+    EXPECT_FALSE(widget.canInsertFromMimeData(nullptr));
+    widget.insertFromMimeData(nullptr);
+    const QMimeData empty;
+    EXPECT_FALSE(widget.canInsertFromMimeData(&empty));
+    widget.insertFromMimeData(&empty);
+    EXPECT_EQ(widget.toPlainText(), "bleibt");
+
+    auto* picture = new QMimeData;
+    picture->setImageData(QImage(2, 2, QImage::Format_RGB32));
+    clipboard->setMimeData(picture);
+    QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(widget.toPlainText(), "bleibt");
+
+    clipboard->setText(" A\r\nB\nC");
+    QTest::keyClick(&widget, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(widget.toPlainText(), "bleibt A\nB\nC");
+    EXPECT_EQ(widget.blockCount(), 3);
 }
 
 } // namespace

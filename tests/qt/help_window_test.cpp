@@ -5,8 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dialog.h"
+#include "platform/edit_control.h"
+#include "platform/frame_window.h"
+#include "platform/message_box.h"
+#include "resources/resources.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QToolBar>
 #include <QUrl>
 
 namespace finvista::qt {
@@ -52,6 +65,135 @@ TEST_F(HelpWindowTest, QuitBeforeAnyHelpOpensNothing) {
     HelpWindow help;
     help.WinHelp(nullptr, "FINVW.HLP", platform::HelpQuit, 0);
     EXPECT_EQ(help.Browser(), nullptr);
+}
+
+class Frame : public platform::FrameWindow {
+public:
+    explicit Frame(platform::Backend& backend) : FrameWindow(backend, "Finvista") {}
+    void OnCommand(int) override {}
+    void OnMenuHelpKey() override {}
+    void OnCloseRequest() override {}
+};
+
+// The loan dialog over the main window, its Hilfe button asking for its topic.
+class HelpDialog : public platform::Dialog {
+public:
+    HelpDialog(platform::Backend& backend, platform::Window& parent)
+        : Dialog(backend, &parent, resources::DialogTemplateById(101)) {
+        SetCommandHandler(121, [this] {
+            GetBackend().Help().WinHelp(this, "FINVW.HLP", platform::HelpContext, 101);
+        });
+    }
+};
+
+QAction* Tool(const HelpWindow& help, const QString& text) {
+    for (QAction* action : help.Window()->findChild<QToolBar*>()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+using HelpOverDialogTest = QtFixture;
+
+TEST_F(HelpOverDialogTest, HelpFromAModalDialogTakesKeysScrollsAndClosesWhileTheDialogStays) {
+    TestBackend backend;
+    Frame frame(backend);
+    frame.Show();
+    HelpDialog dialog(backend, frame);
+    WhenModal([&](QWidget& window) {
+        QTest::keyClick(&window, Qt::Key_F1);
+        auto& help = static_cast<HelpWindow&>(backend.Help());
+        QMainWindow* viewer = help.Window();
+        ASSERT_NE(viewer, nullptr);
+        viewer->resize(320, 200);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+        EXPECT_EQ(QApplication::activeWindow(), viewer);
+        // The keys go through the window system, which holds back what a modal window blocks.
+        QScrollBar* bar = help.Browser()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        QTest::keyClick(viewer->windowHandle(), Qt::Key_PageDown);
+        EXPECT_GT(bar->value(), 0);
+        // Escape closes the help, and only the help.
+        QTest::keyClick(viewer->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(viewer->isVisible());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &window);
+        // The dialog stays modal for the main window: its editor takes no key.
+        const std::string before = frame.Editor().Text();
+        QTest::keyClick(backend.WidgetOf(&frame)->windowHandle(), Qt::Key_A);
+        EXPECT_EQ(frame.Editor().Text(), before);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.RunModal(), platform::IdCancel);
+}
+
+TEST_F(HelpWindowTest, ZurueckVorAndIndexWalkTheTopicsSeen) {
+    HelpWindow help;
+    help.WinHelp(nullptr, "FINVW.HLP", platform::HelpContext, 101);
+    QAction* back = Tool(help, "Zurück");
+    QAction* forward = Tool(help, "Vor");
+    QAction* index = Tool(help, "Index");
+    ASSERT_TRUE(back && forward && index);
+    EXPECT_FALSE(back->isEnabled());
+    emit help.Browser()->anchorClicked(QUrl("topic:205"));
+    ASSERT_TRUE(Page(help).startsWith("Sparplan"));
+    back->trigger();
+    EXPECT_TRUE(Page(help).startsWith("Effektivzins Darlehen")) << Page(help).toStdString();
+    EXPECT_TRUE(forward->isEnabled());
+    forward->trigger();
+    EXPECT_TRUE(Page(help).startsWith("Sparplan"));
+    EXPECT_FALSE(forward->isEnabled());
+    index->trigger();
+    EXPECT_TRUE(Page(help).startsWith("Hilfeindex"));
+    back->trigger();
+    EXPECT_TRUE(Page(help).startsWith("Sparplan"));
+}
+
+TEST_F(HelpWindowTest, EscapeAndCtrlWCloseIt) {
+    HelpWindow help;
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence("Ctrl+W")}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        help.WinHelp(nullptr, "FINVW.HLP", platform::HelpIndex, 0);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help.Window()));
+        QTest::keySequence(help.Window()->windowHandle(), keys);
+        EXPECT_FALSE(help.Window()->isVisible());
+    }
+}
+
+TEST_F(HelpWindowTest, OpensBesideTheMainWindow) {
+    QWidget main;
+    main.setGeometry(10, 10, 200, 150);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    HelpWindow help;
+    help.SetNeighbour([&] { return &main; });
+    help.WinHelp(nullptr, "FINVW.HLP", platform::HelpIndex, 0);
+    EXPECT_FALSE(help.Window()->frameGeometry().intersects(main.frameGeometry()))
+        << help.Window()->frameGeometry().x();
+}
+
+TEST_F(HelpWindowTest, LinesBreakAtBlanksOnly) {
+    // The topic of "Programmende" names the settings file finvw.000 and the key Alt+X.
+    HelpWindow help;
+    help.WinHelp(nullptr, "FINVW.HLP", platform::HelpContext, 108);
+    QTextDocument& document = *help.Browser()->document();
+    ASSERT_TRUE(document.toPlainText().contains("finvw"));
+    for (int width = 120; width <= 400; width += 7) {
+        document.setTextWidth(width);
+        document.documentLayout()->documentSize();
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            QTextLayout* layout = block.layout();
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+                if (end <= 0 || end >= text.size())
+                    continue;
+                EXPECT_TRUE(text[end - 1].isSpace() || text[end].isSpace())
+                    << width << ": " << text.left(end).right(12).toStdString() << " | "
+                    << text.mid(end, 12).toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

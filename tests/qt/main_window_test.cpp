@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, MenuItemsSendTheirCommands) {
     EXPECT_EQ(frame.events, (std::vector<int>{205, 401}));
 }
 
-TEST_F(MainWindowTest, EachAcceleratorSendsItsCommandAndNoOtherKeyDoes) {
+TEST_F(MainWindowTest, EachAcceleratorSendsItsCommandF1TheIndexAndNoOtherKeyAnything) {
     QWidget* editor = window->centralWidget();
     std::vector<int> expected;
     for (const auto& entry : resources::Accelerators().entries) {
@@ -120,8 +120,12 @@ TEST_F(MainWindowTest, EachAcceleratorSendsItsCommandAndNoOtherKeyDoes) {
     }
     EXPECT_EQ(frame.events, expected);
 
+    // F1 outside a menu asks for the help index.
     frame.events.clear();
     QTest::keyClick(editor, Qt::Key_F1);
+    EXPECT_EQ(frame.events, (std::vector<int>{401}));
+
+    frame.events.clear();
     QTest::keyClick(editor, Qt::Key_F11);
     QTest::keyClick(editor, Qt::Key_F12);
     QTest::keyClick(editor, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);

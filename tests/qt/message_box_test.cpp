@@ -8,6 +8,9 @@
 #include <ostream>
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -88,6 +91,74 @@ TEST_F(MessageBoxOwnerTest, BoxStandsOverItsOwnerAndYesIsTheDefault) {
     });
     EXPECT_EQ(ShowMessageBox(&owner, "Probedruck?", "Druckertest", platform::MbYesNoQuestion),
               platform::IdYes);
+}
+
+// The backend installs Qt's German texts.
+class MessageBoxLookTest : public QtFixture {
+protected:
+    TestBackend backend;
+};
+
+TEST_F(MessageBoxLookTest, QuestionBoxAsksJaOrNein) {
+    WhenModal([&](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), "Ja");
+        EXPECT_EQ(box->button(QMessageBox::No)->text().remove(QLatin1Char('&')), "Nein");
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(
+        ShowMessageBox(nullptr, "Druck in Ordnung?", "Druckertest", platform::MbYesNoQuestion),
+        platform::IdNo);
+}
+
+TEST_F(MessageBoxLookTest, BoxIsAtLeastAsWideAsItsCaption) {
+    // Short texts under long captions, as the results of the loan calculators have them.
+    const char* captions[] = {"Ergebnis Bauspardarlehen", "Zinsrückvergütung Ratenkredit",
+                              "Sondertilgungen für Tilgungsplan"};
+    for (const char* caption : captions) {
+        SCOPED_TRACE(caption);
+        WhenModal([&](QWidget& window) {
+            QFont bold = window.font();
+            bold.setBold(true);
+            EXPECT_GE(window.width(),
+                      QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(caption)));
+            QTest::keyClick(&window, Qt::Key_Return);
+        });
+        ShowMessageBox(nullptr, "ok", caption, platform::MbOk);
+    }
+}
+
+TEST_F(MessageBoxLookTest, ResultLinesStandInTheFixedPitchFontAndCtrlCCopiesThem) {
+    const QString text = QString::fromUtf8("Auszahlung in DM:     2000.00\n"
+                                           "Gesamtbetrag in DM:   2240.00");
+    QApplication::clipboard()->clear();
+    WhenModal([&](QWidget& window) {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        ASSERT_NE(box, nullptr);
+        bool fixed = false;
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == text)
+                fixed = QFontInfo(label->font()).fixedPitch();
+        EXPECT_TRUE(fixed);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text(), text);
+        EXPECT_TRUE(box->isVisible()); // copying does not answer the box
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(ShowMessageBox(nullptr, text.toStdString(), "Ergebnis Ratenkredit", platform::MbOk),
+              platform::IdOk);
+
+    // A question keeps the dialog font.
+    WhenModal([&](QWidget& window) {
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text().startsWith("Soll")) {
+                EXPECT_FALSE(QFontInfo(label->font()).fixedPitch());
+            }
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    ShowMessageBox(nullptr, "Soll das Editorfenster\ngelöscht werden?", "Abfrage",
+                   platform::MbYesNoQuestion);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +136,55 @@ TEST_F(PlanPdfTest, A360MonthScheduleGoesIntoThePdfPageByPageInStraightColumns) 
     const std::string lastPage = CommandOutput("pdftotext -f " + std::to_string(pages) + " -l " +
                                                std::to_string(pages) + " Tilgungsplan.pdf -");
     EXPECT_NE(lastPage.find("**Summen**"), std::string::npos);
+}
+
+TEST_F(PlanPdfTest, FiguresThatFillTheirWidthsStandApartWordByWord) {
+    // 19,000,000 DM at 4.375 % with 0.5 % repayment, one row a year: the interest of a year
+    // fills its 9 characters, the balance its 11, and the totals grow beyond their 9.
+    RepaymentPlanPrintout printout("Tilgungsplan", 19000000.0, 0.0, 4.375, 360, 194,
+                                   PeriodMonths::Monthly, PeriodMonths::Monthly,
+                                   PeriodMonths::Yearly, 0.5, false, {0, 0, 0}, {0.0, 0.0, 0.0},
+                                   Letterhead{});
+    ASSERT_TRUE(printer.Print(nullptr, printout));
+    ASSERT_TRUE(QFileInfo::exists("Tilgungsplan.pdf"));
+    Keep("Tilgungsplan.pdf");
+    const std::string text = CommandOutput("pdftotext -layout Tilgungsplan.pdf -");
+
+    std::istringstream lines(text);
+    int rows = 0;
+    int headings = 0;
+    int totals = 0;
+    std::size_t widestBalance = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::vector<std::string> words = Words(line);
+        if (words.empty())
+            continue;
+        if (words[0] == "Jahr") {
+            ++headings;
+            EXPECT_EQ(words, (std::vector<std::string>{"Jahr", "Monat", "Zins", "DM", "Rate", "DM",
+                                                       "Restschuld"}))
+                << line;
+        } else if (words[0] == "**Summen**") {
+            ++totals;
+            ASSERT_EQ(words.size(), 4u) << line;
+            EXPECT_EQ(words[1].size(), 11u) << line; // beyond the format's 9
+        } else if (words[0].find_first_not_of("0123456789") == std::string::npos) {
+            ++rows;
+            ASSERT_EQ(words.size(), 5u) << line;
+            for (std::size_t i = 2; i < 5; ++i)
+                EXPECT_EQ(words[i].find('.'), words[i].size() - 3) << line;
+            widestBalance = std::max(widestBalance, words[4].size());
+            if (words[0] == "95") {
+                EXPECT_EQ(words, (std::vector<std::string>{"95", "12", "825362.77", "926250.00",
+                                                           "18810424.45"}));
+            }
+        }
+    }
+    // February to December 94, 29 whole years, January 24.
+    EXPECT_EQ(rows, 31);
+    EXPECT_EQ(headings, 1);
+    EXPECT_EQ(totals, 1);
+    EXPECT_EQ(widestBalance, 11u);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/printout.h"
 #include "platform/qt/qt_device_context.h"
 #include "platform/qt/qt_fonts.h"
+#include "print/test_printout.h"
 #include "tests/qt/qt_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,14 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStringList>
+#include <QUrl>
 
 namespace finvista::qt {
 namespace {
@@ -42,7 +46,9 @@ public:
         boxes.push_back({text, caption, style});
         return platform::IdOk;
     }
+    void OpenInViewer(const QString& path) override { opened.push_back(path); }
     std::vector<Box> boxes;
+    QStringList opened;
 };
 
 class StatusFrame : public platform::FrameWindow {
@@ -127,13 +133,38 @@ TEST_F(PrintTest, WithoutPrinterThePagesGoIntoAFreshPdfFileNamedAfterTheTitle) {
     EXPECT_TRUE(backend.boxes.empty());
 }
 
-TEST_F(PrintTest, StatusBarNamesTheFile) {
+TEST_F(PrintTest, StatusBarNamesTheFileAsALinkThatOpensItUntilTheNextCommand) {
+    frame.SetAccelerators({"Tasten", {{"F2", 101}}});
     TwoPages printout;
     ASSERT_TRUE(printer.Print(&frame, printout));
+    EXPECT_TRUE(backend.opened.isEmpty()); // an ordinary print is not pushed into a viewer
     auto* window = qobject_cast<QMainWindow*>(backend.WidgetOf(&frame));
     ASSERT_NE(window, nullptr);
-    const QString message = window->statusBar()->currentMessage();
-    EXPECT_TRUE(message.contains(folder.filePath("Darlehen.pdf"))) << message.toStdString();
+    QLabel* link = nullptr;
+    for (QLabel* label : window->statusBar()->findChildren<QLabel*>())
+        if (label->isVisibleTo(window) && label->text().contains("Darlehen.pdf"))
+            link = label;
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->text().contains(folder.filePath("Darlehen.pdf").toHtmlEscaped()))
+        << link->text().toStdString();
+    EXPECT_TRUE(link->text().contains("<a href=")) << link->text().toStdString();
+    emit link->linkActivated(QUrl::fromLocalFile(folder.filePath("Darlehen.pdf")).toString());
+    EXPECT_EQ(backend.opened, QStringList{folder.filePath("Darlehen.pdf")});
+
+    // The next command starts with an empty status bar.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F2);
+    EXPECT_FALSE(link->isVisibleTo(window));
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+}
+
+TEST_F(PrintTest, TestPageOpensInTheViewerBeforeItsQuestion) {
+    // Printing returns, and the letterhead command asks "Druck in Ordnung?", with the page on
+    // the screen.
+    TestPrintout printout{Letterhead{}};
+    ASSERT_TRUE(printer.Print(&frame, printout));
+    EXPECT_EQ(backend.opened, QStringList{folder.filePath("Probedruck.pdf")});
 }
 
 TEST_F(PrintTest, PageIsA4At300DotsPerInchWithTheFixedFont) {
@@ -145,10 +176,10 @@ TEST_F(PrintTest, PageIsA4At300DotsPerInchWithTheFixedFont) {
     EXPECT_LT(device.PageWidth(), 2480);
     EXPECT_GT(device.PageHeight(), 3300);
     EXPECT_LT(device.PageHeight(), 3508);
-    // 12 pt is 50 dots at 300 dpi; the character height is a little more.
+    // 10 pt is 41 2/3 dots at 300 dpi; the character height is a little more.
     const platform::TextMetrics metrics = device.Context()->GetTextMetrics();
-    EXPECT_GE(metrics.height, 50);
-    EXPECT_LE(metrics.height, 65);
+    EXPECT_GE(metrics.height, 41);
+    EXPECT_LE(metrics.height, 55);
     EXPECT_GE(metrics.externalLeading, 0);
 }
 
@@ -162,6 +193,61 @@ TEST_F(PrintTest, FolderThatCannotBeWrittenGivesThePrintErrorBox) {
     EXPECT_EQ(backend.boxes[0].text,
               platform::PrintErrorText("Darlehen", platform::PrintError::General));
     EXPECT_EQ(backend.boxes[0].style, platform::MbIconStop);
+}
+
+TEST_F(PrintTest, RemovedWorkingFolderGivesThePrintErrorBox) {
+    ASSERT_TRUE(QDir().mkdir("weg"));
+    ASSERT_TRUE(QDir::setCurrent("weg"));
+    ASSERT_TRUE(QDir(folder.path()).rmdir("weg"));
+    const bool atRootBefore = QFileInfo::exists("/Darlehen.pdf");
+    TwoPages printout;
+    EXPECT_FALSE(printer.Print(&frame, printout));
+    ASSERT_EQ(backend.boxes.size(), 1u);
+    EXPECT_EQ(backend.boxes[0].text,
+              platform::PrintErrorText("Darlehen", platform::PrintError::General));
+    EXPECT_EQ(QFileInfo::exists("/Darlehen.pdf"), atRootBefore);
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+              QStringList{"runtime"});
+}
+
+TEST_F(PrintTest, LinkUnderTheNameIsSkippedLikeAFile) {
+    // Dangling, and to a file of someone else's: neither is followed, both names are passed.
+    ASSERT_TRUE(QFile::link("nirgends.pdf", "Darlehen.pdf"));
+    QFile victim("fremd.txt");
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("unberührt");
+    victim.close();
+    ASSERT_TRUE(QFile::link("fremd.txt", "Darlehen (2).pdf"));
+
+    TwoPages printout;
+    ASSERT_TRUE(printer.Print(&frame, printout));
+    EXPECT_TRUE(backend.boxes.empty());
+    EXPECT_EQ(PdfPages("Darlehen (3).pdf"), 2);
+    EXPECT_EQ(QFileInfo("Darlehen.pdf").symLinkTarget(), folder.filePath("nirgends.pdf"));
+    EXPECT_FALSE(QFileInfo::exists("nirgends.pdf"));
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "unberührt");
+}
+
+TEST_F(PrintTest, PagesGoIntoTheReservedFileEvenWhenItsNameIsReplaced) {
+    QFile victim("fremd.txt");
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("unberührt");
+    victim.close();
+    TwoPages printout;
+    // Between reserving the name and painting (the abort dialog lets events through), the
+    // reserved file is moved away and a link to the victim put in its place.
+    bool swapped = false;
+    QTimer::singleShot(0, [&] {
+        swapped = QFile::rename("Darlehen.pdf", "reserviert.pdf") &&
+                  QFile::link("fremd.txt", "Darlehen.pdf");
+    });
+    ASSERT_TRUE(printer.Print(&frame, printout));
+    ASSERT_TRUE(swapped);
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "unberührt");
+    EXPECT_EQ(PdfPages("reserviert.pdf"), 2);
 }
 
 TEST_F(PrintTest, CancelInTheAbortDialogStopsAndLeavesNoFile) {
@@ -234,23 +320,36 @@ TEST_F(DeviceContextTest, TopEdgeOfTheTextIsAtYInBothAlignments) {
 }
 
 TEST_F(DeviceContextTest, WidestTextsOfThePlanColumnsStandClearOfEachOther) {
-    // A page at the printer's 300 dpi with the plans' right-aligned columns at the left margin 80
-    // plus 100, 225, 425, 625 and 835. Each text goes on a row of its own, so the ink of
+    // A page at the printer's 300 dpi with the left margin at 80: the plans' right-aligned
+    // columns at 100, 225, 425, 625 and 835 beyond it, the instalment-credit amounts at 700. Every
+    // text fills the width its format gives it. Each text goes on a row of its own, so the ink of
     // neighbours can be told apart.
     struct Cell {
         const char* text;
-        int right;
+        int right; // 0: left-aligned at the margin
     };
-    // The totals line of a large loan and the headings of the last two columns.
     const std::vector<std::vector<Cell>> lines = {
-        {{"**Summen**", 305}, {"106421.13", 505}, {"206421.13", 705}, {"99999.99", 915}},
-        {{"Jahr", 180}, {"Monat", 305}},
-        {{"Rate DM", 705}, {"Restschuld", 915}},
+        // The headings of the savings plan and of the schedule.
+        {{"Jahr", 180}, {"Monat", 305}, {"Zins DM", 505}, {"Rate DM", 705}, {"Guthaben", 915}},
+        {{"Jahr", 180}, {"Monat", 305}, {"Zins DM", 505}, {"Rate DM", 705}, {"Restschuld", 915}},
+        // A row of a 19,000,000 DM loan, every figure as wide as its format.
+        {{"2024", 180},
+         {"  12", 305},
+         {"831250.00", 505},
+         {"926250.00", 705},
+         {"18835585.39", 915}},
+        // The totals: figures of the format's width, and sums grown beyond it.
+        {{"**Summen**", 305}, {"106421.13", 505}, {"206421.13", 705}, {"99999999.99", 915}},
+        {{"**Summen**", 305}, {"24365821.50", 505}, {"27787500.00", 705}, {"17911418.06", 915}},
+        // The widest line of the instalment-credit page.
+        {{"999.999 % Zins p.M. = DM: ", 0}, {"99999999.99", 780}},
     };
     constexpr int DotsPerMetre = 11811;
+    constexpr int Margin = 80;
     const QFont font = PrinterFont();
     ASSERT_TRUE(QFontInfo(font).fixedPitch()) << QFontInfo(font).family().toStdString();
     for (const auto& line : lines) {
+        SCOPED_TRACE(line.back().text);
         QImage image(1000, 100 * static_cast<int>(line.size()), QImage::Format_RGB32);
         image.setDotsPerMeterX(DotsPerMetre);
         image.setDotsPerMeterY(DotsPerMetre);
@@ -258,22 +357,30 @@ TEST_F(DeviceContextTest, WidestTextsOfThePlanColumnsStandClearOfEachOther) {
         DeviceContext context(image, font, image.width());
         QPainter painter(&image);
         context.SetPainter(&painter);
-        // 12 pt at 300 dpi is 50 units.
-        EXPECT_GE(context.GetTextMetrics().height, 50);
-        context.SetTextAlign(platform::TextAlign::RightTop);
-        for (std::size_t i = 0; i < line.size(); ++i)
-            context.TextOut(line[i].right, 20 + 100 * static_cast<int>(i), line[i].text);
+        // 10 pt at 300 dpi is 41 2/3 units.
+        EXPECT_GE(context.GetTextMetrics().height, 41);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const bool left = line[i].right == 0;
+            context.SetTextAlign(left ? platform::TextAlign::LeftTop
+                                      : platform::TextAlign::RightTop);
+            context.TextOut(left ? Margin : line[i].right, 20 + 100 * static_cast<int>(i),
+                            line[i].text);
+        }
+        const int advance = painter.fontMetrics().horizontalAdvance(QLatin1Char('0'));
         context.SetPainter(nullptr);
         painter.end();
 
         std::vector<QRect> ink;
         for (std::size_t i = 0; i < line.size(); ++i)
             ink.push_back(Ink(image, 100 * static_cast<int>(i), 100 * static_cast<int>(i) + 100));
-        EXPECT_GE(ink.front().left(), 80) << line.front().text << " reaches into the margin";
+        EXPECT_GE(ink.front().left(), Margin) << line.front().text << " reaches into the margin";
+        // White space of at least a whole character between neighbours.
         for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-            EXPECT_LE(ink[i].right(), line[i].right);
-            EXPECT_LT(ink[i].right() + 4, ink[i + 1].left())
-                << line[i].text << " touches " << line[i + 1].text << " in "
+            if (line[i].right != 0) {
+                EXPECT_LE(ink[i].right(), line[i].right);
+            }
+            EXPECT_LT(ink[i].right() + advance, ink[i + 1].left())
+                << line[i].text << " comes too close to " << line[i + 1].text << " in "
                 << QFontInfo(font).family().toStdString();
         }
     }

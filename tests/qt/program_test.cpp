@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTest>
 
 namespace finvista {
@@ -101,12 +103,60 @@ TEST_F(ProgramTest, SecondCopyIsWarnedAfterItsWindowShows) {
     EXPECT_TRUE(warned);
 }
 
+TEST_F(ProgramTest, TerminationSignalCancelsTheOpenDialogAndEndsNormally) {
+    bool dialogShown = false;
+    WhenMainWindowShows([&](QMainWindow& window) {
+        WhenModal([&](QWidget& dialog) {
+            dialogShown = dialog.windowTitle() == "Effektivzins Darlehen";
+            std::raise(SIGTERM); // as a logout sends it, while a dialog is open
+        });
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.centralWidget(), Qt::Key_F2);
+    });
+    const ProgramRun run = RunProgram(backend);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(VisibleMainWindow(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(ProgramTest, FirstCopyIsNotWarned) {
     qt::Backend first;
     EXPECT_FALSE(first.AnotherCopyRunning());
     EXPECT_FALSE(first.AnotherCopyRunning()); // asked again, the answer stays
     qt::Backend second;
     EXPECT_TRUE(second.AnotherCopyRunning());
+}
+
+TEST_F(ProgramTest, DamagedLockIsTakenOverWithoutWarning) {
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/finvista.lock";
+    struct Case {
+        const char* name;
+        QByteArray bytes; // written as the lock file's contents; null: a folder in its place
+    };
+    for (const Case& c : {Case{"empty", QByteArray("")}, Case{"garbage", QByteArray("\x01zz\n")},
+                          Case{"dead owner", QByteArray("2147483600\nfinvista\n") +
+                                                 QSysInfo::machineHostName().toUtf8() + "\n"},
+                          Case{"folder", QByteArray()}}) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes.isNull()) {
+            ASSERT_TRUE(QDir().mkdir(path));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        {
+            qt::Backend first;
+            EXPECT_FALSE(first.AnotherCopyRunning());
+            // The lock taken over is a working lock: the next copy is warned.
+            qt::Backend second;
+            EXPECT_TRUE(second.AnotherCopyRunning());
+        }
+        EXPECT_FALSE(QFileInfo::exists(path)); // given back at the end
+    }
 }
 
 // The control of a dialog with the given number.
