@@ -83,12 +83,10 @@ void SplitInstalments(Wide total, Wide count, Wide& first, Wide& following) {
     }
 }
 
-} // namespace
-
-Outcome<InstalmentCreditResult, InstalmentCreditFailure>
-SolveInstalmentCredit(const InstalmentCreditInputs& in) {
-    // Fee, interest, total and instalments are whole pfennigs of the decimal inputs, computed
-    // exactly: Int(credit × percent) is a number of pfennigs, cut towards zero.
+// Fee, interest, total, count and instalments: whole pfennigs of the decimal inputs, computed
+// exactly, so that Int(credit × percent) is the exact cut towards zero. The rate and the rebate
+// are left at 0.
+Outcome<InstalmentCreditResult, Failure> CreditAmounts(const InstalmentCreditInputs& in) {
     ExactCredit exact;
     Wide feeUnits = 0;
     if (!Pfennigs(in.creditAmount, exact.credit) || !RateUnits(in.feePercent, feeUnits) ||
@@ -127,7 +125,18 @@ SolveInstalmentCredit(const InstalmentCreditInputs& in) {
     SplitInstalments(total, count, first, following);
     r.followingInstalment = Dm(following);
     r.firstInstalment = Dm(first);
+    return r;
+}
 
+} // namespace
+
+Outcome<InstalmentCreditResult, InstalmentCreditFailure>
+SolveInstalmentCredit(const InstalmentCreditInputs& in) {
+    const Outcome<InstalmentCreditResult, Failure> amounts = CreditAmounts(in);
+    if (!amounts.Succeeded()) {
+        return amounts.Why();
+    }
+    InstalmentCreditResult r = amounts.Value();
     const auto gap = [&](Real rate) {
         return CreditDebtAfter(in, r.instalment, rate, r.instalmentCount);
     };
