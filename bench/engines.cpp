@@ -28,19 +28,8 @@ using enum PeriodMonths;
 // instalment 0 monthly, 36 months.
 void LoanEffectiveRate(benchmark::State& state) {
     for (auto _ : state) {
-        const Real payout = 95;
-        const Real repaymentAmount = 100;
-        const Real nominalRate = 8.5;
-        const Real instalment = 0;
-        const Real implied = ((instalment * 12 / 1) / (repaymentAmount / 100)) - nominalRate;
-        const Real percent = 2 > implied ? 2 : implied;
-        LoanRateEngine engine;
-        const bool ok =
-            engine.Compute(payout, repaymentAmount, nominalRate, percent, Quarterly, Monthly, 36);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.RemainingDebt());
-        benchmark::DoNotOptimize(engine.TermMonths());
-        benchmark::DoNotOptimize(engine.EffectiveRate());
+        const auto outcome = SolveLoanEffectiveRate({95, 100, 8.5, Quarterly, 2, 0, Monthly, 36});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 BENCHMARK(LoanEffectiveRate);
@@ -49,16 +38,8 @@ BENCHMARK(LoanEffectiveRate);
 // engine finds the term.
 void BuildingLoan(benchmark::State& state) {
     for (auto _ : state) {
-        const Real repaymentAmount = 51500;
-        const Real nominalRate = 6;
-        const Real percent = ((500 * 12 / 1) / (repaymentAmount / 100)) - nominalRate;
-        LoanRateEngine engine;
-        const bool ok = engine.Compute(50000 - 500, repaymentAmount, nominalRate, percent,
-                                       Quarterly, Monthly, 0);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.RemainingDebt());
-        benchmark::DoNotOptimize(engine.TermMonths());
-        benchmark::DoNotOptimize(engine.EffectiveRate());
+        const auto outcome = SolveBuildingLoan({50000, 51500, 6, Quarterly, 500, 500});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 BENCHMARK(BuildingLoan);
@@ -66,11 +47,8 @@ BENCHMARK(BuildingLoan);
 // Instalment credit: 2000 at a fee of 2 % and 0.4 % a month, 30 instalments.
 void InstalmentCredit(benchmark::State& state) {
     for (auto _ : state) {
-        InstalmentCreditEngine engine;
-        const bool ok = engine.Compute(2000, 2, 0.4, 0, 30, 0);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.FollowingInstalment());
-        benchmark::DoNotOptimize(engine.EffectiveRate());
+        const auto outcome = SolveInstalmentCredit({2000, 2, 0.4, 30, 0, 0});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 BENCHMARK(InstalmentCredit);
@@ -78,11 +56,8 @@ BENCHMARK(InstalmentCredit);
 // The interest-rebate variant of the same dialog: repayment in month 15.
 void InstalmentCreditRebate(benchmark::State& state) {
     for (auto _ : state) {
-        InstalmentCreditEngine engine;
-        const bool ok = engine.Compute(2000, 2, 0.4, 0, 30, 15);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.EffectiveRate());
-        benchmark::DoNotOptimize(engine.Rebate());
+        const auto outcome = SolveInstalmentCredit({2000, 2, 0.4, 30, 0, 15});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 BENCHMARK(InstalmentCreditRebate);
