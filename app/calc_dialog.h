@@ -203,6 +203,7 @@ public:
         }
         if (description.readChoices != nullptr)
             description.readChoices(*this, inputs, readable);
+        InputsRead(inputs);
 
         bool passed = readable;
         if (!readable) {
@@ -231,6 +232,9 @@ public:
 
 protected:
     std::string ResultText() const override { return description.resultText(this->figures); }
+    // Sees the inputs of every read as the fields gave them, before any check, also of a read
+    // that fails: for a dialog whose state follows the last read.
+    virtual void InputsRead(const typename Description::Inputs&) {}
 
 private:
     const Description& description;

@@ -8,6 +8,7 @@
 #include "platform/help_service.h"
 #include "platform/message_box.h"
 #include "resources/help_file.h"
+#include "resources/menu_commands.h"
 #include "resources/resources.h"
 
 #include <array>
@@ -100,29 +101,29 @@ void MainWindow::OnCloseRequest() {
 void MainWindow::Dispatch(int id) {
     platform::EditControl& editor = Editor();
     switch (id) {
-    case CmEndProgram:
+    case menu::EndProgram:
         Close();
         return;
-    case CmEditorStart:
+    case menu::EditorStart:
         editor.SetSelection(0, 0);
         return;
-    case CmEditorEnd:
+    case menu::EditorEnd:
         editor.SetSelection(platform::EditControl::EndOfText, platform::EditControl::EndOfText);
         return;
-    case CmEditorCutAll:
+    case menu::EditorCutAll:
         editor.SetSelection(0, platform::EditControl::EndOfText);
         editor.Cut();
         return;
-    case CmEditorClear:
+    case menu::EditorClear:
         editor.Clear();
         return;
-    case CmEditorPaste:
+    case menu::EditorPaste:
         editor.Paste();
         return;
-    case CmHelpIndex:
+    case menu::HelpIndex:
         ShowHelpIndex();
         return;
-    case CmAbout:
+    case menu::About:
         ShowAbout();
         return;
     default:

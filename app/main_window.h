@@ -18,18 +18,6 @@ class Backend;
 class EditControl;
 } // namespace platform
 
-// Command numbers of menu 100 that the main window carries out itself.
-enum MainCommand : int {
-    CmEndProgram = 108,
-    CmEditorStart = 301,
-    CmEditorEnd = 302,
-    CmEditorCutAll = 303,
-    CmEditorClear = 304,
-    CmEditorPaste = 306,
-    CmHelpIndex = 401,
-    CmAbout = 402,
-};
-
 class MainWindow : public platform::FrameWindow {
 public:
     // settingsPath: the settings file, SettingsFileName in the current directory. Reads the

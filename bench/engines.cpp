@@ -28,19 +28,8 @@ using enum PeriodMonths;
 // instalment 0 monthly, 36 months.
 void LoanEffectiveRate(benchmark::State& state) {
     for (auto _ : state) {
-        const Real payout = 95;
-        const Real repaymentAmount = 100;
-        const Real nominalRate = 8.5;
-        const Real instalment = 0;
-        const Real implied = ((instalment * 12 / 1) / (repaymentAmount / 100)) - nominalRate;
-        const Real percent = 2 > implied ? 2 : implied;
-        LoanRateEngine engine;
-        const bool ok =
-            engine.Compute(payout, repaymentAmount, nominalRate, percent, Quarterly, Monthly, 36);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.RemainingDebt());
-        benchmark::DoNotOptimize(engine.TermMonths());
-        benchmark::DoNotOptimize(engine.EffectiveRate());
+        const auto outcome = SolveLoanEffectiveRate({95, 100, 8.5, Quarterly, 2, 0, Monthly, 36});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 BENCHMARK(LoanEffectiveRate);
@@ -49,16 +38,8 @@ BENCHMARK(LoanEffectiveRate);
 // engine finds the term.
 void BuildingLoan(benchmark::State& state) {
     for (auto _ : state) {
-        const Real repaymentAmount = 51500;
-        const Real nominalRate = 6;
-        const Real percent = ((500 * 12 / 1) / (repaymentAmount / 100)) - nominalRate;
-        LoanRateEngine engine;
-        const bool ok = engine.Compute(50000 - 500, repaymentAmount, nominalRate, percent,
-                                       Quarterly, Monthly, 0);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.RemainingDebt());
-        benchmark::DoNotOptimize(engine.TermMonths());
-        benchmark::DoNotOptimize(engine.EffectiveRate());
+        const auto outcome = SolveBuildingLoan({50000, 51500, 6, Quarterly, 500, 500});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 BENCHMARK(BuildingLoan);
@@ -66,11 +47,8 @@ BENCHMARK(BuildingLoan);
 // Instalment credit: 2000 at a fee of 2 % and 0.4 % a month, 30 instalments.
 void InstalmentCredit(benchmark::State& state) {
     for (auto _ : state) {
-        InstalmentCreditEngine engine;
-        const bool ok = engine.Compute(2000, 2, 0.4, 0, 30, 0);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.FollowingInstalment());
-        benchmark::DoNotOptimize(engine.EffectiveRate());
+        const auto outcome = SolveInstalmentCredit({2000, 2, 0.4, 30, 0, 0});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 BENCHMARK(InstalmentCredit);
@@ -78,11 +56,8 @@ BENCHMARK(InstalmentCredit);
 // The interest-rebate variant of the same dialog: repayment in month 15.
 void InstalmentCreditRebate(benchmark::State& state) {
     for (auto _ : state) {
-        InstalmentCreditEngine engine;
-        const bool ok = engine.Compute(2000, 2, 0.4, 0, 30, 15);
-        benchmark::DoNotOptimize(ok);
-        benchmark::DoNotOptimize(engine.EffectiveRate());
-        benchmark::DoNotOptimize(engine.Rebate());
+        const auto outcome = SolveInstalmentCredit({2000, 2, 0.4, 30, 0, 15});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 BENCHMARK(InstalmentCreditRebate);
@@ -167,10 +142,16 @@ BENCHMARK(BondYield);
 // Savings plan over 360 months from December 1993 with a row every month: 100 a month at 5 %
 // credited yearly.
 void SavingsPlan360(benchmark::State& state) {
+    const SavingsPlanTerms terms{.rate = 100,
+                                 .interestRate = 5,
+                                 .calendar = {.first = {12, 93},
+                                              .termMonths = 360,
+                                              .paymentPeriod = Monthly,
+                                              .interestPeriod = Yearly,
+                                              .planPeriod = Monthly}};
     long rowAllocations = 0;
     for (auto _ : state) {
-        SavingsPlan plan;
-        plan.Init(0, 5, 100, Yearly, Monthly, 93, 12, 360, Monthly);
+        SavingsPlan plan(terms);
         const long before = AllocationCount();
         int rows = 0;
         while (!plan.Finished()) {
@@ -195,16 +176,22 @@ BENCHMARK(SavingsPlan360);
 // Amortisation schedule over 360 months from January 1994 with a row every month: 100000 at
 // 8.5 % charged quarterly and 1 % initial repayment, which is not repaid within the term.
 void RepaymentPlan360(benchmark::State& state) {
+    const LoanTerms terms{.loanAmount = 100000,
+                          .interestRate = 8.5,
+                          .repaymentPercent = 1,
+                          .calendar = {.first = {1, 94},
+                                       .termMonths = 360,
+                                       .paymentPeriod = Monthly,
+                                       .interestPeriod = Quarterly}};
     long rowAllocations = 0;
     for (auto _ : state) {
-        RepaymentPlan plan;
-        plan.Init(100000, 8.5, 1, 0, Quarterly, Monthly, 94, 1, true, 360);
+        RepaymentPlan plan(terms);
         const long before = AllocationCount();
         int rows = 0;
         while (!plan.Finished()) {
             do {
                 plan.NextRepayment();
-            } while (!RepaymentPlan::IsDue(plan.Month(), Monthly) && !plan.Finished());
+            } while (!IsDue(plan.Month(), Monthly, Timing::InArrears) && !plan.Finished());
             benchmark::DoNotOptimize(plan.Year());
             benchmark::DoNotOptimize(plan.Month());
             benchmark::DoNotOptimize(plan.PeriodInterest());

@@ -15,13 +15,21 @@ void BM_RepaymentPlan360MonthsHeadless(benchmark::State& state) {
     letterhead.senderLine1 = "Sparkasse Musterstadt";
     letterhead.senderLine2 = "Hauptstraße 1";
     letterhead.closingLine = 1;
+    const LoanTerms terms{
+        .loanAmount = 100000.0,
+        .interestRate = 8.5,
+        .repaymentPercent = 1.0,
+        .calendar = {.first = {1, 94},
+                     .termMonths = 360,
+                     .paymentPeriod = PeriodMonths::Monthly,
+                     .interestPeriod = PeriodMonths::Monthly,
+                     .planPeriod = PeriodMonths::Monthly},
+        .specials = {.active = true,
+                     .entries = {{{{6, 95}, 5000.0}, {{12, 95}, 2500.0}, {{6, 96}, 1000.0}}}}};
     for (auto _ : state) {
         headless::Backend backend(input);
         platform::Printer printer(backend);
-        RepaymentPlanPrintout printout("Tilgungsplan", 100000.0, 0.0, 8.5, 360, 194,
-                                       PeriodMonths::Monthly, PeriodMonths::Monthly,
-                                       PeriodMonths::Monthly, 1.0, true, {695, 1295, 696},
-                                       {5000.0, 2500.0, 1000.0}, letterhead);
+        RepaymentPlanPrintout printout("Tilgungsplan", terms, letterhead);
         bool printed = printer.Print(nullptr, printout);
         benchmark::DoNotOptimize(printed);
         if (!printed || !printout.TotalsPrinted())

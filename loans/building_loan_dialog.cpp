@@ -1,19 +1,79 @@
 #include "loans/building_loan_dialog.h"
 
 #include "core/texts.h"
-#include "platform/message_box.h"
+#include "loans/loan_texts.h"
+#include "resources/dialog_ids.h"
+
+#include <string>
 
 namespace finvista {
 
 namespace {
 
-// The instalment field 109 stands above the fee field 108 in the template.
-constexpr FieldEntry Fields[] = {
-    {101, FieldKind::Amount, "50000"}, {102, FieldKind::Amount, "51500"},
-    {103, FieldKind::Rate, "6"},       {109, FieldKind::Amount, "500"},
-    {108, FieldKind::Amount, "500"},
+namespace id = ids::building_loan;
+using Inputs = BuildingLoanInputs;
+
+// The instalment field stands above the fee field in the template.
+constexpr InputField<Inputs> Fields[] = {
+    FigureField(id::Payout, FieldKind::Amount, "50000", &Inputs::payout),
+    FigureField(id::RepaymentAmount, FieldKind::Amount, "51500", &Inputs::repaymentAmount),
+    FigureField(id::NominalRate, FieldKind::Rate, "6", &Inputs::nominalRate),
+    FigureField(id::MonthlyInstalment, FieldKind::Amount, "500", &Inputs::monthlyInstalment),
+    FigureField(id::ClosingFee, FieldKind::Amount, "500", &Inputs::closingFee),
 };
-constexpr RadioEntry Radios[] = {{104, false}, {105, true}, {106, false}, {107, false}};
+constexpr RadioEntry Radios[] = {{id::InterestMonthly, false},
+                                 {id::InterestQuarterly, true},
+                                 {id::InterestHalfYearly, false},
+                                 {id::InterestYearly, false}};
+
+// The yearly button is not read: a group without monthly, quarterly or half-yearly checked
+// reads as yearly.
+void ReadInterestPeriod(const CalcDialog& dialog, Inputs& in, bool&) {
+    in.interestPeriod =
+        dialog.ReadPeriod({id::InterestMonthly, id::InterestQuarterly, id::InterestHalfYearly});
+}
+
+// The closing fee may be 0; a fee that swallows the payout leaves it missing.
+Finding RequiredInputs(Inputs& in, bool) {
+    return FirstMissing({{IsMissing(in.payout - in.closingFee), "Auszahlung fehlt"},
+                         {IsMissing(in.repaymentAmount), "Rückzahlung fehlt"},
+                         {IsMissing(in.nominalRate), "Zinssatz fehlt"},
+                         {IsMissing(in.monthlyInstalment), "Tilgungsrate fehlt"}});
+}
+
+constexpr InputCheck<Inputs> Checks[] = {RequiredInputs};
+
+// The term is always sought here, so the failure is never NoDebt.
+std::string Advice(LoanRateFailure failure) {
+    const char* advice = "Bitte die monatliche Tilgung erhöhen.";
+    if (failure == LoanRateFailure::RepaidByFirstInstalment)
+        advice = "Bitte die monatliche Tilgung verringern.";
+    else if (failure == LoanRateFailure::NoEffectiveRate)
+        advice = "Bitte Auszahlung, Rückzahlung und Abschlußgebühr prüfen.";
+    return RefusalReason(failure) + LineBreak + advice;
+}
+
+std::string ResultText(const BuildingLoanFigures& f) {
+    return finvista::ResultText(f.result);
+}
+
+const BuildingLoanCalc Calculator{
+    .layout = {id::TemplateId,
+               {},
+               Radios,
+               id::Print,
+               id::Help,
+               id::TemplateId,
+               "Ergebnis Bauspardarlehen"},
+    .fields = Fields,
+    .readChoices = ReadInterestPeriod,
+    .unreadable = UnreadableInput,
+    .order = CheckOrder::StopAtFirstProblem,
+    .checks = Checks,
+    .solve = SolveBuildingLoan,
+    .advice = Advice,
+    .resultText = ResultText,
+};
 
 } // namespace
 
@@ -22,75 +82,22 @@ BuildingLoanPrintout::BuildingLoanPrintout(const BuildingLoanFigures& figures,
     : ResultPrintout("Bauspardarlehen", letterhead), figures(figures) {
 }
 
+// The payout printed is the one entered, before the fee.
 void BuildingLoanPrintout::PrintPage(int pageNumber) {
-    const BuildingLoanFigures& f = figures;
+    const Inputs& in = figures.inputs;
     PrintLetterhead(pageNumber);
     PrintLine("** Bauspardarlehen **");
     for (const std::string& line :
-         LoanTermsLines(f.payout, f.repaymentAmount, f.nominalRate, f.interestPeriod))
+         LoanTermsLines(in.payout, in.repaymentAmount, in.nominalRate, in.interestPeriod))
         PrintLine(line);
-    PrintLine("monatliche Rate in DM:" + FormatReal(f.monthlyInstalment, 11, 2));
-    PrintLine("Abschlußgebühr in DM: " + FormatReal(f.closingFee, 11, 2));
-    for (const std::string& line : ResultLines(f.result))
+    PrintLine("monatliche Rate in DM:" + FormatReal(in.monthlyInstalment, 11, 2));
+    PrintLine("Abschlußgebühr in DM: " + FormatReal(in.closingFee, 11, 2));
+    for (const std::string& line : ResultLines(figures.result))
         PrintLine(line);
 }
 
 BuildingLoanDialog::BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead)
-    : FiguresDialog(parent, letterhead,
-                    {105, Fields, Radios, 120, 121, 105, "Ergebnis Bauspardarlehen"}) {
-}
-
-bool BuildingLoanDialog::ReadInputs() {
-    bool success = true;
-    // The yearly button is not read: a group without monthly, quarterly or half-yearly
-    // checked reads as yearly.
-    const PeriodMonths interestPeriod = ReadPeriod({104, 105, 106});
-    const Real payout = ReadReal(101, success);
-    const Real repaymentAmount = ReadReal(102, success);
-    const Real nominalRate = ReadReal(103, success);
-    const Real monthlyInstalment = ReadReal(109, success);
-    const Real closingFee = ReadReal(108, success);
-
-    if (!success)
-        Show(*this, UnreadableInput);
-
-    if (!success || !CheckRequired(*this, {{IsMissing(payout - closingFee), "Auszahlung fehlt"},
-                                           {IsMissing(repaymentAmount), "Rückzahlung fehlt"},
-                                           {IsMissing(nominalRate), "Zinssatz fehlt"},
-                                           {IsMissing(monthlyInstalment), "Tilgungsrate fehlt"}}))
-        return false;
-
-    // The repayment percent that makes the engine's instalment the monthly instalment entered.
-    const Real repaymentPercent = monthlyInstalment * 12 / (repaymentAmount / 100) - nominalRate;
-    LoanRateEngine engine;
-    if (!engine.Compute(payout - closingFee, repaymentAmount, nominalRate, repaymentPercent,
-                        interestPeriod, PeriodMonths::Monthly, 0)) {
-        ReportFailure(RefusalOf(engine, false));
-        return false;
-    }
-
-    figures.payout = payout;
-    figures.repaymentAmount = repaymentAmount;
-    figures.nominalRate = nominalRate;
-    figures.interestPeriod = interestPeriod;
-    figures.monthlyInstalment = monthlyInstalment;
-    figures.closingFee = closingFee;
-    figures.result = ResultOf(engine);
-    return true;
-}
-
-void BuildingLoanDialog::ReportFailure(LoanRateRefusal refusal) {
-    // The term is always searched here, so the refusal is never NoDebt.
-    const char* advice = "Bitte die monatliche Tilgung erhöhen.";
-    if (refusal == LoanRateRefusal::RepaidByFirstInstalment)
-        advice = "Bitte die monatliche Tilgung verringern.";
-    else if (refusal == LoanRateRefusal::NoEffectiveRate)
-        advice = "Bitte Auszahlung, Rückzahlung und Abschlußgebühr prüfen.";
-    ReportNoFigure(*this, RefusalReason(refusal) + LineBreak + advice);
-}
-
-std::string BuildingLoanDialog::ResultText() const {
-    return finvista::ResultText(figures.result);
+    : DescribedDialog(parent, letterhead, Calculator) {
 }
 
 } // namespace finvista

@@ -3,23 +3,12 @@
 
 #include "app/calc_dialog.h"
 #include "loans/loan_rate_engine.h"
-#include "loans/loan_texts.h"
 #include "print/result_printout.h"
-
-#include <cstdint>
 
 namespace finvista {
 
-// The figures of one computation, as the result box and the printed page show them.
-struct BuildingLoanFigures {
-    Real payout = 0; // as entered, before the fee
-    Real repaymentAmount = 0;
-    Real nominalRate = 0;
-    PeriodMonths interestPeriod = PeriodMonths::Quarterly;
-    Real monthlyInstalment = 0;
-    Real closingFee = 0;
-    LoanRateResult result;
-};
+using BuildingLoanCalc = CalcDescription<BuildingLoanInputs, LoanRateResult, LoanRateFailure>;
+using BuildingLoanFigures = BuildingLoanCalc::Figures;
 
 class BuildingLoanPrintout : public ResultPrintout {
 public:
@@ -30,18 +19,10 @@ private:
     BuildingLoanFigures figures;
 };
 
-class BuildingLoanDialog : public FiguresDialog<BuildingLoanFigures, BuildingLoanPrintout> {
+// The first problem found stops the rest: one press shows at most one input message.
+class BuildingLoanDialog : public DescribedDialog<BuildingLoanCalc, BuildingLoanPrintout> {
 public:
     BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead);
-
-    bool ReadInputs() override;
-
-protected:
-    std::string ResultText() const override;
-
-private:
-    // Tells the user why the engine gave no figures and what to change.
-    void ReportFailure(LoanRateRefusal refusal);
 };
 
 } // namespace finvista

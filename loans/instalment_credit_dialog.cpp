@@ -3,44 +3,118 @@
 #include "core/texts.h"
 #include "loans/loan_texts.h"
 #include "platform/message_box.h"
+#include "resources/dialog_ids.h"
+
+#include <iterator>
+#include <span>
+#include <string>
 
 namespace finvista {
 
 namespace {
 
-constexpr FieldEntry PlainFields[] = {
-    {101, FieldKind::Amount, "2000"}, {102, FieldKind::Rate, "2"},
-    {103, FieldKind::Rate, "0.4"},    {104, FieldKind::ShortCount, "30"},
-    {105, FieldKind::Amount, "0"},
-};
-// In template 107 the months field and the note share the number 106; the field comes first,
-// so every access by that number reaches the field.
-constexpr FieldEntry RebateFields[] = {
-    {101, FieldKind::Amount, "2000"}, {102, FieldKind::Rate, "2"},
-    {103, FieldKind::Rate, "0.4"},    {104, FieldKind::ShortCount, "30"},
-    {105, FieldKind::Amount, "0"},    {106, FieldKind::ShortCount, "15"},
+namespace id = ids::instalment_credit;
+using Inputs = InstalmentCreditInputs;
+
+// The rebate variant adds the last field. In its template the months field and the remark share
+// one number; the field comes first, so every access by that number reaches the field. Without
+// the field the month stays 0.
+constexpr InputField<Inputs> Fields[] = {
+    FigureField(id::CreditAmount, FieldKind::Amount, "2000", &Inputs::creditAmount),
+    FigureField(id::FeePercent, FieldKind::Rate, "2", &Inputs::feePercent),
+    FigureField(id::MonthlyRate, FieldKind::Rate, "0.4", &Inputs::monthlyRatePercent),
+    WholeField(id::InstalmentCount, FieldKind::ShortCount, "30", &Inputs::instalmentCount),
+    FigureField(id::Instalment, FieldKind::Amount, "0", &Inputs::instalment),
+    WholeField(id::RepaymentMonth, FieldKind::ShortCount, "15", &Inputs::repaymentMonth),
 };
 
-CalcDialogLayout LayoutFor(bool rebateVariant) {
-    CalcDialogLayout layout{106, PlainFields, {}, 120, 121, 106, "Ergebnis Ratenkredit"};
-    if (rebateVariant) {
-        layout.templateId = 107;
-        layout.fields = RebateFields;
+// The fee may be 0.
+Finding RequiredInputs(Inputs& in, bool) {
+    return FirstMissing({{IsMissing(in.creditAmount), "Kreditbetrag fehlt"},
+                         {IsMissing(in.monthlyRatePercent), "Zinssatz fehlt"},
+                         {IsMissing(in.instalment) && in.instalmentCount < 1, "Tilgung fehlt"}});
+}
+
+constexpr InputCheck<Inputs> Checks[] = {RequiredInputs};
+
+std::string Advice(InstalmentCreditFailure failure) {
+    switch (failure) {
+    case InstalmentCreditFailure::InstalmentAboveTotal:
+        return std::string("Die Rate ist größer als der ganze Kredit mit Gebühr und Zins.") +
+               LineBreak + "Bitte eine kleinere Rate oder die Anzahl Monatsraten eingeben.";
+    case InstalmentCreditFailure::InstalmentNotAboveInterest:
+        return std::string("Die Rate liegt nicht oder kaum über dem Zins eines Monats.") +
+               LineBreak + "Bitte eine höhere Rate oder die Anzahl Monatsraten eingeben.";
+    case InstalmentCreditFailure::NegativeCount:
+        return std::string("Die Anzahl Monatsraten darf nicht negativ sein.") + LineBreak +
+               "Bitte die Anzahl Monatsraten berichtigen.";
+    case InstalmentCreditFailure::NoRebate:
+        return std::string("Die Rückvergütung läßt sich nicht berechnen.") + LineBreak +
+               "Bitte den Monat der Restzahlung ändern.";
+    case InstalmentCreditFailure::NoEffectiveRate:
+        break;
     }
-    return layout;
+    // Fee and flat interest together ask for a rate above any the search accepts.
+    return std::string("Der effektive Jahreszins läßt sich nicht berechnen.") + LineBreak +
+           "Bitte Zins und Gebühr prüfen.";
+}
+
+// A repayment at or after the last instalment is no early repayment: no rebate is shown.
+bool RepaidEarly(const InstalmentCreditFigures& f) {
+    return f.inputs.repaymentMonth > 0 && f.inputs.repaymentMonth < f.result.instalmentCount;
 }
 
 std::string FeeText(const InstalmentCreditFigures& f) {
-    return FormatReal(f.feePercent, 7, 2);
+    return FormatReal(f.inputs.feePercent, 7, 2);
 }
 
 std::string RateText(const InstalmentCreditFigures& f) {
-    return FormatReal(f.monthlyRatePercent, 7, 3);
+    return FormatReal(f.inputs.monthlyRatePercent, 7, 3);
 }
 
 std::string RepaymentLine(const InstalmentCreditFigures& f) {
-    return "Gesamttilgung nach " + FormatInteger(f.repaymentMonth, 3) + " Monaten ";
+    return "Gesamttilgung nach " + FormatInteger(f.inputs.repaymentMonth, 3) + " Monaten ";
 }
+
+// The box's labels differ from the page's in their trailing blanks.
+std::string ResultText(const InstalmentCreditFigures& f) {
+    const InstalmentCreditResult& r = f.result;
+    std::string text = "Auszahlung in DM:      " + FormatReal(f.inputs.creditAmount, 11, 2) +
+                       LineBreak + FeeText(f) +
+                       " % Gebühr = DM:    " + FormatReal(r.feeAmount, 11, 2) + LineBreak +
+                       RateText(f) + " % Zins p.M. = DM: " + FormatReal(r.interestAmount, 11, 2) +
+                       LineBreak + "Gesamtbetrag in DM:    " + FormatReal(r.totalAmount, 11, 2) +
+                       LineBreak + DurationText(r.instalmentCount) + LineBreak +
+                       "erste Rate in DM: " + FormatReal(r.firstInstalment, 9, 2) + LineBreak +
+                       "Folgeraten in DM: " + FormatReal(r.followingInstalment, 9, 2) + LineBreak +
+                       EffectiveRateLine(r.effectiveRate);
+    if (RepaidEarly(f))
+        text += LineBreak + RepaymentLine(f) + LineBreak +
+                "Rückvergütung in DM: " + FormatReal(r.rebate, 8, 2);
+    return text;
+}
+
+InstalmentCreditCalc Description(bool rebateVariant) {
+    return {
+        .layout = {rebateVariant ? id::RebateTemplateId : id::TemplateId,
+                   {},
+                   {},
+                   id::Print,
+                   id::Help,
+                   id::TemplateId,
+                   "Ergebnis Ratenkredit"},
+        .fields = std::span(Fields).first(std::size(Fields) - (rebateVariant ? 0 : 1)),
+        .unreadable = UnreadableInput,
+        .order = CheckOrder::StopAtFirstProblem,
+        .checks = Checks,
+        .solve = SolveInstalmentCredit,
+        .advice = Advice,
+        .resultText = ResultText,
+    };
+}
+
+const InstalmentCreditCalc PlainCalculator = Description(false);
+const InstalmentCreditCalc RebateCalculator = Description(true);
 
 } // namespace
 
@@ -56,117 +130,35 @@ void InstalmentCreditPrintout::PrintRow(const std::string& label, const std::str
 
 void InstalmentCreditPrintout::PrintPage(int pageNumber) {
     const InstalmentCreditFigures& f = figures;
+    const InstalmentCreditResult& r = f.result;
     PrintLetterhead(pageNumber);
     PrintLine("** Ratenkredit **");
-    PrintRow("Auszahlung in DM:", FormatReal(f.creditAmount, 11, 2));
-    PrintRow(FeeText(f) + " % Gebühr = DM: ", FormatReal(f.feeAmount, 11, 2));
-    PrintRow(RateText(f) + " % Zins p.M. = DM: ", FormatReal(f.interestAmount, 11, 2));
-    PrintRow("Gesamtbetrag in DM:  ", FormatReal(f.totalAmount, 11, 2));
-    PrintLine(DurationText(f.instalmentCount));
-    PrintRow("erste Rate in DM: ", FormatReal(f.firstInstalment, 9, 2));
-    PrintRow("Folgeraten in DM: ", FormatReal(f.followingInstalment, 9, 2));
-    PrintLine(EffectiveRateLine(f.effectiveRate));
-    if (f.earlyRepayment) {
+    PrintRow("Auszahlung in DM:", FormatReal(f.inputs.creditAmount, 11, 2));
+    PrintRow(FeeText(f) + " % Gebühr = DM: ", FormatReal(r.feeAmount, 11, 2));
+    PrintRow(RateText(f) + " % Zins p.M. = DM: ", FormatReal(r.interestAmount, 11, 2));
+    PrintRow("Gesamtbetrag in DM:  ", FormatReal(r.totalAmount, 11, 2));
+    PrintLine(DurationText(r.instalmentCount));
+    PrintRow("erste Rate in DM: ", FormatReal(r.firstInstalment, 9, 2));
+    PrintRow("Folgeraten in DM: ", FormatReal(r.followingInstalment, 9, 2));
+    PrintLine(EffectiveRateLine(r.effectiveRate));
+    if (RepaidEarly(f)) {
         PrintLine(RepaymentLine(f));
-        PrintRow("Rückvergütung in DM: ", FormatReal(f.rebate, 8, 2));
+        PrintRow("Rückvergütung in DM: ", FormatReal(r.rebate, 8, 2));
     }
 }
 
 InstalmentCreditDialog::InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
                                                const Letterhead& letterhead)
-    : FiguresDialog(parent, letterhead, LayoutFor(rebateVariant)), rebateVariant(rebateVariant) {
+    : DescribedDialog(parent, letterhead, rebateVariant ? RebateCalculator : PlainCalculator) {
 }
 
-bool InstalmentCreditDialog::ReadInputs() {
-    bool success = true;
-    const Real creditAmount = ReadReal(101, success);
-    const Real feePercent = ReadReal(102, success);
-    const Real monthlyRatePercent = ReadReal(103, success);
-    const std::int16_t instalmentCount = ReadInteger(104, success);
-    const Real instalment = ReadReal(105, success);
-    repaymentMonth = rebateVariant ? ReadInteger(106, success) : std::int16_t{0};
-
-    if (!success)
-        Show(*this, UnreadableInput);
-
-    if (!success ||
-        !CheckRequired(*this, {{IsMissing(creditAmount), "Kreditbetrag fehlt"},
-                               {IsMissing(monthlyRatePercent), "Zinssatz fehlt"},
-                               {IsMissing(instalment) && instalmentCount < 1, "Tilgung fehlt"}}))
-        return false;
-
-    InstalmentCreditEngine engine;
-    if (!engine.Compute(creditAmount, feePercent, monthlyRatePercent, instalment, instalmentCount,
-                        repaymentMonth)) {
-        ReportFailure(engine.Failure());
-        return false;
-    }
-
-    figures.creditAmount = creditAmount;
-    figures.feePercent = feePercent;
-    figures.monthlyRatePercent = monthlyRatePercent;
-    figures.feeAmount = engine.FeeAmount();
-    figures.interestAmount = engine.InterestAmount();
-    figures.totalAmount = engine.TotalAmount();
-    figures.instalmentCount = engine.InstalmentCount();
-    figures.firstInstalment = engine.FirstInstalment();
-    figures.followingInstalment = engine.FollowingInstalment();
-    figures.effectiveRate = engine.EffectiveRate();
-    // A repayment at or after the last instalment is no early repayment: no rebate.
-    figures.earlyRepayment = repaymentMonth > 0 && repaymentMonth < figures.instalmentCount;
-    figures.repaymentMonth = repaymentMonth;
-    figures.rebate = figures.earlyRepayment ? engine.Rebate() : 0;
-    return true;
-}
-
-void InstalmentCreditDialog::ReportFailure(InstalmentCreditFailure failure) {
-    std::string text;
-    switch (failure) {
-    case InstalmentCreditFailure::InstalmentAboveTotal:
-        text = std::string("Die Rate ist größer als der ganze Kredit mit Gebühr und Zins.") +
-               LineBreak + "Bitte eine kleinere Rate oder die Anzahl Monatsraten eingeben.";
-        break;
-    case InstalmentCreditFailure::InstalmentNotAboveInterest:
-        text = std::string("Die Rate liegt nicht oder kaum über dem Zins eines Monats.") +
-               LineBreak + "Bitte eine höhere Rate oder die Anzahl Monatsraten eingeben.";
-        break;
-    case InstalmentCreditFailure::NegativeCount:
-        text = std::string("Die Anzahl Monatsraten darf nicht negativ sein.") + LineBreak +
-               "Bitte die Anzahl Monatsraten berichtigen.";
-        break;
-    case InstalmentCreditFailure::NoRebate:
-        text = std::string("Die Rückvergütung läßt sich nicht berechnen.") + LineBreak +
-               "Bitte den Monat der Restzahlung ändern.";
-        break;
-    case InstalmentCreditFailure::NoEffectiveRate:
-    case InstalmentCreditFailure::None:
-        // Fee and flat interest together ask for a rate above any the search accepts.
-        text = std::string("Der effektive Jahreszins läßt sich nicht berechnen.") + LineBreak +
-               "Bitte Zins und Gebühr prüfen.";
-        break;
-    }
-    ReportNoFigure(*this, text);
-}
-
-std::string InstalmentCreditDialog::ResultText() const {
-    const InstalmentCreditFigures& f = figures;
-    std::string text = "Auszahlung in DM:      " + FormatReal(f.creditAmount, 11, 2) + LineBreak +
-                       FeeText(f) + " % Gebühr = DM:    " + FormatReal(f.feeAmount, 11, 2) +
-                       LineBreak + RateText(f) +
-                       " % Zins p.M. = DM: " + FormatReal(f.interestAmount, 11, 2) + LineBreak +
-                       "Gesamtbetrag in DM:    " + FormatReal(f.totalAmount, 11, 2) + LineBreak +
-                       DurationText(f.instalmentCount) + LineBreak +
-                       "erste Rate in DM: " + FormatReal(f.firstInstalment, 9, 2) + LineBreak +
-                       "Folgeraten in DM: " + FormatReal(f.followingInstalment, 9, 2) + LineBreak +
-                       EffectiveRateLine(f.effectiveRate);
-    if (f.earlyRepayment)
-        text += LineBreak + RepaymentLine(f) + LineBreak +
-                "Rückvergütung in DM: " + FormatReal(f.rebate, 8, 2);
-    return text;
+void InstalmentCreditDialog::InputsRead(const InstalmentCreditInputs& inputs) {
+    repaymentMonth = inputs.repaymentMonth;
 }
 
 std::uint32_t InstalmentCreditDialog::HelpTopic() const {
-    return repaymentMonth > 0 ? 107 : 106;
+    return repaymentMonth > 0 ? ids::instalment_credit::RebateTemplateId
+                              : ids::instalment_credit::TemplateId;
 }
 
 void InstalmentCreditDialog::ShowResultBox(const std::string& text) {

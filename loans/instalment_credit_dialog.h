@@ -10,23 +10,9 @@
 
 namespace finvista {
 
-// The figures of one computation, as the result box and the printed page show them.
-struct InstalmentCreditFigures {
-    Real creditAmount = 0;
-    Real feePercent = 0;
-    Real monthlyRatePercent = 0;
-    Real feeAmount = 0;
-    Real interestAmount = 0;
-    Real totalAmount = 0;
-    std::int16_t instalmentCount = 0;
-    Real firstInstalment = 0;
-    Real followingInstalment = 0;
-    Real effectiveRate = 0;
-    // Set only when the credit is repaid in full before its last instalment.
-    bool earlyRepayment = false;
-    std::int16_t repaymentMonth = 0;
-    Real rebate = 0;
-};
+using InstalmentCreditCalc =
+    CalcDescription<InstalmentCreditInputs, InstalmentCreditResult, InstalmentCreditFailure>;
+using InstalmentCreditFigures = InstalmentCreditCalc::Figures;
 
 // Texts at the left margin, amounts right-aligned in a second column on the same lines.
 class InstalmentCreditPrintout : public ResultPrintout {
@@ -43,27 +29,22 @@ private:
     InstalmentCreditFigures figures;
 };
 
+// The first problem found stops the rest: one press shows at most one input message.
 class InstalmentCreditDialog
-    : public FiguresDialog<InstalmentCreditFigures, InstalmentCreditPrintout> {
+    : public DescribedDialog<InstalmentCreditCalc, InstalmentCreditPrintout> {
 public:
     // rebateVariant: template 107 with the repayment month, otherwise template 106.
     InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
                            const Letterhead& letterhead);
 
-    bool ReadInputs() override;
-
 protected:
-    std::string ResultText() const override;
     // 107 after a read that found a repayment month above 0, otherwise 106.
     std::uint32_t HelpTopic() const override;
     void ShowResultBox(const std::string& text) override;
+    void InputsRead(const InstalmentCreditInputs& inputs) override;
 
 private:
-    // Tells the user why the engine gave no figures and what to change.
-    void ReportFailure(InstalmentCreditFailure failure);
-
-    bool rebateVariant;
-    std::int16_t repaymentMonth = 0; // of the last read
+    std::int16_t repaymentMonth = 0; // of the last read, also of one that failed
 };
 
 } // namespace finvista

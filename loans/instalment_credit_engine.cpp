@@ -1,11 +1,16 @@
 #include "loans/instalment_credit_engine.h"
 
 #include "core/exact_amounts.h"
+#include "core/figures.h"
+#include "core/root_search.h"
+#include "loans/loan_rate_engine.h"
 
-#include <cmath>
+#include <optional>
 
 namespace finvista {
 namespace {
+
+using Failure = InstalmentCreditFailure;
 
 // The count the design falls back to when the instalment hardly exceeds the interest.
 constexpr std::int16_t FallbackCount = 12000;
@@ -13,77 +18,61 @@ constexpr Real CountLimit = 32000;
 // An amount in pfennigs times a percentage in RateUnit is this many times a number of pfennigs.
 constexpr Wide PercentOfPfennigs = 100 * RateUnit;
 
-} // namespace
+// The decimal inputs in exact units: the credit and its fee in pfennigs, the monthly rate in
+// RateUnit.
+struct ExactCredit {
+    Wide credit = 0;
+    Wide fee = 0;
+    Wide rateUnits = 0;
+};
 
-void InstalmentCreditEngine::Reset() {
-    InstalmentEngine::Reset();
-    creditAmount = 0;
-    monthlyRatePercent = 0;
-    feePercent = 0;
-    feeAmount = 0;
-    interestAmount = 0;
-    totalAmount = 0;
-    instalment = 0;
-    firstInstalment = 0;
-    followingInstalment = 0;
-    effectiveRate = 0;
-    rebate = 0;
-    instalmentCount = 0;
-    repaymentMonth = 0;
-    failure = InstalmentCreditFailure::None;
+// The credit less the average instalments paid at each month's end after `months` months, both
+// compounded yearly at `rate`.
+Real CreditDebtAfter(const InstalmentCreditInputs& in, Real instalment, Real rate,
+                     std::int16_t months) {
+    return DebtAfter(in.creditAmount, rate, PeriodMonths::Yearly, PeriodMonths::Monthly, instalment,
+                     months);
 }
 
-bool InstalmentCreditEngine::Compute(Real creditAmountIn, Real feePercentIn,
-                                     Real monthlyRatePercentIn, Real instalmentIn,
-                                     std::int16_t instalmentCountIn,
-                                     std::int16_t repaymentMonthIn) {
-    Reset();
-    creditAmount = creditAmountIn;
-    feePercent = feePercentIn;
-    monthlyRatePercent = monthlyRatePercentIn;
-    instalment = instalmentIn;
-    instalmentCount = instalmentCountIn;
-    repaymentMonth = repaymentMonthIn;
+// The count from the requested instalment: the whole part of the exact quotient
+// (credit + fee) / (instalment - one month's interest).
+Outcome<std::int16_t, Failure> CountFromInstalment(const InstalmentCreditInputs& in,
+                                                   const ExactCredit& exact) {
+    const Real overInterest = in.instalment - in.creditAmount * in.monthlyRatePercent / 100;
+    const Real estimate = ExceedsTolerance(overInterest)
+                              ? (in.creditAmount + Dm(exact.fee)) / overInterest
+                              : FallbackCount;
+    // An instalment within 0.0009 of the interest, or one that leaves it uncovered, or one so
+    // close above it that the count passes 32000, repays nothing in a sensible time.
+    if (!ExceedsTolerance(overInterest) || !(estimate > 0) || estimate > CountLimit) {
+        return Failure::InstalmentNotAboveInterest;
+    }
+    // All in pfennigs times PercentOfPfennigs.
+    Wide requested = 0;
+    Wide over = 0;
+    Wide monthInterest = 0;
+    Wide repaid = 0;
+    if (!Pfennigs(in.instalment, requested) || !Multiply(requested, PercentOfPfennigs, over) ||
+        !Multiply(exact.credit, exact.rateUnits, monthInterest) ||
+        !Add(over, -monthInterest, over) || over <= 0 || !Add(exact.credit, exact.fee, repaid) ||
+        !Multiply(repaid, PercentOfPfennigs, repaid)) {
+        return Failure::InstalmentNotAboveInterest;
+    }
+    const auto count = static_cast<std::int16_t>(repaid / over);
+    if (count < 1) {
+        return Failure::InstalmentAboveTotal;
+    }
+    return count;
+}
 
-    // Fee, interest, total and instalments are whole pfennigs of the decimal inputs, computed
-    // exactly: Int(credit × percent) is a number of pfennigs, cut towards zero.
-    Wide credit = 0;
-    Wide feeUnits = 0;
-    Wide rateUnits = 0;
-    Wide fee = 0;
-    if (!Pfennigs(creditAmount, credit) || !RateUnits(feePercent, feeUnits) ||
-        !RateUnits(monthlyRatePercent, rateUnits) || !Multiply(credit, feeUnits, fee)) {
-        failure = InstalmentCreditFailure::NoEffectiveRate;
-        return false;
-    }
-    fee /= PercentOfPfennigs;
-    feeAmount = Dm(fee);
-    if (instalmentCount < 0) {
-        failure = InstalmentCreditFailure::NegativeCount;
-        return false;
-    }
-    if (instalmentCount == 0 && !CountFromInstalment(credit, fee, rateUnits)) {
-        return false;
-    }
-    const Wide count = instalmentCount;
-    Wide interest = 0;
-    Wide total = 0;
-    if (!Multiply(credit, rateUnits, interest) || !Multiply(interest, count, interest) ||
-        !Add(credit, fee, total) || !Add(total, interest / PercentOfPfennigs, total)) {
-        failure = InstalmentCreditFailure::NoEffectiveRate;
-        return false;
-    }
-    interest /= PercentOfPfennigs;
-    interestAmount = Dm(interest);
-    totalAmount = Dm(total);
-    instalment = totalAmount / instalmentCount;
-    // The following instalments are the average cut to pfennigs, raised by a pfennig until the
-    // first one, which takes the rest of the total, exceeds them by at most a pfennig. A pfennig
-    // more on each of many following instalments can take more than the whole first instalment;
-    // the raising stops before the first instalment would fall to 0 or below, and the first
-    // instalment then keeps the larger rest.
-    Wide following = total / count;
-    Wide first = total - (count - 1) * following;
+// The first and the following instalments in pfennigs: the following ones are the average cut to
+// pfennigs, raised by a pfennig until the first one, which takes the rest of the total, exceeds
+// them by at most a pfennig. A pfennig more on each of many following instalments can take more
+// than the whole first instalment; the raising stops before the first instalment would fall to 0
+// or below, and the first instalment then keeps the larger rest.
+void SplitInstalments(Wide total, Wide count, Wide& first, Wide& following) {
+    following = total / count;
+    first = total - (count - 1) * following;
     while (first - following > 1) {
         const Wide rest = total - (count - 1) * (following + 1);
         if (rest <= 0) {
@@ -92,73 +81,80 @@ bool InstalmentCreditEngine::Compute(Real creditAmountIn, Real feePercentIn,
         following += 1;
         first = rest;
     }
-    followingInstalment = Dm(following);
-    firstInstalment = Dm(first);
-    if (!SolveEffectiveRate()) {
-        failure = InstalmentCreditFailure::NoEffectiveRate;
-        return false;
-    }
-    if (repaymentMonth > 0 && !ComputeRebate()) {
-        failure = InstalmentCreditFailure::NoRebate;
-        return false;
-    }
-    return true;
 }
 
-bool InstalmentCreditEngine::CountFromInstalment(Wide credit, Wide fee, Wide rateUnits) {
-    const Real overInterest = instalment - creditAmount * monthlyRatePercent / 100;
-    const Real estimate =
-        ExceedsTolerance(overInterest) ? (creditAmount + feeAmount) / overInterest : FallbackCount;
-    // An instalment within 0.0009 of the interest, or one that leaves it uncovered, or one so
-    // close above it that the count passes 32000, repays nothing in a sensible time.
-    if (!ExceedsTolerance(overInterest) || !(estimate > 0) || estimate > CountLimit) {
-        instalmentCount = estimate > CountLimit ? FallbackCount : 0;
-        failure = InstalmentCreditFailure::InstalmentNotAboveInterest;
-        return false;
+// Fee, interest, total, count and instalments: whole pfennigs of the decimal inputs, computed
+// exactly, so that Int(credit × percent) is the exact cut towards zero. The rate and the rebate
+// are left at 0.
+Outcome<InstalmentCreditResult, Failure> CreditAmounts(const InstalmentCreditInputs& in) {
+    ExactCredit exact;
+    Wide feeUnits = 0;
+    if (!Pfennigs(in.creditAmount, exact.credit) || !RateUnits(in.feePercent, feeUnits) ||
+        !RateUnits(in.monthlyRatePercent, exact.rateUnits) ||
+        !Multiply(exact.credit, feeUnits, exact.fee)) {
+        return Failure::NoEffectiveRate;
     }
-    // The whole part of the exact quotient (credit + fee) / (instalment - one month's interest),
-    // all in pfennigs times PercentOfPfennigs.
-    Wide requested = 0;
-    Wide over = 0;
-    Wide monthInterest = 0;
-    Wide repaid = 0;
-    if (!Pfennigs(instalment, requested) || !Multiply(requested, PercentOfPfennigs, over) ||
-        !Multiply(credit, rateUnits, monthInterest) || !Add(over, -monthInterest, over) ||
-        over <= 0 || !Add(credit, fee, repaid) || !Multiply(repaid, PercentOfPfennigs, repaid)) {
-        instalmentCount = 0;
-        failure = InstalmentCreditFailure::InstalmentNotAboveInterest;
-        return false;
+    exact.fee /= PercentOfPfennigs;
+    if (in.instalmentCount < 0) {
+        return Failure::NegativeCount;
     }
-    instalmentCount = static_cast<std::int16_t>(repaid / over);
-    if (instalmentCount < 1) {
-        failure = InstalmentCreditFailure::InstalmentAboveTotal;
-        return false;
+    InstalmentCreditResult r;
+    r.feeAmount = Dm(exact.fee);
+    r.instalmentCount = in.instalmentCount;
+    if (r.instalmentCount == 0) {
+        const Outcome<std::int16_t, Failure> derived = CountFromInstalment(in, exact);
+        if (!derived.Succeeded()) {
+            return derived.Why();
+        }
+        r.instalmentCount = derived.Value();
     }
-    return true;
+    const Wide count = r.instalmentCount;
+    Wide interest = 0;
+    Wide total = 0;
+    if (!Multiply(exact.credit, exact.rateUnits, interest) ||
+        !Multiply(interest, count, interest) || !Add(exact.credit, exact.fee, total) ||
+        !Add(total, interest / PercentOfPfennigs, total)) {
+        return Failure::NoEffectiveRate;
+    }
+    interest /= PercentOfPfennigs;
+    r.interestAmount = Dm(interest);
+    r.totalAmount = Dm(total);
+    r.instalment = r.totalAmount / r.instalmentCount;
+    Wide first = 0;
+    Wide following = 0;
+    SplitInstalments(total, count, first, following);
+    r.followingInstalment = Dm(following);
+    r.firstInstalment = Dm(first);
+    return r;
 }
 
-Real InstalmentCreditEngine::DebtAfter(Real rate, std::int16_t months) const {
-    return creditAmount * GrowthFactor(rate, months, PeriodMonths::Yearly) -
-           instalment *
-               InstalmentEndFactor(rate, PeriodMonths::Monthly, PeriodMonths::Yearly, true);
-}
+} // namespace
 
-bool InstalmentCreditEngine::SolveEffectiveRate() {
-    Split(instalmentCount, 12, wholePeriods, restMonths);
-    const auto g = [this](Real rate) { return DebtAfter(rate, instalmentCount); };
-    return CheckedSecantSearch(5.0, 10.0, g, effectiveRate);
-}
-
-bool InstalmentCreditEngine::ComputeRebate() {
-    const Real contractual = totalAmount - repaymentMonth * instalment;
-    Split(repaymentMonth, 12, wholePeriods, restMonths);
-    const Real actuarial = DebtAfter(effectiveRate, repaymentMonth);
-    rebate = TruncateToCents(contractual - actuarial);
-    if (!IsFigure(rebate)) {
-        rebate = 0;
-        return false;
+Outcome<InstalmentCreditResult, InstalmentCreditFailure>
+SolveInstalmentCredit(const InstalmentCreditInputs& in) {
+    const Outcome<InstalmentCreditResult, Failure> amounts = CreditAmounts(in);
+    if (!amounts.Succeeded()) {
+        return amounts.Why();
     }
-    return true;
+    InstalmentCreditResult r = amounts.Value();
+    const auto gap = [&](Real rate) {
+        return CreditDebtAfter(in, r.instalment, rate, r.instalmentCount);
+    };
+    const std::optional<Real> effectiveRate = CheckedSecantSearch(5.0, 10.0, gap);
+    if (!effectiveRate) {
+        return Failure::NoEffectiveRate;
+    }
+    r.effectiveRate = *effectiveRate;
+    if (in.repaymentMonth > 0) {
+        const Real contractual = r.totalAmount - in.repaymentMonth * r.instalment;
+        const Real actuarial =
+            CreditDebtAfter(in, r.instalment, r.effectiveRate, in.repaymentMonth);
+        r.rebate = TruncateToCents(contractual - actuarial);
+        if (!IsFigure(r.rebate)) {
+            return Failure::NoRebate;
+        }
+    }
+    return r;
 }
 
 } // namespace finvista

@@ -3,16 +3,41 @@
 // rebate on early repayment in full.
 #pragma once
 
-#include "core/exact_amounts.h"
-#include "core/instalment_engine.h"
+#include "core/numbers.h"
+#include "core/outcome.h"
 
 #include <cstdint>
 
 namespace finvista {
 
+// Amounts in DM; the fee in percent of the credit, the flat interest in percent of the credit per
+// month. A count of 0 derives the count from `instalment`; otherwise the count wins and
+// `instalment` is not used. A repayment month of 0 computes no rebate.
+struct InstalmentCreditInputs {
+    Real creditAmount = 0;
+    Real feePercent = 0;
+    Real monthlyRatePercent = 0;
+    std::int16_t instalmentCount = 0;
+    Real instalment = 0; // requested
+    std::int16_t repaymentMonth = 0;
+    bool operator==(const InstalmentCreditInputs&) const = default;
+};
+
+struct InstalmentCreditResult {
+    Real feeAmount = 0;
+    Real interestAmount = 0;
+    Real totalAmount = 0;
+    std::int16_t instalmentCount = 0; // as given or derived
+    Real instalment = 0;              // the exact average instalment, total / count
+    Real firstInstalment = 0;
+    Real followingInstalment = 0;
+    Real effectiveRate = 0; // percent per year
+    Real rebate = 0;        // for the repayment month; 0 without one
+    bool operator==(const InstalmentCreditResult&) const = default;
+};
+
 // Why a computation gave no usable figures.
 enum class InstalmentCreditFailure : std::int8_t {
-    None,
     // The instalment entered exceeds credit, fee and one month's interest together: the
     // credit would be repaid with less than one instalment.
     InstalmentAboveTotal,
@@ -28,60 +53,10 @@ enum class InstalmentCreditFailure : std::int8_t {
     NoRebate,
 };
 
-class InstalmentCreditEngine : public InstalmentEngine {
-public:
-    InstalmentCreditEngine() { InstalmentCreditEngine::Reset(); }
-
-    void Reset() override;
-
-    // Amounts in DM; the fee in percent of the credit, the flat interest in percent of the
-    // credit per month. A count of 0 derives the count from `instalment`; otherwise the count
-    // wins and `instalment` is not used. A repayment month of 0 computes no rebate. False when
-    // the figures cannot be computed; Failure() tells why, and the results must not be shown.
-    bool Compute(Real creditAmount, Real feePercent, Real monthlyRatePercent, Real instalment,
-                 std::int16_t instalmentCount, std::int16_t repaymentMonth);
-
-    Real FeeAmount() const { return feeAmount; }
-    Real InterestAmount() const { return interestAmount; }
-    Real TotalAmount() const { return totalAmount; }
-    std::int16_t InstalmentCount() const { return instalmentCount; }
-    // The exact average instalment, total / count.
-    Real Instalment() const { return instalment; }
-    Real FirstInstalment() const { return firstInstalment; }
-    Real FollowingInstalment() const { return followingInstalment; }
-    Real EffectiveRate() const { return effectiveRate; }
-    Real Rebate() const { return rebate; }
-    InstalmentCreditFailure Failure() const { return failure; }
-
-    Real CreditAmount() const { return creditAmount; }
-    Real MonthlyRatePercent() const { return monthlyRatePercent; }
-    Real FeePercent() const { return feePercent; }
-    std::int16_t RepaymentMonth() const { return repaymentMonth; }
-
-private:
-    // The count from the requested instalment, for the credit and fee in pfennigs and the
-    // monthly rate in RateUnit.
-    bool CountFromInstalment(Wide credit, Wide fee, Wide rateUnits);
-    bool SolveEffectiveRate();
-    bool ComputeRebate();
-    // Credit compounded yearly at `rate` less the average instalments paid at each month's
-    // end, over the months split beforehand by 12.
-    Real DebtAfter(Real rate, std::int16_t months) const;
-
-    Real creditAmount = 0;
-    Real monthlyRatePercent = 0;
-    Real feePercent = 0;
-    Real feeAmount = 0;
-    Real interestAmount = 0;
-    Real totalAmount = 0;
-    Real instalment = 0;
-    Real firstInstalment = 0;
-    Real followingInstalment = 0;
-    Real effectiveRate = 0;
-    Real rebate = 0;
-    std::int16_t instalmentCount = 0;
-    std::int16_t repaymentMonth = 0;
-    InstalmentCreditFailure failure = InstalmentCreditFailure::None;
-};
+// The effective rate compounds the credit and the average instalment, paid at each month's end,
+// yearly with simple interest inside the year; the rebate is the part of fee and interest not
+// earned by the repayment month.
+Outcome<InstalmentCreditResult, InstalmentCreditFailure>
+SolveInstalmentCredit(const InstalmentCreditInputs& credit);
 
 } // namespace finvista

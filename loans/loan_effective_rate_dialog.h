@@ -3,23 +3,13 @@
 
 #include "app/calc_dialog.h"
 #include "loans/loan_rate_engine.h"
-#include "loans/loan_texts.h"
 #include "print/result_printout.h"
-
-#include <cstdint>
 
 namespace finvista {
 
-// The figures of one computation, as the result box and the printed page show them.
-struct LoanEffectiveRateFigures {
-    Real payout = 0;
-    Real repaymentAmount = 0;
-    Real nominalRate = 0;
-    PeriodMonths interestPeriod = PeriodMonths::Quarterly; // as corrected
-    PeriodMonths paymentPeriod = PeriodMonths::Monthly;
-    Real instalment = 0; // per payment period
-    LoanRateResult result;
-};
+using LoanEffectiveRateCalc =
+    CalcDescription<LoanEffectiveRateInputs, LoanRateResult, LoanRateFailure>;
+using LoanEffectiveRateFigures = LoanEffectiveRateCalc::Figures;
 
 class LoanEffectiveRatePrintout : public ResultPrintout {
 public:
@@ -31,19 +21,12 @@ private:
     LoanEffectiveRateFigures figures;
 };
 
+// Every check runs on one press: an unreadable input, the raised interest period and the cut
+// term are all announced before the first missing input.
 class LoanEffectiveRateDialog
-    : public FiguresDialog<LoanEffectiveRateFigures, LoanEffectiveRatePrintout> {
+    : public DescribedDialog<LoanEffectiveRateCalc, LoanEffectiveRatePrintout> {
 public:
     LoanEffectiveRateDialog(platform::Window& parent, const Letterhead& letterhead);
-
-    bool ReadInputs() override;
-
-protected:
-    std::string ResultText() const override;
-
-private:
-    // Tells the user why the engine gave no figures and what to change.
-    void ReportFailure(LoanRateRefusal refusal);
 };
 
 } // namespace finvista

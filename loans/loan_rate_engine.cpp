@@ -1,5 +1,10 @@
 #include "loans/loan_rate_engine.h"
 
+#include "core/figures.h"
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
+#include "core/timing.h"
+
 #include <cmath>
 #include <limits>
 
@@ -10,157 +15,175 @@ namespace {
 constexpr Real TermIterateLimit = 32000;
 constexpr std::int16_t FarTermMonths = 1200;
 
+// The end value of instalments of 1 DM paid in arrears over a term of `months` months.
+Real EndValue(Real rate, PeriodMonths paymentPeriod, PeriodMonths period, std::int16_t months) {
+    return InstalmentEndFactor(rate, SplitTerm(months, period), paymentPeriod, period,
+                               Timing::InArrears);
+}
+
+Real NominalDebt(const LoanRateInputs& loan, Real payment, std::int16_t months) {
+    return DebtAfter(loan.repaymentAmount, loan.nominalRate, loan.interestPeriod,
+                     loan.paymentPeriod, payment, months);
+}
+
+// The month count at which an iterate of the term search is evaluated.
+std::int16_t IterateMonths(Real x) {
+    return x < TermIterateLimit ? static_cast<std::int16_t>(std::trunc(x)) : FarTermMonths;
+}
+
+// The secant search over real month counts, the debt evaluated at whole months; it goes on while
+// a step exceeds 0.09 months. None when it gives no month: the debt does not fall between months
+// 5 and 10, or an iterate leaves the range of months or figures.
+std::optional<std::int16_t> SearchTerm(const LoanRateInputs& loan, Real payment) {
+    const auto debt = [&](Real x) {
+        return x >= std::numeric_limits<std::int16_t>::min()
+                   ? NominalDebt(loan, payment, IterateMonths(x))
+                   : NoFigure;
+    };
+    // A debt that does not fall between the start months is never repaid by this search.
+    if (!(debt(10.0) < debt(5.0))) {
+        return std::nullopt;
+    }
+    const auto goesOn = [](Real step) { return ExceedsTolerance(step / 100); };
+    const std::optional<Real> x = SecantLoop(5.0, 10.0, debt, AdvanceReal, goesOn);
+    if (!x || !(*x >= 1 && *x < TermIterateLimit)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(std::trunc(*x));
+}
+
+// The last month whose debt is still above 0 before the first month whose debt is 0 or less,
+// counted from month 0; months whose debt has no known sign are passed over. None when there is
+// none from 1 to 32766.
+std::optional<std::int16_t> RepaidTerm(const LoanRateInputs& loan) {
+    int lastAbove = -1;
+    for (int month = 0; month <= LargestCount; ++month) {
+        const DebtReading reading = NominalDebtAt(loan, static_cast<std::int16_t>(month));
+        if (!IsFigure(reading.debt)) {
+            return std::nullopt;
+        }
+        if (!reading.signKnown) {
+            continue;
+        }
+        if (reading.debt > 0) {
+            lastAbove = month;
+        } else if (lastAbove >= 0) {
+            if (lastAbove < 1) {
+                return std::nullopt;
+            }
+            return static_cast<std::int16_t>(lastAbove);
+        }
+    }
+    return std::nullopt;
+}
+
+// Why the loan has no term or no debt at its term, as the user is told.
+LoanRateFailure NoTermFailure(const LoanRateInputs& loan, Real payment) {
+    if (loan.repaymentPercent < 0) {
+        return LoanRateFailure::InstalmentBelowInterest;
+    }
+    if (loan.repaymentPercent == 0) {
+        return LoanRateFailure::InterestOnly;
+    }
+    if (loan.termMonths >= 1) {
+        return LoanRateFailure::NoDebt;
+    }
+    // The search finds no term when the debt is gone after the first month already.
+    const Real firstMonth = NominalDebt(loan, payment, 1);
+    if (IsFigure(firstMonth) && firstMonth <= 0) {
+        return LoanRateFailure::RepaidByFirstInstalment;
+    }
+    return LoanRateFailure::NoTerm;
+}
+
 } // namespace
 
-void LoanRateEngine::Reset() {
-    InstalmentEngine::Reset();
-    payout = 0;
-    repaymentAmount = 0;
-    nominalRate = 0;
-    repaymentPercent = 0;
-    interestPeriod = PeriodMonths::Yearly;
-    paymentPeriod = PeriodMonths::Monthly;
-    termMonths = 0;
-    payment = 0;
-    remainingDebt = 0;
-    effectiveRate = 0;
-    failure = LoanRateFailure::None;
+Real LoanPayment(const LoanRateInputs& loan) {
+    return ((loan.repaymentPercent + loan.nominalRate) * loan.repaymentAmount) *
+           Months(loan.paymentPeriod) / 1200;
 }
 
-bool LoanRateEngine::Compute(Real payoutIn, Real repaymentAmountIn, Real nominalRateIn,
-                             Real repaymentPercentIn, PeriodMonths interestPeriodIn,
-                             PeriodMonths paymentPeriodIn, std::int16_t termMonthsIn) {
-    Reset();
-    payout = payoutIn;
-    repaymentAmount = repaymentAmountIn;
-    nominalRate = nominalRateIn;
-    repaymentPercent = repaymentPercentIn;
-    interestPeriod = interestPeriodIn;
-    paymentPeriod = paymentPeriodIn;
-    termMonths = termMonthsIn;
-
-    payment = ((repaymentPercent + nominalRate) * repaymentAmount) * Months(paymentPeriod) / 1200;
-    if (termMonths < 1 && !SolveTerm()) {
-        // A loan that is never repaid has no term; the debt and rate below are those of term 0.
-        termMonths = 0;
-        failure = LoanRateFailure::NoTerm;
-    }
-    Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
-    remainingDebt = DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
-    if (!IsFigure(remainingDebt)) {
-        remainingDebt = 0;
-        failure = LoanRateFailure::NoTerm;
-    }
-    if (!SolveEffectiveRate() && failure == LoanRateFailure::None) {
-        failure = LoanRateFailure::NoEffectiveRate;
-    }
-    return failure == LoanRateFailure::None;
+Real RepaymentPercentFor(Real instalment, PeriodMonths paymentPeriod, Real repaymentAmount,
+                         Real nominalRate) {
+    const Real periodsPerYear = Real(12) / Months(paymentPeriod);
+    return instalment * periodsPerYear / (repaymentAmount / 100) - nominalRate;
 }
 
-Real LoanRateEngine::DebtAfter(Real principal, Real rate, PeriodMonths period,
-                               PeriodMonths paymentMonths) const {
-    return principal * GrowthFactor(rate, termMonths, period) -
-           payment * InstalmentEndFactor(rate, paymentMonths, period, true);
+Real DebtAfter(Real principal, Real rate, PeriodMonths period, PeriodMonths paymentPeriod,
+               Real payment, std::int16_t months) {
+    return principal * GrowthFactor(rate, months, period) -
+           payment * EndValue(rate, paymentPeriod, period, months);
 }
 
-Real LoanRateEngine::DebtAtMonth(std::int16_t months, bool& signKnown) {
-    termMonths = months;
-    Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
+DebtReading NominalDebtAt(const LoanRateInputs& loan, std::int16_t months) {
     // The debt is the grown loan less the grown instalments. A difference within the precision
     // of these two amounts is rounding noise whose sign means nothing: with an instalment of
     // exactly the interest it would seem to repay the loan after some centuries.
-    const Real grown = repaymentAmount * GrowthFactor(nominalRate, termMonths, interestPeriod);
-    const Real paid =
-        payment * InstalmentEndFactor(nominalRate, paymentPeriod, interestPeriod, true);
+    const Real grown =
+        loan.repaymentAmount * GrowthFactor(loan.nominalRate, months, loan.interestPeriod);
+    const Real paid = LoanPayment(loan) *
+                      EndValue(loan.nominalRate, loan.paymentPeriod, loan.interestPeriod, months);
     const Real debt = grown - paid;
     const Real noise = ReferencePrecision * (std::fabs(grown) + std::fabs(paid));
-    signKnown = debt == 0 ? noise == 0 : std::fabs(debt) > noise;
-    return debt;
+    return {debt, debt == 0 ? noise == 0 : std::fabs(debt) > noise};
 }
 
-bool LoanRateEngine::SearchTerm() {
-    termMonths = 5;
-    Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
-    Real f0 = DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
-    Real x0 = 5.0;
-    Real x = 10.0;
-    int counter = 0;
-    Real step = 0;
-    do {
-        ++counter;
-        if (!(x >= std::numeric_limits<std::int16_t>::min())) {
-            return false;
-        }
-        termMonths =
-            x < TermIterateLimit ? static_cast<std::int16_t>(std::trunc(x)) : FarTermMonths;
-        Split(termMonths, Months(interestPeriod), wholePeriods, restMonths);
-        const Real f = DebtAfter(repaymentAmount, nominalRate, interestPeriod, paymentPeriod);
-        if (!IsFigure(f) || !IsFigure(f0)) {
-            return false;
-        }
-        // A debt that does not fall between the start months is never repaid by this search.
-        if (counter == 1 && !(f < f0)) {
-            return false;
-        }
-        step = SecantStep(f - f0, x - x0, f);
-        x0 = x;
-        f0 = f;
-        x = x - step;
-        if (!IsFigure(x)) {
-            return false;
-        }
-    } while (counter <= 10 && std::fabs(step / 100) > Tolerance);
-    if (!(x >= 1 && x < TermIterateLimit)) {
-        return false;
-    }
-    termMonths = static_cast<std::int16_t>(std::trunc(x));
-    return true;
-}
-
-bool LoanRateEngine::RepaidTerm() {
-    int lastAbove = -1;
-    for (int month = 0; month <= LargestCount; ++month) {
-        bool signKnown = false;
-        const Real debt = DebtAtMonth(static_cast<std::int16_t>(month), signKnown);
-        if (!IsFigure(debt)) {
-            return false;
-        }
-        if (!signKnown) {
-            continue;
-        }
-        if (debt > 0) {
-            lastAbove = month;
-        } else if (lastAbove >= 0) {
-            termMonths = static_cast<std::int16_t>(lastAbove);
-            return lastAbove >= 1;
-        }
-    }
-    return false;
-}
-
-bool LoanRateEngine::SolveTerm() {
+std::optional<std::int16_t> LoanTerm(const LoanRateInputs& loan) {
     // A month whose debt is lost in the rounding tells nothing about the sign.
-    const auto debt = [this](std::int16_t months) {
-        bool signKnown = false;
-        const Real value = DebtAtMonth(months, signKnown);
-        return signKnown ? value : NoFigure;
+    const auto debt = [&loan](std::int16_t months) {
+        const DebtReading reading = NominalDebtAt(loan, months);
+        return reading.signKnown ? reading.debt : NoFigure;
     };
-    if (SearchTerm()) {
-        const std::int16_t found = termMonths;
-        if (found >= 1 && WholeRootLiesNear(debt, found)) {
-            termMonths = found;
-            return true;
-        }
+    const std::optional<std::int16_t> found = SearchTerm(loan, LoanPayment(loan));
+    if (found && *found >= 1 && WholeRootLiesNear(debt, *found)) {
+        return found;
     }
-    return RepaidTerm();
+    return RepaidTerm(loan);
 }
 
-bool LoanRateEngine::SolveEffectiveRate() {
-    Split(termMonths, 12, wholePeriods, restMonths);
-    const auto g = [this](Real rate) {
-        return DebtAfter(payout, rate, PeriodMonths::Yearly, paymentPeriod) - remainingDebt;
+Outcome<LoanRateResult, LoanRateFailure> SolveLoanRate(const LoanRateInputs& loan) {
+    const Real payment = LoanPayment(loan);
+    std::int16_t term = loan.termMonths;
+    if (term < 1) {
+        const std::optional<std::int16_t> found = LoanTerm(loan);
+        if (!found) {
+            return NoTermFailure(loan, payment);
+        }
+        term = *found;
+    }
+    const Real remainingDebt = NominalDebt(loan, payment, term);
+    if (!IsFigure(remainingDebt)) {
+        return NoTermFailure(loan, payment);
+    }
+    const auto gap = [&](Real rate) {
+        return DebtAfter(loan.payout, rate, PeriodMonths::Yearly, loan.paymentPeriod, payment,
+                         term) -
+               remainingDebt;
     };
-    return CheckedSecantSearch(5.0, 10.0, g, effectiveRate);
+    const std::optional<Real> effectiveRate = CheckedSecantSearch(5.0, 10.0, gap);
+    if (!effectiveRate) {
+        return LoanRateFailure::NoEffectiveRate;
+    }
+    // The page multiplies in its own order, which can differ from the payment in the last
+    // binary digit.
+    const Real instalment = (loan.repaymentPercent + loan.nominalRate) *
+                            (loan.repaymentAmount / 100) * Months(loan.paymentPeriod) / 12;
+    return LoanRateResult{term, remainingDebt, *effectiveRate, instalment};
+}
+
+Outcome<LoanRateResult, LoanRateFailure> SolveLoanEffectiveRate(const LoanEffectiveRateInputs& in) {
+    const Real implied =
+        RepaymentPercentFor(in.instalment, in.paymentPeriod, in.repaymentAmount, in.nominalRate);
+    const Real used = in.repaymentPercent > implied ? in.repaymentPercent : implied;
+    return SolveLoanRate({in.payout, in.repaymentAmount, in.nominalRate, used, in.interestPeriod,
+                          in.paymentPeriod, in.termMonths});
+}
+
+Outcome<LoanRateResult, LoanRateFailure> SolveBuildingLoan(const BuildingLoanInputs& in) {
+    return SolveLoanRate({in.payout - in.closingFee, in.repaymentAmount, in.nominalRate,
+                          RepaymentPercentFor(in.monthlyInstalment, PeriodMonths::Monthly,
+                                              in.repaymentAmount, in.nominalRate),
+                          in.interestPeriod, PeriodMonths::Monthly, 0});
 }
 
 } // namespace finvista

@@ -16,10 +16,6 @@ std::array<std::string, 3> LoanTermsLines(Real payout, Real repaymentAmount, Rea
                 InterestDueLongText(interestPeriod)};
 }
 
-LoanRateResult ResultOf(const LoanRateEngine& engine) {
-    return {engine.TermMonths(), engine.RemainingDebt(), engine.EffectiveRate()};
-}
-
 std::array<std::string, 3> ResultLines(const LoanRateResult& result) {
     return {DurationText(result.termMonths),
             "Restschuld in DM: " + FormatReal(result.remainingDebt, 11, 2),
@@ -30,39 +26,19 @@ std::string ResultText(const LoanRateResult& result) {
     return JoinLines(ResultLines(result));
 }
 
-LoanRateRefusal RefusalOf(const LoanRateEngine& engine, bool termGiven) {
-    if (engine.Failure() != LoanRateFailure::NoTerm)
-        return LoanRateRefusal::NoEffectiveRate;
-    if (engine.RepaymentPercent() < 0)
-        return LoanRateRefusal::InstalmentBelowInterest;
-    if (engine.RepaymentPercent() == 0)
-        return LoanRateRefusal::InterestOnly;
-    if (termGiven)
-        return LoanRateRefusal::NoDebt;
-    // The search finds no term when the debt is gone after the first month already: the term
-    // is the last month with debt left. The debt after that month tells this case apart.
-    LoanRateEngine firstMonth;
-    firstMonth.Compute(engine.Payout(), engine.RepaymentAmount(), engine.NominalRate(),
-                       engine.RepaymentPercent(), engine.InterestPeriod(), engine.PaymentPeriod(),
-                       1);
-    if (firstMonth.Failure() != LoanRateFailure::NoTerm && firstMonth.RemainingDebt() <= 0)
-        return LoanRateRefusal::RepaidByFirstInstalment;
-    return LoanRateRefusal::NoTerm;
-}
-
-std::string RefusalReason(LoanRateRefusal refusal) {
-    switch (refusal) {
-    case LoanRateRefusal::InstalmentBelowInterest:
+std::string RefusalReason(LoanRateFailure failure) {
+    switch (failure) {
+    case LoanRateFailure::InstalmentBelowInterest:
         return "Die Rate deckt die Zinsen nicht.";
-    case LoanRateRefusal::InterestOnly:
+    case LoanRateFailure::InterestOnly:
         return "Die Rate deckt nur die Zinsen und tilgt nichts.";
-    case LoanRateRefusal::RepaidByFirstInstalment:
+    case LoanRateFailure::RepaidByFirstInstalment:
         return "Die erste Rate tilgt schon das ganze Darlehen.";
-    case LoanRateRefusal::NoDebt:
+    case LoanRateFailure::NoDebt:
         return "Die Restschuld läßt sich für diese Eingaben nicht berechnen.";
-    case LoanRateRefusal::NoTerm:
+    case LoanRateFailure::NoTerm:
         return "Die Laufzeit bis zur Tilgung läßt sich nicht berechnen.";
-    case LoanRateRefusal::NoEffectiveRate:
+    case LoanRateFailure::NoEffectiveRate:
         break;
     }
     return "Der effektive Jahreszins läßt sich nicht berechnen.";

@@ -1,7 +1,8 @@
 #include "plans/plan_command_support.h"
 
+#include "app/input_checks.h"
 #include "app/main_window.h"
-#include "core/interest_engine.h"
+#include "core/figures.h"
 #include "core/texts.h"
 #include "platform/edit_control.h"
 #include "platform/message_box.h"
@@ -15,8 +16,7 @@ namespace {
 constexpr std::int16_t DefaultTermMonths = 72;
 constexpr std::int16_t LongestTermMonths = 360;
 
-constexpr char CorrectionCaption[] = "Eingabeberichtigung";
-constexpr char PeriodCorrectionCaption[] = "Berichtigung Eingabe";
+constexpr char TermCorrectionCaption[] = "Eingabeberichtigung";
 
 constexpr char ClearQuestion[] = "Soll das Editorfenster \n"
                                  "vor der Ausgabe gelöscht werden?";
@@ -29,21 +29,19 @@ void CorrectTermMonths(platform::Window& owner, std::int16_t& termMonths) {
         owner.MessageBox("Laufzeitmonate fehlen. \n"
                          "Das Programm setzt \n"
                          "72 Monate ein. ",
-                         CorrectionCaption, platform::MbIconInformation);
+                         TermCorrectionCaption, platform::MbIconInformation);
     }
     if (termMonths > LongestTermMonths) {
         termMonths = LongestTermMonths;
         owner.MessageBox("Laufzeitmonate zu hoch. \n"
                          "Das Programm setzt \n"
                          "360 Monate (30 Jahre) ein. ",
-                         CorrectionCaption, platform::MbIconInformation);
+                         TermCorrectionCaption, platform::MbIconInformation);
     }
 }
 
-// Reads an MMJJ number into date; false, with the message naming `which`, when the month is
-// outside 1..12.
-bool CheckMonth(platform::Window& owner, const char* which, std::int16_t mmjj, MonthDate& date) {
-    date = MonthDate::FromMmjj(mmjj);
+// False, with the message naming `which`, when the month is outside 1..12.
+bool CheckMonth(platform::Window& owner, const char* which, MonthDate date) {
     if (date.IsValid())
         return true;
     ShowMissing(owner, std::string("Monat ") + which +
@@ -65,7 +63,7 @@ void CorrectPeriods(platform::Window& owner, const char* paymentName, PeriodMont
                              "Das wird vom Programm nicht unterstützt.\n"
                              "Zinsperiode wird auf " +
                              name + " erhöht.",
-                         PeriodCorrectionCaption, platform::MbIconInformation);
+                         CorrectionCaption, platform::MbIconInformation);
     }
     if (Months(payment) > Months(plan)) {
         plan = payment;
@@ -74,7 +72,7 @@ void CorrectPeriods(platform::Window& owner, const char* paymentName, PeriodMont
                              "Das ergibt keinen Sinn.\n"
                              "Planperiode wird auf " +
                              name + " erhöht.",
-                         PeriodCorrectionCaption, platform::MbIconInformation);
+                         CorrectionCaption, platform::MbIconInformation);
     }
 }
 
@@ -88,21 +86,22 @@ void ShowTransferFailure(platform::Window& owner) {
 }
 
 void ShowMissing(platform::Window& owner, const std::string& text) {
-    owner.MessageBox(text, PlanInputErrorCaption, platform::MbIconStop);
+    owner.MessageBox(text, InputErrorCaption, platform::MbIconStop);
 }
 
-bool CheckPlanTiming(platform::Window& owner, Real interestRate, std::int16_t& termMonths,
-                     const char* which, std::int16_t mmjj, MonthDate& date, const char* paymentName,
-                     PeriodMonths payment, PeriodMonths& interest, PeriodMonths& plan) {
+std::optional<PlanCalendar> CheckPlanTiming(platform::Window& owner, Real interestRate,
+                                            PlanCalendar calendar, const char* which,
+                                            const char* paymentName) {
     if (IsMissing(interestRate)) {
         ShowMissing(owner, "Zinssatz fehlt");
-        return false;
+        return std::nullopt;
     }
-    CorrectTermMonths(owner, termMonths);
-    if (!CheckMonth(owner, which, mmjj, date))
-        return false;
-    CorrectPeriods(owner, paymentName, payment, interest, plan);
-    return true;
+    CorrectTermMonths(owner, calendar.termMonths);
+    if (!CheckMonth(owner, which, calendar.first))
+        return std::nullopt;
+    CorrectPeriods(owner, paymentName, calendar.paymentPeriod, calendar.interestPeriod,
+                   calendar.planPeriod);
+    return calendar;
 }
 
 void ShowUnusablePlan(platform::Window& owner, const char* planName) {
@@ -111,7 +110,7 @@ void ShowUnusablePlan(platform::Window& owner, const char* planName) {
                          "nicht berechnet werden: \n"
                          "Die Beträge werden zu groß. \n"
                          "Bitte die Eingaben ändern. ",
-                     PlanInputErrorCaption, platform::MbIconExclamation);
+                     InputErrorCaption, platform::MbIconExclamation);
 }
 
 bool AddPlanTableRow(std::vector<std::string>& lines, bool valid, std::int16_t year,

@@ -1,11 +1,13 @@
-// What the savings plan and the amortisation schedule commands share: the dialogs' control
-// numbers, the messages of the input checks that both make, the rows of their tables and the
+// What the savings plan and the amortisation schedule commands share: the dialogs' text limit,
+// the messages of the input checks that both make, the rows of their tables and the
 // writing of a table into the main window's editor.
 #pragma once
 
 #include "core/numbers.h"
+#include "plans/plan_terms.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +19,7 @@ namespace platform {
 class Window;
 }
 
-inline constexpr char PlanInputErrorCaption[] = "Eingabefehler";
-
-// Controls of the plan dialogs, and the text limit of their edit fields in bytes.
-inline constexpr int PlanHelpButton = 121;
-inline constexpr int PlanPrintBox = 120;
+// The text limit of the plan dialogs' edit fields in bytes.
 inline constexpr int PlanTextLimit = 18;
 
 // A field of the dialog could not be converted.
@@ -31,15 +29,15 @@ void ShowTransferFailure(platform::Window& owner);
 void ShowMissing(platform::Window& owner, const std::string& text);
 
 // The checks both plan inputs end with, after their own amounts, in this order: the interest rate
-// must be given; a term below 1 month becomes 72, one above 360 months becomes 360; the MMJJ
-// number mmjj is read into date, its month named `which` ("erste Zahlung", "Auszahlung") in the
-// message when it is outside 1..12 (the year is not checked); the interest period and the plan
-// period are raised to the payment period when it is longer, paymentName ("Ratenperiode",
-// "Tilgungsperiode") naming it in the notices. False after the first error shown; the
-// corrections are announced and change only the values.
-bool CheckPlanTiming(platform::Window& owner, Real interestRate, std::int16_t& termMonths,
-                     const char* which, std::int16_t mmjj, MonthDate& date, const char* paymentName,
-                     PeriodMonths payment, PeriodMonths& interest, PeriodMonths& plan);
+// must be given; a term below 1 month becomes 72, one above 360 months becomes 360; the first
+// month of the calendar must lie in 1..12, `which` ("erste Zahlung", "Auszahlung") naming it in
+// the message (the year is not checked); the interest period and the plan period are raised to
+// the payment period when it is longer, paymentName ("Ratenperiode", "Tilgungsperiode") naming it
+// in the notices. The calendar as corrected, or nothing after the first error shown; the
+// corrections are announced.
+std::optional<PlanCalendar> CheckPlanTiming(platform::Window& owner, Real interestRate,
+                                            PlanCalendar calendar, const char* which,
+                                            const char* paymentName);
 
 // The engine cannot give the plan's figures for these inputs (they leave the range a figure may
 // have); planName is "Sparplan" or "Tilgungsplan".

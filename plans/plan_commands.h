@@ -1,4 +1,5 @@
-// Hands the main window the commands of the savings plan and the amortisation schedule (102,205).
+// Hands the main window the commands of the savings plan and the amortisation schedule
+// (menu::RepaymentPlan, menu::SavingsPlan).
 #pragma once
 
 namespace finvista {

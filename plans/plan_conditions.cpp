@@ -1,7 +1,6 @@
 #include "plans/plan_conditions.h"
 
 #include "core/texts.h"
-#include "plans/repayment_plan.h"
 
 namespace finvista {
 
@@ -22,69 +21,45 @@ std::string MonthText(MonthDate date) {
 
 } // namespace
 
-std::vector<std::string> SavingsConditionLines(Real oneOff, Real rate, Real interestRate,
-                                               std::int16_t termMonths, MonthDate start,
-                                               PeriodMonths ratePeriod,
-                                               PeriodMonths interestPeriod) {
+std::vector<std::string> SavingsConditionLines(const SavingsPlanTerms& terms) {
+    const PlanCalendar& calendar = terms.calendar;
     return {
-        "Einmalbetrag:   " + FormatReal(oneOff, 13, 2),
-        "Rate:  " + FormatReal(rate, 8, 2) + PlanInstalmentText(ratePeriod),
-        InterestRateLine(interestRate, interestPeriod),
-        TermLine(termMonths),
-        "Vertragsbeginn (MM/JJ): " + MonthText(start),
+        "Einmalbetrag:   " + FormatReal(terms.oneOff, 13, 2),
+        "Rate:  " + FormatReal(terms.rate, 8, 2) + PlanInstalmentText(calendar.paymentPeriod),
+        InterestRateLine(terms.interestRate, calendar.interestPeriod),
+        TermLine(calendar.termMonths),
+        "Vertragsbeginn (MM/JJ): " + MonthText(calendar.first),
     };
 }
 
-Real ShownInstalment(Real loanAmount, Real interestRate, Real repaymentPercent, Real rateAmount,
-                     PeriodMonths repaymentPeriod) {
-    const Real computed =
-        (repaymentPercent + interestRate) * loanAmount * Months(repaymentPeriod) / 1200;
-    return rateAmount > computed ? rateAmount : computed;
+Real ShownInstalment(const LoanTerms& terms) {
+    const Real computed = (terms.repaymentPercent + terms.interestRate) * terms.loanAmount *
+                          Months(terms.calendar.paymentPeriod) / 1200;
+    return terms.rateAmount > computed ? terms.rateAmount : computed;
 }
 
-std::vector<std::string> LoanConditionLines(Real loanAmount, MonthDate payout, Real interestRate,
-                                            PeriodMonths interestPeriod, Real instalment,
-                                            PeriodMonths repaymentPeriod, std::int16_t termMonths) {
+std::vector<std::string> LoanConditionLines(const LoanTerms& terms) {
+    const PlanCalendar& calendar = terms.calendar;
     return {
-        "Darlehen:    " + FormatReal(loanAmount, 13, 2) +
-            " , Auszahlung (MM/JJ): " + MonthText(payout),
-        InterestRateLine(interestRate, interestPeriod),
-        "Tilgungsrate: " + FormatReal(instalment, 8, 2) + PlanInstalmentText(repaymentPeriod),
-        TermLine(termMonths),
+        "Darlehen:    " + FormatReal(terms.loanAmount, 13, 2) +
+            " , Auszahlung (MM/JJ): " + MonthText(calendar.first),
+        InterestRateLine(terms.interestRate, calendar.interestPeriod),
+        "Tilgungsrate: " + FormatReal(ShownInstalment(terms), 8, 2) +
+            PlanInstalmentText(calendar.paymentPeriod),
+        TermLine(calendar.termMonths),
     };
 }
 
-bool SpecialRepaymentCounts(Real amount) {
-    return amount > MissingThreshold;
-}
-
-std::vector<std::string> SpecialRepaymentLines(bool specialsActive,
-                                               const std::array<std::int16_t, 3>& dates,
-                                               const std::array<Real, 3>& amounts) {
+std::vector<std::string> SpecialRepaymentLines(const SpecialRepayments& specials) {
     std::vector<std::string> lines;
-    if (!specialsActive)
+    if (!specials.active)
         return lines;
-    for (std::size_t i = 0; i < 3; ++i)
-        if (SpecialRepaymentCounts(amounts[i]))
-            lines.push_back(MonthText(MonthDate::FromMmjj(dates[i])) +
-                            FormatReal(amounts[i], 10, 2));
+    for (const SpecialRepayment& special : specials.entries)
+        if (SpecialRepaymentCounts(special.amount))
+            lines.push_back(MonthText(special.date) + FormatReal(special.amount, 10, 2));
     if (!lines.empty())
         lines.insert(lines.begin(), {"** Sondertilgungen ** ", "MM/JJ   Betrag "});
     return lines;
-}
-
-void AddSpecialRepayments(RepaymentPlan& plan, bool specialsActive,
-                          const std::array<std::int16_t, 3>& dates,
-                          const std::array<Real, 3>& amounts) {
-    if (!specialsActive)
-        return;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!SpecialRepaymentCounts(amounts[i]))
-            continue;
-        const MonthDate date = MonthDate::FromMmjj(dates[i]);
-        plan.AddSpecialRepayment(static_cast<std::int16_t>(i + 1), date.year, date.month,
-                                 amounts[i]);
-    }
 }
 
 } // namespace finvista

@@ -3,20 +3,13 @@
 
 #include "core/exact_amounts.h"
 #include "core/numbers.h"
+#include "plans/plan_arithmetic.h"
+#include "plans/plan_terms.h"
 
 #include <array>
 #include <cstdint>
 
 namespace finvista {
-
-// A special repayment on a given month; all zero when cleared.
-struct SpecialRepayment {
-    std::int16_t year = 0; // two digits
-    std::int16_t month = 0;
-    Real amount = 0;
-
-    bool operator==(const SpecialRepayment&) const = default;
-};
 
 // Why a plan has no usable figures.
 enum class RepaymentPlanFailure : std::int8_t {
@@ -35,86 +28,69 @@ enum class RepaymentPlanFailure : std::int8_t {
 //
 // The debt is paid out in the payout month, earns simple monthly interest from the month after,
 // which is charged to the debt in the months where an interest period ends, and is reduced by a
-// fixed instalment at the end of every month where a repayment period ends and by up to three
-// special repayments. Periods are anchored to the calendar year; years have two digits and wrap
-// from 99 to 0.
+// fixed instalment at the end of every month where a repayment period ends and by the special
+// repayments that take part. The schedule ends when the debt is repaid, the last payment reduced
+// by the overpayment, or when its term has run out.
 //
-// A table writer calls Init, AddSpecialRepayment for each special repayment, then, while not
-// Finished, NextRepayment until IsDue(Month(), planPeriod) or Finished, and reads one row. It
-// checks Valid after every NextRepayment: when Valid is false the plan has stopped and its
-// figures must not be shown.
+// A table writer creates the plan from its terms, then, while not Finished, calls NextRepayment
+// until IsDue(Month(), planPeriod, Timing::InArrears) or Finished, and reads one row. It checks
+// Valid after creation and after every NextRepayment: when Valid is false the plan has stopped
+// and its figures must not be shown.
 class RepaymentPlan {
 public:
-    RepaymentPlan() { ResetFields(); }
-    virtual ~RepaymentPlan() = default;
-
-    virtual void Reset() { ResetFields(); }
-
-    // A term of 0 or less means 360 months. False, with the plan finished at once, when an input
-    // is unusable or the instalment is not a figure.
-    bool Init(Real loanAmount, Real interestRate, Real repaymentPercent, Real rateAmount,
-              PeriodMonths interestPeriod, PeriodMonths repaymentPeriod, std::int16_t payoutYear,
-              std::int16_t payoutMonth, bool stopWhenRepaid, std::int16_t termMonths);
-
-    // number is 1 to 3; any other number is ignored.
-    void AddSpecialRepayment(std::int16_t number, std::int16_t year, std::int16_t month,
-                             Real amount);
+    // The special repayments above 0.009 take part while they are active; one in the payout month
+    // or after the last month bears nothing. When an input is unusable or the instalment is not
+    // a figure, the plan is finished at once and not Valid.
+    explicit RepaymentPlan(const LoanTerms& terms);
 
     // Processes the months up to and including the next repayment month, or up to the end of the
     // plan. Does nothing once the plan is finished.
     void NextRepayment();
 
     // The sums since the previous row; reading one sets it to 0.
-    Real PeriodInterest();
-    Real PeriodRepayments();
+    Real PeriodInterest() { return TakeDm(periodInterest); }
+    Real PeriodRepayments() { return TakeDm(periodRepayments); }
 
     Real Instalment() const { return Dm(instalment); }
     Real Balance() const { return Dm(balance); }
     Real TotalInterest() const { return Dm(totalInterest); }
     Real TotalRepayments() const { return Dm(totalRepayments); }
     bool Finished() const { return finished; }
-    std::int16_t Year() const { return year; }
-    std::int16_t Month() const { return month; }
+    std::int16_t Year() const { return date.year; }
+    std::int16_t Month() const { return date.month; }
 
     bool Valid() const { return fault == RepaymentPlanFailure::None; }
     RepaymentPlanFailure Failure() const { return fault; }
 
-    // Whether month (1..12) ends a period, counted from January.
-    static bool IsDue(std::int16_t month, PeriodMonths period);
-
 private:
-    void ResetFields();
-    void AdvanceMonth();
+    // The instalment and the debt in pfennigs, or the failure of unusable terms.
+    RepaymentPlanFailure Start(const LoanTerms& terms);
+    RepaymentPlanFailure AddSpecialRepayments(const SpecialRepayments& terms);
     // `ok` turns false when a sum leaves the range of Wide.
     void ChargeInterest(bool& ok);
     void Repay(Wide amount, bool& ok);
 
-    Real loanAmount;
-    Real interestRate;
-    Real repaymentPercent;
-    Real rateAmount;
-    std::int16_t interestPeriod;
-    std::int16_t repaymentPeriod;
-    std::int16_t payoutYear;
-    std::int16_t payoutMonth;
-    std::int16_t remainingMonths; // below 0 after the term
-    std::array<SpecialRepayment, 3> specials;
-    // Amounts in pfennigs; the interest accrued in pfennigs times the interest divisor.
-    std::array<Wide, 3> specialPfennigs;
-    Wide rateUnits;
-    Wide instalment;
-    Wide balance;
-    Wide accruedInterest;
-    Wide periodInterest;
-    Wide periodRepayments;
-    std::int16_t year;
-    std::int16_t month;
-    Wide totalInterest;
-    Wide totalRepayments;
-    bool stopWhenRepaid;
-    bool hasSpecials;
-    bool finished;
-    RepaymentPlanFailure fault;
+    // A special repayment that takes part: its month and its amount in pfennigs.
+    struct Special {
+        MonthDate date;
+        Wide pfennigs = 0;
+    };
+
+    PlanCalendar calendar;
+    std::int16_t remainingMonths = 360; // below 0 after the term
+    std::array<Special, 3> specials{};
+    // Amounts in pfennigs; the interest accrued in pfennigs times InterestDivisor.
+    Wide rateUnits = 0;
+    Wide instalment = 0;
+    Wide balance = 0;
+    Wide accruedInterest = 0;
+    Wide periodInterest = 0;
+    Wide periodRepayments = 0;
+    Wide totalInterest = 0;
+    Wide totalRepayments = 0;
+    MonthDate date;
+    bool finished = false;
+    RepaymentPlanFailure fault = RepaymentPlanFailure::None;
 };
 
 } // namespace finvista

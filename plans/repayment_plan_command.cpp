@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/period_from_radios.h"
 #include "app/plan_dialog.h"
-#include "core/interest_engine.h"
+#include "core/figures.h"
 #include "core/texts.h"
 #include "plans/plan_command_support.h"
 #include "plans/plan_conditions.h"
@@ -11,6 +11,7 @@
 #include "plans/repayment_plan_printout.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "resources/dialog_ids.h"
 
 #include <utility>
 
@@ -18,34 +19,37 @@ namespace finvista {
 
 namespace {
 
-constexpr int LoanTemplate = 102;
-constexpr int SpecialsTemplate = 103;
-constexpr std::uint32_t HelpContext = 102;
+namespace loan = ids::repayment_plan;
+namespace special = ids::special_repayments;
+
+constexpr std::uint32_t HelpContext = loan::TemplateId;
 
 void BindLoanDialog(PlanDialog& dialog, RepaymentPlanInput& input) {
-    dialog.BindText(101, &input.loanAmount);
-    dialog.BindText(117, &input.payoutMonth);
-    dialog.BindText(107, &input.interestRate);
-    dialog.BindRadios(108, &input.interestPeriod);
-    dialog.BindText(118, &input.repaymentPercent);
-    dialog.BindText(102, &input.rateAmount);
-    dialog.BindRadios(103, &input.repaymentPeriod);
-    dialog.BindRadios(112, &input.planPeriod);
-    dialog.BindText(116, &input.termMonths);
-    dialog.BindCheck(PlanPrintBox, &input.print);
-    dialog.AddNumberField(101, FieldKind::Amount, PlanTextLimit);
-    dialog.AddNumberField(102, FieldKind::Amount, PlanTextLimit);
-    dialog.AddNumberField(107, FieldKind::Rate, PlanTextLimit);
-    dialog.AddNumberField(118, FieldKind::Rate, PlanTextLimit);
-    dialog.AddNumberField(116, FieldKind::Count, PlanTextLimit);
-    dialog.AddNumberField(117, FieldKind::Count, PlanTextLimit);
+    dialog.BindText(loan::LoanAmount, &input.loanAmount);
+    dialog.BindText(loan::PayoutMonth, &input.payoutMonth);
+    dialog.BindText(loan::NominalRate, &input.interestRate);
+    dialog.BindRadios(loan::InterestMonthly, &input.interestPeriod);
+    dialog.BindText(loan::RepaymentPercent, &input.repaymentPercent);
+    dialog.BindText(loan::Instalment, &input.rateAmount);
+    dialog.BindRadios(loan::PaymentMonthly, &input.repaymentPeriod);
+    dialog.BindRadios(loan::PlanMonthly, &input.planPeriod);
+    dialog.BindText(loan::TermMonths, &input.termMonths);
+    dialog.BindCheck(loan::Print, &input.print);
+    dialog.AddNumberField(loan::LoanAmount, FieldKind::Amount, PlanTextLimit);
+    dialog.AddNumberField(loan::Instalment, FieldKind::Amount, PlanTextLimit);
+    dialog.AddNumberField(loan::NominalRate, FieldKind::Rate, PlanTextLimit);
+    dialog.AddNumberField(loan::RepaymentPercent, FieldKind::Rate, PlanTextLimit);
+    dialog.AddNumberField(loan::TermMonths, FieldKind::Count, PlanTextLimit);
+    dialog.AddNumberField(loan::PayoutMonth, FieldKind::Count, PlanTextLimit);
 }
 
 void BindSpecialsDialog(PlanDialog& dialog, SpecialRepaymentInput& input) {
-    const std::pair<int, std::string*> dates[] = {
-        {131, &input.date1}, {133, &input.date2}, {135, &input.date3}};
-    const std::pair<int, std::string*> amounts[] = {
-        {132, &input.amount1}, {134, &input.amount2}, {136, &input.amount3}};
+    const std::pair<int, std::string*> dates[] = {{special::FirstMonth, &input.date1},
+                                                  {special::SecondMonth, &input.date2},
+                                                  {special::ThirdMonth, &input.date3}};
+    const std::pair<int, std::string*> amounts[] = {{special::FirstAmount, &input.amount1},
+                                                    {special::SecondAmount, &input.amount2},
+                                                    {special::ThirdAmount, &input.amount3}};
     for (std::size_t i = 0; i < 3; ++i) {
         dialog.BindText(dates[i].first, dates[i].second);
         dialog.BindText(amounts[i].first, amounts[i].second);
@@ -54,163 +58,166 @@ void BindSpecialsDialog(PlanDialog& dialog, SpecialRepaymentInput& input) {
     }
 }
 
-} // namespace
-
-bool ReadRepaymentPlanInput(const RepaymentPlanInput& input, platform::Window& owner,
-                            RepaymentPlanValues& values) {
-    bool converted = ParseReal(input.loanAmount, values.loanAmount);
-    converted = ParseReal(input.interestRate, values.interestRate) && converted;
-    converted = ParseReal(input.repaymentPercent, values.repaymentPercent) && converted;
-    converted = ParseReal(input.rateAmount, values.rateAmount) && converted;
-    converted = ParseInteger(input.payoutMonth, values.payoutMmjj) && converted;
-    converted = ParseInteger(input.termMonths, values.termMonths) && converted;
-    values.repaymentPeriod = PeriodFromRadios(input.repaymentPeriod);
-    values.interestPeriod = PeriodFromRadios(input.interestPeriod);
-    values.planPeriod = PeriodFromRadios(input.planPeriod);
-    values.print = input.print == 1;
-
-    if (!converted) {
-        ShowTransferFailure(owner);
-        return false;
-    }
-    if (IsMissing(values.loanAmount)) {
-        ShowMissing(owner, "Darlehensbetrag fehlt");
-        return false;
-    }
-    if (IsMissing(values.rateAmount) && IsMissing(values.repaymentPercent)) {
-        ShowMissing(owner, "Tilgung fehlt");
-        return false;
-    }
-    return CheckPlanTiming(owner, values.interestRate, values.termMonths, "Auszahlung",
-                           values.payoutMmjj, values.payout, "Tilgungsperiode",
-                           values.repaymentPeriod, values.interestPeriod, values.planPeriod);
-}
-
-bool ReadSpecialRepayments(const SpecialRepaymentInput& input, platform::Window& owner,
-                           RepaymentPlanValues& values) {
-    values.specialsActive = false;
-    bool converted = ParseInteger(input.date1, values.specialDates[0]);
-    converted = ParseReal(input.amount1, values.specialAmounts[0]) && converted;
-    converted = ParseInteger(input.date2, values.specialDates[1]) && converted;
-    converted = ParseReal(input.amount2, values.specialAmounts[1]) && converted;
-    converted = ParseInteger(input.date3, values.specialDates[2]) && converted;
-    converted = ParseReal(input.amount3, values.specialAmounts[2]) && converted;
-    bool datesGood = converted;
-    if (!converted)
-        owner.MessageBox("Bei Übernahme der Werte \n"
-                         "aus dem Dialog für \n"
-                         "Sondertilgungen ist ein\n"
-                         "Fehler aufgetreten. ",
-                         "Übernahmefehler", platform::MbIconExclamation);
-
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!SpecialRepaymentCounts(values.specialAmounts[i]))
-            continue;
-        const MonthDate date = MonthDate::FromMmjj(values.specialDates[i]);
-        if (date.IsValid() && date.year >= 0 && date.year <= 99) {
-            values.specialsActive = true;
-        } else {
-            values.specialAmounts[i] = 0;
-            datesGood = false;
-        }
-    }
-    if (!datesGood && converted)
-        owner.MessageBox("Eine oder mehrer Sonder- \n"
-                         "tilgungen können nicht \n"
-                         "verarbeitet werden.\n"
-                         "Falsches Datum. ",
-                         "Eingabekorrektur", platform::MbIconQuestion);
-    return converted;
-}
-
-bool RepaymentPlanTable(const RepaymentPlanValues& values, std::vector<std::string>& lines) {
-    lines.clear();
-    RepaymentPlan plan;
-    if (!plan.Init(values.loanAmount, values.interestRate, values.repaymentPercent,
-                   values.rateAmount, values.interestPeriod, values.repaymentPeriod,
-                   values.payout.year, values.payout.month, true, values.termMonths))
-        return false;
-    const Real instalment =
-        ShownInstalment(values.loanAmount, values.interestRate, values.repaymentPercent,
-                        values.rateAmount, values.repaymentPeriod);
-    if (!IsFigure(instalment))
-        return false;
-    AddSpecialRepayments(plan, values.specialsActive, values.specialDates, values.specialAmounts);
-
-    lines.push_back("  ");
-    lines.push_back("Tilgunsplan ");
-    lines.push_back("** Kreditbedingungen ** ");
-    for (std::string& line : LoanConditionLines(
-             values.loanAmount, values.payout, values.interestRate, values.interestPeriod,
-             instalment, values.repaymentPeriod, values.termMonths))
+// The editor table's lines above the rows: the title, the conditions, the special repayments
+// that take part and the column line.
+std::vector<std::string> TableHead(const LoanTerms& terms) {
+    std::vector<std::string> lines = {"  ", "Tilgunsplan ", "** Kreditbedingungen ** "};
+    for (std::string& line : LoanConditionLines(terms))
         lines.push_back(std::move(line));
-    const std::vector<std::string> specials =
-        SpecialRepaymentLines(values.specialsActive, values.specialDates, values.specialAmounts);
+    const std::vector<std::string> specials = SpecialRepaymentLines(terms.specials);
     if (!specials.empty()) {
         lines.push_back(" ");
         lines.insert(lines.end(), specials.begin(), specials.end());
     }
     lines.push_back(" ");
     lines.push_back("Jahr Monat  Zins DM   Rate DM  Restschuld ");
+    return lines;
+}
 
+} // namespace
+
+std::optional<RepaymentPlanRequest> ReadRepaymentPlanInput(const RepaymentPlanInput& input,
+                                                           platform::Window& owner) {
+    LoanTerms terms;
+    std::int16_t payoutMmjj = 0;
+    bool converted = ParseReal(input.loanAmount, terms.loanAmount);
+    converted = ParseReal(input.interestRate, terms.interestRate) && converted;
+    converted = ParseReal(input.repaymentPercent, terms.repaymentPercent) && converted;
+    converted = ParseReal(input.rateAmount, terms.rateAmount) && converted;
+    converted = ParseInteger(input.payoutMonth, payoutMmjj) && converted;
+    converted = ParseInteger(input.termMonths, terms.calendar.termMonths) && converted;
+    terms.calendar.first = MonthDate::FromMmjj(payoutMmjj);
+    terms.calendar.paymentPeriod = PeriodFromRadios(input.repaymentPeriod);
+    terms.calendar.interestPeriod = PeriodFromRadios(input.interestPeriod);
+    terms.calendar.planPeriod = PeriodFromRadios(input.planPeriod);
+
+    if (!converted) {
+        ShowTransferFailure(owner);
+        return std::nullopt;
+    }
+    if (IsMissing(terms.loanAmount)) {
+        ShowMissing(owner, "Darlehensbetrag fehlt");
+        return std::nullopt;
+    }
+    if (IsMissing(terms.rateAmount) && IsMissing(terms.repaymentPercent)) {
+        ShowMissing(owner, "Tilgung fehlt");
+        return std::nullopt;
+    }
+    const std::optional<PlanCalendar> calendar =
+        CheckPlanTiming(owner, terms.interestRate, terms.calendar, "Auszahlung", "Tilgungsperiode");
+    if (!calendar)
+        return std::nullopt;
+    terms.calendar = *calendar;
+    return RepaymentPlanRequest{terms, input.print == 1};
+}
+
+std::optional<SpecialRepayments> ReadSpecialRepayments(const SpecialRepaymentInput& input,
+                                                       platform::Window& owner) {
+    const std::pair<const std::string*, const std::string*> fields[] = {
+        {&input.date1, &input.amount1},
+        {&input.date2, &input.amount2},
+        {&input.date3, &input.amount3}};
+    SpecialRepayments specials;
+    bool converted = true;
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::int16_t mmjj = 0;
+        converted = ParseInteger(*fields[i].first, mmjj) && converted;
+        converted = ParseReal(*fields[i].second, specials.entries[i].amount) && converted;
+        specials.entries[i].date = MonthDate::FromMmjj(mmjj);
+    }
+    if (!converted) {
+        owner.MessageBox("Bei Übernahme der Werte \n"
+                         "aus dem Dialog für \n"
+                         "Sondertilgungen ist ein\n"
+                         "Fehler aufgetreten. ",
+                         "Übernahmefehler", platform::MbIconExclamation);
+        return std::nullopt;
+    }
+
+    bool datesGood = true;
+    for (SpecialRepayment& entry : specials.entries) {
+        if (!SpecialRepaymentCounts(entry.amount))
+            continue;
+        if (entry.date.IsValid() && entry.date.year >= 0 && entry.date.year <= 99) {
+            specials.active = true;
+        } else {
+            entry.amount = 0;
+            datesGood = false;
+        }
+    }
+    if (!datesGood)
+        owner.MessageBox("Eine oder mehrer Sonder- \n"
+                         "tilgungen können nicht \n"
+                         "verarbeitet werden.\n"
+                         "Falsches Datum. ",
+                         "Eingabekorrektur", platform::MbIconQuestion);
+    return specials;
+}
+
+std::optional<std::vector<std::string>> RepaymentPlanTable(const LoanTerms& terms) {
+    RepaymentPlan plan(terms);
+    if (!plan.Valid() || !IsFigure(ShownInstalment(terms)))
+        return std::nullopt;
+
+    std::vector<std::string> lines = TableHead(terms);
     while (!plan.Finished()) {
         do {
             plan.NextRepayment();
         } while (plan.Valid() && !plan.Finished() &&
-                 !RepaymentPlan::IsDue(plan.Month(), values.planPeriod));
+                 !IsDue(plan.Month(), terms.calendar.planPeriod, Timing::InArrears));
         if (!AddPlanTableRow(lines, plan.Valid(), plan.Year(), plan.Month(), plan.PeriodInterest(),
                              plan.PeriodRepayments(), plan.Balance()))
-            return false;
+            return std::nullopt;
     }
-    if (!IsFigure(plan.TotalInterest()) || !IsFigure(plan.TotalRepayments())) {
-        lines.clear();
-        return false;
-    }
+    if (!IsFigure(plan.TotalInterest()) || !IsFigure(plan.TotalRepayments()))
+        return std::nullopt;
 
     lines.push_back("  ");
     lines.push_back("Summe Zinsen:" + FormatReal(plan.TotalInterest(), 12, 2));
     lines.push_back("Summe Raten:  " + FormatReal(plan.TotalRepayments(), 12, 2));
     lines.push_back("Restschuld:   " + FormatReal(plan.Balance(), 12, 2));
-    return true;
+    return lines;
 }
 
 void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
-    PlanDialog loanDialog(mainWindow, LoanTemplate, PlanHelpButton, HelpContext);
+    PlanDialog loanDialog(mainWindow, loan::TemplateId, loan::Help, HelpContext);
     BindLoanDialog(loanDialog, loanInput);
-    PlanDialog specialsDialog(mainWindow, SpecialsTemplate, PlanHelpButton, HelpContext);
+    PlanDialog specialsDialog(mainWindow, special::TemplateId, special::Help, HelpContext);
     BindSpecialsDialog(specialsDialog, specialsInput);
 
-    RepaymentPlanValues values;
-    std::vector<std::string> table;
+    std::optional<RepaymentPlanRequest> request;
+    std::optional<std::vector<std::string>> table;
     for (;;) {
         if (loanDialog.RunModal() != platform::IdOk)
             return;
         // Cancel or Escape in the second dialog means no special repayments.
         const bool specialsWanted = specialsDialog.RunModal() == platform::IdOk;
-        values = RepaymentPlanValues{};
-        if (!ReadRepaymentPlanInput(loanInput, mainWindow, values))
+        request = ReadRepaymentPlanInput(loanInput, mainWindow);
+        if (!request)
             continue;
-        if (specialsWanted &&
-            !ReadSpecialRepayments(specialsInput, mainWindow, values))
-            continue;
+        if (specialsWanted) {
+            const std::optional<SpecialRepayments> specials =
+                ReadSpecialRepayments(specialsInput, mainWindow);
+            if (!specials)
+                continue;
+            request->terms.specials = *specials;
+        }
         // The schedule is computed before anything is printed or written, so a schedule without
         // usable figures leaves editor and printer alone and both dialogs open again.
-        if (RepaymentPlanTable(values, table))
+        table = RepaymentPlanTable(request->terms);
+        if (table)
             break;
         ShowUnusablePlan(mainWindow, "Tilgungsplan");
     }
 
-    if (values.print) {
+    if (request->print) {
         platform::Printer printer(mainWindow.GetBackend());
-        RepaymentPlanPrintout printout(
-            "Tilgungsplan", values.loanAmount, values.rateAmount, values.interestRate,
-            values.termMonths, values.payoutMmjj, values.repaymentPeriod, values.interestPeriod,
-            values.planPeriod, values.repaymentPercent, values.specialsActive, values.specialDates,
-            values.specialAmounts, mainWindow.CurrentLetterhead());
+        RepaymentPlanPrintout printout("Tilgungsplan", request->terms,
+                                       mainWindow.CurrentLetterhead());
         printer.Print(&mainWindow, printout);
         return;
     }
-    WritePlanToEditor(mainWindow, table);
+    WritePlanToEditor(mainWindow, *table);
 }
 
 } // namespace finvista

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "app/plan_inputs.h"
-#include "core/numbers.h"
+#include "plans/plan_terms.h"
 
-#include <array>
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,39 +17,27 @@ namespace platform {
 class Window;
 }
 
-// The working values of one command, read from the two remembered inputs and corrected.
-struct RepaymentPlanValues {
-    Real loanAmount = 0;
-    Real interestRate = 0;
-    Real repaymentPercent = 0;
-    Real rateAmount = 0;
-    std::int16_t termMonths = 0;
-    std::int16_t payoutMmjj = 0; // as typed
-    MonthDate payout;
-    PeriodMonths interestPeriod = PeriodMonths::Yearly;
-    PeriodMonths repaymentPeriod = PeriodMonths::Monthly;
-    PeriodMonths planPeriod = PeriodMonths::Yearly;
+// What the loan dialog asks for: the schedule's terms and whether it is printed.
+struct RepaymentPlanRequest {
+    LoanTerms terms;
     bool print = false;
-    // At least one special repayment with a good date and an amount above 0.009.
-    bool specialsActive = false;
-    std::array<std::int16_t, 3> specialDates{}; // MMJJ
-    std::array<Real, 3> specialAmounts{};       // 0 for one dropped for its date
 };
 
 // Converts and checks the loan inputs in their fixed order; every message is owned by owner.
-// Only the first error is shown and makes the result false; corrections change only values.
-bool ReadRepaymentPlanInput(const RepaymentPlanInput& input, platform::Window& owner,
-                            RepaymentPlanValues& values);
+// Only the first error is shown and leaves no request; corrections change only the terms. The
+// request has no special repayments.
+std::optional<RepaymentPlanRequest> ReadRepaymentPlanInput(const RepaymentPlanInput& input,
+                                                           platform::Window& owner);
 
-// Converts the special repayments into values. A special repayment whose amount counts but
-// whose date is wrong is dropped with one notice for all; false only when a field cannot be
-// converted.
-bool ReadSpecialRepayments(const SpecialRepaymentInput& input, platform::Window& owner,
-                           RepaymentPlanValues& values);
+// Converts the special repayments. A special repayment whose amount counts but whose date is
+// wrong is dropped (its amount set to 0) with one notice for all; they are active when one with a
+// good date counts. Nothing only when a field cannot be converted.
+std::optional<SpecialRepayments> ReadSpecialRepayments(const SpecialRepaymentInput& input,
+                                                       platform::Window& owner);
 
-// The table as the editor shows it, one entry per line without line end. False when the
-// schedule has no usable figures; lines is then empty.
-bool RepaymentPlanTable(const RepaymentPlanValues& values, std::vector<std::string>& lines);
+// The table as the editor shows it, one entry per line without line end; nothing when the
+// schedule has no usable figures.
+std::optional<std::vector<std::string>> RepaymentPlanTable(const LoanTerms& terms);
 
 // The whole command. It remembers the inputs of both dialogs from one run to the next for as
 // long as it lives; they start from their defaults.

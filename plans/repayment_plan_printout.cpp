@@ -8,23 +8,9 @@
 
 namespace finvista {
 
-RepaymentPlanPrintout::RepaymentPlanPrintout(std::string title, Real loanAmount, Real rateAmount,
-                                             Real interestRate, std::int16_t termMonths,
-                                             std::int16_t payoutMmjj, PeriodMonths repaymentPeriod,
-                                             PeriodMonths interestPeriod, PeriodMonths planPeriod,
-                                             Real repaymentPercent, bool specialsActive,
-                                             std::array<std::int16_t, 3> specialDates,
-                                             std::array<Real, 3> specialAmounts,
+RepaymentPlanPrintout::RepaymentPlanPrintout(std::string title, const LoanTerms& terms,
                                              Letterhead letterhead)
-    : PlanPrintout(std::move(title), letterhead, "Restschuld"), loanAmount(loanAmount),
-      rateAmount(rateAmount), interestRate(interestRate), repaymentPercent(repaymentPercent),
-      specialsActive(specialsActive), specialDates(specialDates), specialAmounts(specialAmounts),
-      termMonths(termMonths), payoutMmjj(payoutMmjj), repaymentPeriod(repaymentPeriod),
-      interestPeriod(interestPeriod), planPeriod(planPeriod) {
-    const MonthDate payout = MonthDate::FromMmjj(payoutMmjj);
-    plan.Init(loanAmount, interestRate, repaymentPercent, rateAmount, interestPeriod,
-              repaymentPeriod, payout.year, payout.month, true, termMonths);
-    AddSpecialRepayments(plan, specialsActive, specialDates, specialAmounts);
+    : PlanPrintout(std::move(title), letterhead, "Restschuld"), terms(terms), plan(terms) {
 }
 
 std::string RepaymentPlanPrintout::PageHeader(int pageNumber) const {
@@ -34,12 +20,8 @@ std::string RepaymentPlanPrintout::PageHeader(int pageNumber) const {
 
 void RepaymentPlanPrintout::PrintConditions() {
     PrintLine("** Kreditbedingungen ** ");
-    PrintLines(LoanConditionLines(
-        loanAmount, MonthDate::FromMmjj(payoutMmjj), interestRate, interestPeriod,
-        ShownInstalment(loanAmount, interestRate, repaymentPercent, rateAmount, repaymentPeriod),
-        repaymentPeriod, termMonths));
-    const std::vector<std::string> specials =
-        SpecialRepaymentLines(specialsActive, specialDates, specialAmounts);
+    PrintLines(LoanConditionLines(terms));
+    const std::vector<std::string> specials = SpecialRepaymentLines(terms.specials);
     if (specials.empty())
         return;
     // The block stands one empty line below the conditions.
@@ -50,7 +32,7 @@ void RepaymentPlanPrintout::PrintConditions() {
 
 bool RepaymentPlanPrintout::NextStep() {
     plan.NextRepayment();
-    return RepaymentPlan::IsDue(plan.Month(), planPeriod);
+    return IsDue(plan.Month(), terms.calendar.planPeriod, Timing::InArrears);
 }
 
 PlanRow RepaymentPlanPrintout::TakeRow() {

@@ -3,6 +3,8 @@
 
 #include "core/exact_amounts.h"
 #include "core/numbers.h"
+#include "plans/plan_arithmetic.h"
+#include "plans/plan_terms.h"
 
 #include <cstdint>
 
@@ -26,78 +28,58 @@ enum class SavingsPlanFailure : std::int8_t {
 // A capital that starts with a one-off amount, receives (positive rate) or pays out (negative
 // rate) a fixed amount in the months where a rate period begins, earns simple monthly interest
 // that is credited in the months where an interest period ends, and reports one row in every
-// month where a plan period ends. Periods are anchored to the calendar year; years have two
-// digits and wrap from 99 to 0.
+// month where a plan period ends.
 //
-// A table writer calls Init once, then for every row NextPeriod and the row accessors, until
-// Finished is true after a row. It checks Valid after every NextPeriod: when Valid is false the
-// plan has stopped and its figures must not be shown.
+// A table writer creates the plan from its terms, then for every row calls NextPeriod and the
+// row accessors, until Finished is true after a row. It checks Valid after creation and after
+// every NextPeriod: when Valid is false the plan has stopped and its figures must not be shown.
 class SavingsPlan {
 public:
-    SavingsPlan() { ResetFields(); }
-    virtual ~SavingsPlan() = default;
-
-    virtual void Reset() { ResetFields(); }
-
-    // A rate of at least -0.009 makes a savings plan, a lower one a withdrawal plan. False, with
-    // the plan finished at once, when an input is unusable.
-    bool Init(Real oneOff, Real interestRate, Real rate, PeriodMonths interestPeriod,
-              PeriodMonths ratePeriod, std::int16_t startYear, std::int16_t startMonth,
-              std::int16_t termMonths, PeriodMonths planPeriod);
+    // When an input is unusable the plan is finished at once and not Valid.
+    explicit SavingsPlan(const SavingsPlanTerms& terms);
 
     // Processes the months up to and including the next month that ends a plan period, or up to
     // the end of the plan. Does nothing once the plan is finished.
     void NextPeriod();
 
     // The sums since the previous row; reading one sets it to 0.
-    Real PeriodInterest();
-    Real PeriodPayments();
+    Real PeriodInterest() { return TakeDm(periodInterest); }
+    Real PeriodPayments() { return TakeDm(periodPayments); }
 
     Real Balance() const { return Dm(balance); }
     Real TotalInterest() const { return Dm(totalInterest); }
     Real TotalPayments() const { return Dm(totalPayments); }
     bool Finished() const { return finished; }
-    std::int16_t Year() const { return year; }
-    std::int16_t Month() const { return month; }
+    std::int16_t Year() const { return date.year; }
+    std::int16_t Month() const { return date.month; }
     bool Saving() const { return saving; }
 
     bool Valid() const { return fault == SavingsPlanFailure::None; }
     SavingsPlanFailure Failure() const { return fault; }
 
-    // Whether month (1..12) is a month where a period begins (atEnd false) or ends (atEnd true),
-    // counted from January.
-    static bool IsDue(std::int16_t month, PeriodMonths period, bool atEnd);
-
 private:
-    void ResetFields();
-    void AdvanceMonth();
+    // Books one month: the rate, the interest accrued and, where due, credited; the plan ends in
+    // it by its term or, withdrawn, by the capital used up. False when a sum leaves the range of
+    // Wide.
+    bool ProcessMonth();
     // `ok` turns false when a sum leaves the range of Wide.
     void CreditInterest(bool& ok);
 
-    Real oneOff;
-    Real interestRate;
-    Real rate;
-    std::int16_t interestPeriod;
-    std::int16_t ratePeriod;
-    std::int16_t planPeriod;
-    std::int16_t startYear;
-    std::int16_t startMonth;
-    std::int16_t termMonths;
+    PlanCalendar calendar;
     // Amounts in pfennigs; the interest accrued in pfennigs times InterestDivisor.
-    Wide rateUnits;
-    Wide payment;
-    Wide balance;
-    Wide accruedInterest;
-    Wide periodInterest;
-    Wide periodPayments;
-    std::int16_t year;
-    std::int16_t month;
-    std::int16_t monthCount;
-    Wide totalInterest;
-    Wide totalPayments;
-    bool saving;
-    bool finished;
-    SavingsPlanFailure fault;
+    Wide rateUnits = 0;
+    Wide payment = 0;
+    Wide balance = 0;
+    Wide accruedInterest = 0;
+    Wide periodInterest = 0;
+    Wide periodPayments = 0;
+    Wide totalInterest = 0;
+    Wide totalPayments = 0;
+    MonthDate date;
+    std::int16_t monthCount = 0;
+    bool saving = true;
+    bool finished = false;
+    SavingsPlanFailure fault = SavingsPlanFailure::None;
 };
 
 } // namespace finvista

@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/period_from_radios.h"
 #include "app/plan_dialog.h"
-#include "core/interest_engine.h"
+#include "core/figures.h"
 #include "core/texts.h"
 #include "plans/plan_command_support.h"
 #include "plans/plan_conditions.h"
@@ -11,6 +11,7 @@
 #include "plans/savings_plan_printout.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "resources/dialog_ids.h"
 
 #include <cmath>
 #include <utility>
@@ -19,68 +20,70 @@ namespace finvista {
 
 namespace {
 
-constexpr int SavingsPlanTemplate = 205;
-constexpr std::uint32_t HelpContext = 205;
+namespace id = ids::savings_plan;
+
+constexpr std::uint32_t HelpContext = id::TemplateId;
 constexpr int MostRows = 360;
 
 void BindSavingsPlanDialog(PlanDialog& dialog, SavingsPlanInput& input) {
-    dialog.BindText(101, &input.oneOff);
-    dialog.BindText(102, &input.rate);
-    dialog.BindRadios(103, &input.ratePeriod);
-    dialog.BindText(107, &input.interestRate);
-    dialog.BindRadios(108, &input.interestPeriod);
-    dialog.BindRadios(112, &input.planPeriod);
-    dialog.BindText(116, &input.termMonths);
-    dialog.BindText(117, &input.firstMonth);
-    dialog.BindCheck(PlanPrintBox, &input.print);
-    dialog.AddNumberField(101, FieldKind::Amount, PlanTextLimit);
-    dialog.AddNumberField(102, FieldKind::SignedAmount, PlanTextLimit);
-    dialog.AddNumberField(107, FieldKind::Rate, PlanTextLimit);
-    dialog.AddNumberField(116, FieldKind::Count, PlanTextLimit);
-    dialog.AddNumberField(117, FieldKind::Count, PlanTextLimit);
+    dialog.BindText(id::OneOff, &input.oneOff);
+    dialog.BindText(id::Instalment, &input.rate);
+    dialog.BindRadios(id::InstalmentMonthly, &input.ratePeriod);
+    dialog.BindText(id::Rate, &input.interestRate);
+    dialog.BindRadios(id::InterestMonthly, &input.interestPeriod);
+    dialog.BindRadios(id::PlanMonthly, &input.planPeriod);
+    dialog.BindText(id::TermMonths, &input.termMonths);
+    dialog.BindText(id::FirstMonth, &input.firstMonth);
+    dialog.BindCheck(id::Print, &input.print);
+    dialog.AddNumberField(id::OneOff, FieldKind::Amount, PlanTextLimit);
+    dialog.AddNumberField(id::Instalment, FieldKind::SignedAmount, PlanTextLimit);
+    dialog.AddNumberField(id::Rate, FieldKind::Rate, PlanTextLimit);
+    dialog.AddNumberField(id::TermMonths, FieldKind::Count, PlanTextLimit);
+    dialog.AddNumberField(id::FirstMonth, FieldKind::Count, PlanTextLimit);
 }
 
 } // namespace
 
-bool ReadSavingsPlanInput(const SavingsPlanInput& input, platform::Window& owner,
-                          SavingsPlanValues& values) {
-    bool converted = ParseReal(input.oneOff, values.oneOff);
-    converted = ParseReal(input.rate, values.rate) && converted;
-    converted = ParseReal(input.interestRate, values.interestRate) && converted;
-    converted = ParseInteger(input.termMonths, values.termMonths) && converted;
-    converted = ParseInteger(input.firstMonth, values.startMmjj) && converted;
-    values.ratePeriod = PeriodFromRadios(input.ratePeriod);
-    values.interestPeriod = PeriodFromRadios(input.interestPeriod);
-    values.planPeriod = PeriodFromRadios(input.planPeriod);
-    values.print = input.print == 1;
+std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const SavingsPlanInput& input,
+                                                       platform::Window& owner) {
+    SavingsPlanTerms terms;
+    std::int16_t firstMmjj = 0;
+    bool converted = ParseReal(input.oneOff, terms.oneOff);
+    converted = ParseReal(input.rate, terms.rate) && converted;
+    converted = ParseReal(input.interestRate, terms.interestRate) && converted;
+    converted = ParseInteger(input.termMonths, terms.calendar.termMonths) && converted;
+    converted = ParseInteger(input.firstMonth, firstMmjj) && converted;
+    terms.calendar.first = MonthDate::FromMmjj(firstMmjj);
+    terms.calendar.paymentPeriod = PeriodFromRadios(input.ratePeriod);
+    terms.calendar.interestPeriod = PeriodFromRadios(input.interestPeriod);
+    terms.calendar.planPeriod = PeriodFromRadios(input.planPeriod);
 
     if (!converted) {
         ShowTransferFailure(owner);
-        return false;
+        return std::nullopt;
     }
-    if (IsMissing(std::fabs(values.rate))) {
+    if (IsMissing(std::fabs(terms.rate))) {
         ShowMissing(owner, "Rate fehlt");
-        return false;
+        return std::nullopt;
     }
-    return CheckPlanTiming(owner, values.interestRate, values.termMonths, "erste Zahlung",
-                           values.startMmjj, values.start, "Ratenperiode", values.ratePeriod,
-                           values.interestPeriod, values.planPeriod);
+    const std::optional<PlanCalendar> calendar =
+        CheckPlanTiming(owner, terms.interestRate, terms.calendar, "erste Zahlung", "Ratenperiode");
+    if (!calendar)
+        return std::nullopt;
+    terms.calendar = *calendar;
+    return SavingsPlanRequest{terms, input.print == 1};
 }
 
-bool SavingsPlanTable(const SavingsPlanValues& values, std::vector<std::string>& lines) {
-    lines.clear();
-    SavingsPlan plan;
-    if (!plan.Init(values.oneOff, values.interestRate, values.rate, values.interestPeriod,
-                   values.ratePeriod, values.start.year, values.start.month, values.termMonths,
-                   values.planPeriod))
-        return false;
+std::optional<std::vector<std::string>> SavingsPlanTable(const SavingsPlanTerms& terms) {
+    SavingsPlan plan(terms);
+    if (!plan.Valid())
+        return std::nullopt;
 
+    std::vector<std::string> lines;
     lines.push_back("  ");
     lines.push_back("Sparplan / Auszahlplan ");
     lines.push_back("** Sparbedinungen ** ");
-    for (std::string& line :
-         SavingsConditionLines(values.oneOff, values.rate, values.interestRate, values.termMonths,
-                               values.start, values.ratePeriod, values.interestPeriod))
+    for (std::string& line : SavingsConditionLines(terms))
         lines.push_back(std::move(line));
     lines.push_back(" ");
     lines.push_back("Jahr Monat  Zins DM   Rate DM    Guthaben  ");
@@ -89,52 +92,49 @@ bool SavingsPlanTable(const SavingsPlanValues& values, std::vector<std::string>&
         plan.NextPeriod();
         if (!AddPlanTableRow(lines, plan.Valid(), plan.Year(), plan.Month(), plan.PeriodInterest(),
                              plan.PeriodPayments(), plan.Balance()))
-            return false;
+            return std::nullopt;
         if (plan.Finished() || row == MostRows)
             break;
     }
-    if (!IsFigure(plan.TotalInterest()) || !IsFigure(plan.TotalPayments())) {
-        lines.clear();
-        return false;
-    }
+    if (!IsFigure(plan.TotalInterest()) || !IsFigure(plan.TotalPayments()))
+        return std::nullopt;
 
     lines.push_back("  ");
     lines.push_back("Summe Zinsen:" + FormatReal(plan.TotalInterest(), 12, 2));
-    if (values.oneOff != 0)
-        lines.push_back("Einmalbetrag:" + FormatReal(values.oneOff, 12, 2));
+    if (terms.oneOff != 0)
+        lines.push_back("Einmalbetrag:" + FormatReal(terms.oneOff, 12, 2));
     lines.push_back("Summe Raten:  " + FormatReal(plan.TotalPayments(), 12, 2));
     lines.push_back("Endkapital:   " + FormatReal(plan.Balance(), 12, 2));
-    return true;
+    return lines;
 }
 
 void SavingsPlanCommand::Run(MainWindow& mainWindow) {
-    PlanDialog dialog(mainWindow, SavingsPlanTemplate, PlanHelpButton, HelpContext);
+    PlanDialog dialog(mainWindow, id::TemplateId, id::Help, HelpContext);
     BindSavingsPlanDialog(dialog, input);
 
-    SavingsPlanValues values;
-    std::vector<std::string> table;
+    std::optional<SavingsPlanRequest> request;
+    std::optional<std::vector<std::string>> table;
     for (;;) {
         if (dialog.RunModal() != platform::IdOk)
             return;
-        if (!ReadSavingsPlanInput(input, mainWindow, values))
+        request = ReadSavingsPlanInput(input, mainWindow);
+        if (!request)
             continue;
         // The plan is computed before anything is printed or written, so a plan without usable
         // figures leaves editor and printer alone and the dialog opens again.
-        if (SavingsPlanTable(values, table))
+        table = SavingsPlanTable(request->terms);
+        if (table)
             break;
         ShowUnusablePlan(mainWindow, "Sparplan");
     }
 
-    if (values.print) {
+    if (request->print) {
         platform::Printer printer(mainWindow.GetBackend());
-        SavingsPlanPrintout printout("Sparplan", values.oneOff, values.rate, values.interestRate,
-                                     values.termMonths, values.startMmjj, values.ratePeriod,
-                                     values.interestPeriod, values.planPeriod,
-                                     mainWindow.CurrentLetterhead());
+        SavingsPlanPrintout printout("Sparplan", request->terms, mainWindow.CurrentLetterhead());
         printer.Print(&mainWindow, printout);
         return;
     }
-    WritePlanToEditor(mainWindow, table);
+    WritePlanToEditor(mainWindow, *table);
 }
 
 } // namespace finvista

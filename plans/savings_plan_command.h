@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/plan_inputs.h"
-#include "core/numbers.h"
+#include "plans/plan_terms.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,29 +17,21 @@ namespace platform {
 class Window;
 }
 
-// The working values of one command, read from the remembered inputs and corrected.
-struct SavingsPlanValues {
-    Real oneOff = 0;
-    Real rate = 0; // negative for a withdrawal plan
-    Real interestRate = 0;
-    std::int16_t termMonths = 0;
-    std::int16_t startMmjj = 0; // the first month as typed
-    MonthDate start;
-    PeriodMonths ratePeriod = PeriodMonths::Monthly;
-    PeriodMonths interestPeriod = PeriodMonths::Yearly;
-    PeriodMonths planPeriod = PeriodMonths::Yearly;
+// What the dialog asks for: the plan's terms and whether it is printed.
+struct SavingsPlanRequest {
+    SavingsPlanTerms terms;
     bool print = false;
 };
 
 // Converts and checks the inputs in their fixed order; every message is owned by owner. Only
-// the first error is shown and makes the result false; corrections (term, periods) change only
-// values and are announced.
-bool ReadSavingsPlanInput(const SavingsPlanInput& input, platform::Window& owner,
-                          SavingsPlanValues& values);
+// the first error is shown and leaves no request; corrections (term, periods) change only the
+// terms and are announced.
+std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const SavingsPlanInput& input,
+                                                       platform::Window& owner);
 
-// The table as the editor shows it, one entry per line without line end. False when the plan
-// has no usable figures; lines is then empty.
-bool SavingsPlanTable(const SavingsPlanValues& values, std::vector<std::string>& lines);
+// The table as the editor shows it, one entry per line without line end; nothing when the plan
+// has no usable figures.
+std::optional<std::vector<std::string>> SavingsPlanTable(const SavingsPlanTerms& terms);
 
 // The whole command. It remembers the dialog's inputs from one run to the next for as long as
 // it lives; they start from their defaults.

@@ -7,17 +7,9 @@
 
 namespace finvista {
 
-SavingsPlanPrintout::SavingsPlanPrintout(std::string title, Real oneOff, Real rate,
-                                         Real interestRate, std::int16_t termMonths,
-                                         std::int16_t startMmjj, PeriodMonths ratePeriod,
-                                         PeriodMonths interestPeriod, PeriodMonths planPeriod,
+SavingsPlanPrintout::SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms,
                                          Letterhead letterhead)
-    : PlanPrintout(std::move(title), letterhead, "Guthaben"), oneOff(oneOff), rate(rate),
-      interestRate(interestRate), termMonths(termMonths), startMmjj(startMmjj),
-      ratePeriod(ratePeriod), interestPeriod(interestPeriod), planPeriod(planPeriod) {
-    const MonthDate start = MonthDate::FromMmjj(startMmjj);
-    plan.Init(oneOff, interestRate, rate, interestPeriod, ratePeriod, start.year, start.month,
-              termMonths, planPeriod);
+    : PlanPrintout(std::move(title), letterhead, "Guthaben"), terms(terms), plan(terms) {
 }
 
 std::string SavingsPlanPrintout::PageHeader(int pageNumber) const {
@@ -26,8 +18,7 @@ std::string SavingsPlanPrintout::PageHeader(int pageNumber) const {
 
 void SavingsPlanPrintout::PrintConditions() {
     PrintLine("** Sparbedingungen ** ");
-    PrintLines(SavingsConditionLines(oneOff, rate, interestRate, termMonths,
-                                     MonthDate::FromMmjj(startMmjj), ratePeriod, interestPeriod));
+    PrintLines(SavingsConditionLines(terms));
 }
 
 bool SavingsPlanPrintout::NextStep() {

@@ -2,24 +2,18 @@
 // over the pages.
 #pragma once
 
-#include "core/numbers.h"
 #include "plans/plan_printout.h"
+#include "plans/plan_terms.h"
 #include "plans/savings_plan.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 namespace finvista {
 
 // Page 1 holds the conditions of the plan; one row for every plan period.
 class SavingsPlanPrintout : public PlanPrintout {
 public:
-    // startMmjj: the first month as typed, MMJJ.
-    SavingsPlanPrintout(std::string title, Real oneOff, Real rate, Real interestRate,
-                        std::int16_t termMonths, std::int16_t startMmjj, PeriodMonths ratePeriod,
-                        PeriodMonths interestPeriod, PeriodMonths planPeriod,
-                        Letterhead letterhead);
+    SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms, Letterhead letterhead);
 
     bool PlanValid() const override { return plan.Valid(); }
 
@@ -32,14 +26,7 @@ protected:
     PlanFigures Totals() const override;
 
 private:
-    Real oneOff;
-    Real rate;
-    Real interestRate;
-    std::int16_t termMonths;
-    std::int16_t startMmjj;
-    PeriodMonths ratePeriod;
-    PeriodMonths interestPeriod;
-    PeriodMonths planPeriod;
+    SavingsPlanTerms terms;
     SavingsPlan plan;
 };
 

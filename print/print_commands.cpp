@@ -3,12 +3,15 @@
 #include "app/main_window.h"
 #include "print/editor_print_command.h"
 #include "print/letterhead_command.h"
+#include "resources/menu_commands.h"
 
 namespace finvista {
 
 void InstallPrintCommands(MainWindow& mainWindow) {
-    mainWindow.SetCommandHandler(305, [&mainWindow] { RunLetterheadCommand(mainWindow); });
-    mainWindow.SetCommandHandler(307, [&mainWindow] { PrintEditorCommand(mainWindow); });
+    mainWindow.SetCommandHandler(menu::Letterhead,
+                                 [&mainWindow] { RunLetterheadCommand(mainWindow); });
+    mainWindow.SetCommandHandler(menu::EditorPrint,
+                                 [&mainWindow] { PrintEditorCommand(mainWindow); });
 }
 
 } // namespace finvista

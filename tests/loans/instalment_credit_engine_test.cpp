@@ -1,5 +1,7 @@
 #include "loans/instalment_credit_engine.h"
 
+#include "core/interest_formulas.h"
+#include "core/root_search.h"
 #include "core/texts.h"
 
 #include <gtest/gtest.h>
@@ -53,30 +55,29 @@ TEST(InstalmentCreditEngineTest, WorkedExamples) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InstalmentCreditEngine engine;
-        ASSERT_TRUE(engine.Compute(c.credit, c.feePercent, c.monthlyPercent, c.instalment, c.count,
-                                   c.repaymentMonth));
-        EXPECT_EQ(engine.Failure(), InstalmentCreditFailure::None);
-        EXPECT_EQ(FormatReal(engine.FeeAmount(), 0, 2), c.fee);
-        EXPECT_EQ(FormatReal(engine.InterestAmount(), 0, 2), c.interest);
-        EXPECT_EQ(FormatReal(engine.TotalAmount(), 0, 2), c.total);
-        EXPECT_EQ(engine.InstalmentCount(), c.wantCount);
-        EXPECT_EQ(FormatReal(engine.FirstInstalment(), 0, 2), c.first);
-        EXPECT_EQ(FormatReal(engine.FollowingInstalment(), 0, 2), c.following);
+        const auto outcome = SolveInstalmentCredit(
+            {c.credit, c.feePercent, c.monthlyPercent, c.count, c.instalment, c.repaymentMonth});
+        ASSERT_TRUE(outcome.Succeeded());
+        const InstalmentCreditResult& r = outcome.Value();
+        EXPECT_EQ(FormatReal(r.feeAmount, 0, 2), c.fee);
+        EXPECT_EQ(FormatReal(r.interestAmount, 0, 2), c.interest);
+        EXPECT_EQ(FormatReal(r.totalAmount, 0, 2), c.total);
+        EXPECT_EQ(r.instalmentCount, c.wantCount);
+        EXPECT_EQ(FormatReal(r.firstInstalment, 0, 2), c.first);
+        EXPECT_EQ(FormatReal(r.followingInstalment, 0, 2), c.following);
         if (c.rate != nullptr) {
-            EXPECT_EQ(FormatReal(engine.EffectiveRate(), 0, 3), c.rate);
+            EXPECT_EQ(FormatReal(r.effectiveRate, 0, 3), c.rate);
         }
-        EXPECT_EQ(FormatReal(engine.Rebate(), 0, 2), c.rebate);
+        EXPECT_EQ(FormatReal(r.rebate, 0, 2), c.rebate);
 
         // At the effective rate the credit, compounded yearly, is repaid by the average
         // instalments paid at the end of each month.
-        InstalmentEngine check;
-        const Real rate = engine.EffectiveRate();
-        const std::int16_t n = engine.InstalmentCount();
+        const Real rate = r.effectiveRate;
+        const std::int16_t n = r.instalmentCount;
         const Real debt =
-            c.credit * InterestEngine::GrowthFactor(rate, n, PeriodMonths::Yearly) -
-            engine.Instalment() * check.InstalmentEndFactorForCount(n, rate, PeriodMonths::Monthly,
-                                                                    PeriodMonths::Yearly, true);
+            c.credit * GrowthFactor(rate, n, PeriodMonths::Yearly) -
+            r.instalment * InstalmentEndFactorForCount(n, rate, PeriodMonths::Monthly,
+                                                       PeriodMonths::Yearly, Timing::InArrears);
         EXPECT_NEAR(debt, 0, 0.01);
     }
 }
@@ -109,31 +110,34 @@ TEST(InstalmentCreditEngineTest, PfennigsAreExactAtTheLargestAmounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InstalmentCreditEngine engine;
-        ASSERT_TRUE(engine.Compute(c.credit, c.feePercent, c.monthlyPercent, 0, c.count, 0));
-        EXPECT_EQ(engine.FeeAmount(), c.fee);
-        EXPECT_EQ(engine.InterestAmount(), c.interest);
-        EXPECT_EQ(engine.TotalAmount(), c.total);
-        EXPECT_EQ(engine.FirstInstalment(), c.first);
-        EXPECT_EQ(engine.FollowingInstalment(), c.following);
+        const auto outcome =
+            SolveInstalmentCredit({c.credit, c.feePercent, c.monthlyPercent, c.count, 0, 0});
+        ASSERT_TRUE(outcome.Succeeded());
+        const InstalmentCreditResult& r = outcome.Value();
+        EXPECT_EQ(r.feeAmount, c.fee);
+        EXPECT_EQ(r.interestAmount, c.interest);
+        EXPECT_EQ(r.totalAmount, c.total);
+        EXPECT_EQ(r.firstInstalment, c.first);
+        EXPECT_EQ(r.followingInstalment, c.following);
     }
 }
 
 TEST(InstalmentCreditEngineTest, InstalmentsAddUpToTheTotal) {
-    InstalmentCreditEngine engine;
-    ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 80, 0, 0));
-    EXPECT_NEAR(engine.FirstInstalment() + 27 * engine.FollowingInstalment(), 2264, 1e-9);
-    EXPECT_NEAR(engine.Instalment(), 2264.0 / 28, 1e-12);
+    const auto outcome = SolveInstalmentCredit({2000, 2, 0.4, 0, 80, 0});
+    ASSERT_TRUE(outcome.Succeeded());
+    const InstalmentCreditResult& r = outcome.Value();
+    EXPECT_NEAR(r.firstInstalment + 27 * r.followingInstalment, 2264, 1e-9);
+    EXPECT_NEAR(r.instalment, 2264.0 / 28, 1e-12);
     // The following instalments are the average cut to pfennigs, raised once.
-    EXPECT_NEAR(engine.FollowingInstalment(), 80.85 + 0.01, 1e-9);
+    EXPECT_NEAR(r.followingInstalment, 80.85 + 0.01, 1e-9);
 }
 
 TEST(InstalmentCreditEngineTest, FeeAndInterestAreTruncated) {
-    InstalmentCreditEngine engine;
-    ASSERT_TRUE(engine.Compute(1999.99, 2, 0.4, 0, 30, 0));
-    EXPECT_EQ(FormatReal(engine.FeeAmount(), 0, 2), "39.99");
+    const auto outcome = SolveInstalmentCredit({1999.99, 2, 0.4, 30, 0, 0});
+    ASSERT_TRUE(outcome.Succeeded());
+    EXPECT_EQ(FormatReal(outcome.Value().feeAmount, 0, 2), "39.99");
     // 1999.99 × 0.4 × 30 = 23999.88 pfennig-hundredths, cut to 239.99.
-    EXPECT_EQ(FormatReal(engine.InterestAmount(), 0, 2), "239.99");
+    EXPECT_EQ(FormatReal(outcome.Value().interestAmount, 0, 2), "239.99");
 }
 
 struct UnusableCase {
@@ -157,42 +161,43 @@ TEST(InstalmentCreditEngineTest, ReportsInstalmentsThatCannotRepayTheCredit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InstalmentCreditEngine engine;
-        EXPECT_FALSE(engine.Compute(2000, 2, 0.4, c.instalment, c.count, 0));
-        EXPECT_EQ(engine.Failure(), c.want);
+        const auto outcome = SolveInstalmentCredit({2000, 2, 0.4, c.count, c.instalment, 0});
+        ASSERT_FALSE(outcome.Succeeded());
+        EXPECT_EQ(outcome.Why(), c.want);
     }
 }
 
 TEST(InstalmentCreditEngineTest, JustEnoughForOneInstalmentIsUsable) {
-    InstalmentCreditEngine engine;
-    ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 2048, 0, 0));
-    EXPECT_EQ(engine.InstalmentCount(), 1);
-    EXPECT_EQ(FormatReal(engine.TotalAmount(), 0, 2), "2048.00");
-    EXPECT_EQ(FormatReal(engine.FirstInstalment(), 0, 2), "2048.00");
+    const auto outcome = SolveInstalmentCredit({2000, 2, 0.4, 0, 2048, 0});
+    ASSERT_TRUE(outcome.Succeeded());
+    EXPECT_EQ(outcome.Value().instalmentCount, 1);
+    EXPECT_EQ(FormatReal(outcome.Value().totalAmount, 0, 2), "2048.00");
+    EXPECT_EQ(FormatReal(outcome.Value().firstInstalment, 0, 2), "2048.00");
 }
 
 TEST(InstalmentCreditEngineTest, FirstInstalmentNeverFallsToZeroOrBelow) {
     // 999 instalments: the average 2.2420 cut to 2.24 leaves 4.28 for the first. A pfennig more
     // on each of the 998 following instalments would take 9.98 from it and leave -5.70; the
     // first instalment keeps the rest instead.
-    InstalmentCreditEngine engine;
-    ASSERT_TRUE(engine.Compute(2000, 2, 0.01, 0, 999, 0));
-    EXPECT_EQ(FormatReal(engine.TotalAmount(), 0, 2), "2239.80");
-    EXPECT_EQ(FormatReal(engine.FollowingInstalment(), 0, 2), "2.24");
-    EXPECT_EQ(FormatReal(engine.FirstInstalment(), 0, 2), "4.28");
-    EXPECT_NEAR(engine.FirstInstalment() + 998 * engine.FollowingInstalment(), 2239.80, 1e-9);
+    const auto outcome = SolveInstalmentCredit({2000, 2, 0.01, 999, 0, 0});
+    ASSERT_TRUE(outcome.Succeeded());
+    const InstalmentCreditResult& r = outcome.Value();
+    EXPECT_EQ(FormatReal(r.totalAmount, 0, 2), "2239.80");
+    EXPECT_EQ(FormatReal(r.followingInstalment, 0, 2), "2.24");
+    EXPECT_EQ(FormatReal(r.firstInstalment, 0, 2), "4.28");
+    EXPECT_NEAR(r.firstInstalment + 998 * r.followingInstalment, 2239.80, 1e-9);
 }
 
 // The credit grown yearly at x with simple interest inside the year, less the average
 // instalments paid at each month's end grown the same way, month by month.
-Real CreditGap(const InstalmentCreditEngine& engine, Real x) {
-    Real start = engine.CreditAmount();
+Real CreditGap(Real creditAmount, const InstalmentCreditResult& r, Real x) {
+    Real start = creditAmount;
     Real debt = start;
-    for (int month = 1; month <= engine.InstalmentCount(); ++month) {
+    for (int month = 1; month <= r.instalmentCount; ++month) {
         const int inYear = (month - 1) % 12 + 1;
         debt = start * (1 + x * inYear / 1200);
         for (int t = 1; t <= inYear; ++t)
-            debt -= engine.Instalment() * (1 + x * (inYear - t) / 1200);
+            debt -= r.instalment * (1 + x * (inYear - t) / 1200);
         if (inYear == 12)
             start = debt;
     }
@@ -201,62 +206,49 @@ Real CreditGap(const InstalmentCreditEngine& engine, Real x) {
 
 TEST(InstalmentCreditEngineTest, EffectiveRatesTheSecantSearchMisses) {
     // 4 % a month (-136.442 % after the last pass of the secant search): 30 instalments of 148.
-    InstalmentCreditEngine engine;
-    ASSERT_TRUE(engine.Compute(2000, 2, 4, 0, 30, 0));
-    const Real x = engine.EffectiveRate();
+    const auto outcome = SolveInstalmentCredit({2000, 2, 4, 30, 0, 0});
+    ASSERT_TRUE(outcome.Succeeded());
+    const Real x = outcome.Value().effectiveRate;
     EXPECT_EQ(FormatReal(x, 0, 3), "114.913");
-    EXPECT_LE(CreditGap(engine, x - 0.0005), 0);
-    EXPECT_GE(CreditGap(engine, x + 0.0005), 0);
+    EXPECT_LE(CreditGap(2000, outcome.Value(), x - 0.0005), 0);
+    EXPECT_GE(CreditGap(2000, outcome.Value(), x + 0.0005), 0);
     // 20400 instalments of 8.10 over 1700 years: the growth at the start rates leaves the real
     // range. So long a credit is valued as for ever: 2000 = 8.10 × 12 × (1 + x × 5.5 / 1200) /
     // (x / 100).
-    ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 8.1, 0, 0));
-    EXPECT_EQ(engine.InstalmentCount(), 20400);
-    EXPECT_NEAR(engine.EffectiveRate(), 97.2 / (20 - 97.2 * 5.5 / 1200), 1e-6);
+    const auto forEver = SolveInstalmentCredit({2000, 2, 0.4, 0, 8.1, 0});
+    ASSERT_TRUE(forEver.Succeeded());
+    EXPECT_EQ(forEver.Value().instalmentCount, 20400);
+    EXPECT_NEAR(forEver.Value().effectiveRate, 97.2 / (20 - 97.2 * 5.5 / 1200), 1e-6);
 }
 
 TEST(InstalmentCreditEngineTest, ReportsNoEffectiveRateWhenNoneMatchesTheCredit) {
     // 100 % a month (-656.656 % after the last pass of the secant search): 30 instalments of
     // 2068 on a credit of 2000. With simple interest inside the year the instalments of the
     // first year alone outgrow the credit at every rate up to 10000 %.
-    InstalmentCreditEngine engine;
-    EXPECT_FALSE(engine.Compute(2000, 2, 100, 0, 30, 0));
-    EXPECT_EQ(engine.Failure(), InstalmentCreditFailure::NoEffectiveRate);
+    const auto outcome = SolveInstalmentCredit({2000, 2, 100, 30, 0, 0});
+    ASSERT_FALSE(outcome.Succeeded());
+    EXPECT_EQ(outcome.Why(), InstalmentCreditFailure::NoEffectiveRate);
+    // The instalments of the credit: 2000 + 40 + 60000 over 30 months.
+    InstalmentCreditResult instalments;
+    instalments.instalmentCount = 30;
+    instalments.instalment = 62040.0 / 30;
     for (const Real x : {LowestRate, 0.0, 100.0, 1000.0, HighestRate}) {
         SCOPED_TRACE(x);
-        EXPECT_LT(CreditGap(engine, x), 0);
+        EXPECT_LT(CreditGap(2000, instalments, x), 0);
     }
 }
 
-TEST(InstalmentCreditEngineTest, NewEngineAndEveryResetStartFromTheDefaults) {
-    InstalmentCreditEngine engine;
-    const auto expectDefaults = [](const InstalmentCreditEngine& e) {
-        EXPECT_EQ(e.CreditAmount(), 0);
-        EXPECT_EQ(e.FeePercent(), 0);
-        EXPECT_EQ(e.MonthlyRatePercent(), 0);
-        EXPECT_EQ(e.FeeAmount(), 0);
-        EXPECT_EQ(e.InterestAmount(), 0);
-        EXPECT_EQ(e.TotalAmount(), 0);
-        EXPECT_EQ(e.Instalment(), 0);
-        EXPECT_EQ(e.FirstInstalment(), 0);
-        EXPECT_EQ(e.FollowingInstalment(), 0);
-        EXPECT_EQ(e.EffectiveRate(), 0);
-        EXPECT_EQ(e.Rebate(), 0);
-        EXPECT_EQ(e.InstalmentCount(), 0);
-        EXPECT_EQ(e.RepaymentMonth(), 0);
-        EXPECT_EQ(e.Failure(), InstalmentCreditFailure::None);
-        EXPECT_EQ(e.WholePeriods(), 0);
-        EXPECT_EQ(e.RestMonths(), 0);
-    };
-    expectDefaults(engine);
-    ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 0, 30, 15));
-    InterestEngine& base = engine;
-    base.Reset();
-    expectDefaults(engine);
-    EXPECT_FALSE(engine.Compute(2000, 2, 0.4, 7, 0, 0));
-    ASSERT_TRUE(engine.Compute(2000, 2, 0.4, 0, 30, 0));
-    EXPECT_EQ(engine.Failure(), InstalmentCreditFailure::None);
-    EXPECT_EQ(engine.Rebate(), 0);
+// The rebate is computed for any repayment month above 0; the count and the figures before it do
+// not depend on it.
+TEST(InstalmentCreditEngineTest, RepaymentMonthAddsOnlyTheRebate) {
+    const auto plain = SolveInstalmentCredit({2000, 2, 0.4, 30, 0, 0});
+    const auto rebate = SolveInstalmentCredit({2000, 2, 0.4, 30, 0, 15});
+    ASSERT_TRUE(plain.Succeeded());
+    ASSERT_TRUE(rebate.Succeeded());
+    EXPECT_EQ(plain.Value().rebate, 0);
+    InstalmentCreditResult withoutRebate = rebate.Value();
+    withoutRebate.rebate = 0;
+    EXPECT_EQ(withoutRebate, plain.Value());
 }
 
 } // namespace

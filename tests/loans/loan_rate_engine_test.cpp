@@ -1,9 +1,13 @@
 #include "loans/loan_rate_engine.h"
 
+#include "core/root_search.h"
 #include "core/texts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace finvista {
@@ -37,31 +41,64 @@ TEST(LoanRateEngineTest, WorkedExamples) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoanRateEngine engine;
-        ASSERT_TRUE(engine.Compute(c.payout, c.repaymentAmount, c.nominalRate, c.repaymentPercent,
-                                   c.interestPeriod, c.paymentPeriod, c.term));
-        EXPECT_EQ(engine.Failure(), LoanRateFailure::None);
-        EXPECT_EQ(engine.TermMonths(), c.wantTerm);
-        EXPECT_EQ(FormatReal(engine.RemainingDebt(), 0, 2), c.wantDebt);
-        EXPECT_EQ(FormatReal(engine.EffectiveRate(), 0, 3), c.wantRate);
+        const auto outcome =
+            SolveLoanRate({c.payout, c.repaymentAmount, c.nominalRate, c.repaymentPercent,
+                           c.interestPeriod, c.paymentPeriod, c.term});
+        ASSERT_TRUE(outcome.Succeeded());
+        EXPECT_EQ(outcome.Value().termMonths, c.wantTerm);
+        EXPECT_EQ(FormatReal(outcome.Value().remainingDebt, 0, 2), c.wantDebt);
+        EXPECT_EQ(FormatReal(outcome.Value().effectiveRate, 0, 3), c.wantRate);
     }
 }
 
+const LoanRateInputs WorkedExample{95, 100, 8.5, 2, P::Quarterly, P::Monthly, 36};
+
+// The building-society loan hands on the payout less the fee and the repayment percent of its
+// monthly instalment, and always seeks the term.
+TEST(LoanRateEngineTest, BuildingLoanSeeksTheTermAfterTheFee) {
+    const auto outcome = SolveBuildingLoan({50000, 51500, 6, P::Quarterly, 500, 500});
+    ASSERT_TRUE(outcome.Succeeded());
+    EXPECT_EQ(outcome.Value().termMonths, 144);
+    EXPECT_EQ(FormatReal(outcome.Value().remainingDebt, 0, 2), "369.56");
+    EXPECT_EQ(FormatReal(outcome.Value().effectiveRate, 0, 3), "6.938");
+    EXPECT_DOUBLE_EQ(LoanPayment({49500, 51500, 6, RepaymentPercentFor(500, P::Monthly, 51500, 6),
+                                  P::Quarterly, P::Monthly, 0}),
+                     500);
+}
+
 TEST(LoanRateEngineTest, PaymentKeepsTheOrderOfOperations) {
-    LoanRateEngine engine;
-    ASSERT_TRUE(engine.Compute(95, 100, 8.5, 2, P::Quarterly, P::Monthly, 36));
-    EXPECT_EQ(engine.Payment(), ((2 + 8.5) * 100.0) * 1 / 1200);
-    EXPECT_DOUBLE_EQ(engine.Payment(), 0.875);
+    EXPECT_EQ(LoanPayment(WorkedExample), ((2 + 8.5) * 100.0) * 1 / 1200);
+    EXPECT_DOUBLE_EQ(LoanPayment(WorkedExample), 0.875);
+    const auto outcome = SolveLoanRate(WorkedExample);
+    ASSERT_TRUE(outcome.Succeeded());
     // The debt before rounding, 92.9955, shows that the end value is taken in arrears.
-    EXPECT_NEAR(engine.RemainingDebt(), 92.9955, 0.00005);
+    EXPECT_NEAR(outcome.Value().remainingDebt, 92.9955, 0.00005);
+    EXPECT_DOUBLE_EQ(outcome.Value().instalment, 0.875);
 }
 
 TEST(LoanRateEngineTest, QuarterlyInstalmentsReachATerm) {
-    LoanRateEngine engine;
-    ASSERT_TRUE(engine.Compute(95, 100, 8.5, 2, P::Yearly, P::Quarterly, 0));
+    const LoanRateInputs loan{95, 100, 8.5, 2, P::Yearly, P::Quarterly, 0};
+    const auto outcome = SolveLoanRate(loan);
+    ASSERT_TRUE(outcome.Succeeded());
     // At the term found the loan is repaid up to less than one instalment.
-    EXPECT_GT(engine.TermMonths(), 200);
-    EXPECT_LT(std::fabs(engine.RemainingDebt()), engine.Payment());
+    EXPECT_GT(outcome.Value().termMonths, 200);
+    EXPECT_LT(std::fabs(outcome.Value().remainingDebt), LoanPayment(loan));
+}
+
+// Months given beyond 12 and months not a whole number of payment periods: the debt after them
+// is the nominal debt that the term search reads.
+TEST(LoanRateEngineTest, DebtTakesTheTermAsAValue) {
+    const LoanRateInputs loan{95, 100, 8.5, 2, P::Yearly, P::Quarterly, 0};
+    for (const std::int16_t months : {0, 1, 11, 13, 36, 227}) {
+        SCOPED_TRACE(months);
+        const Real debt = DebtAfter(100, 8.5, P::Yearly, P::Quarterly, LoanPayment(loan), months);
+        EXPECT_EQ(NominalDebtAt(loan, months).debt, debt);
+        // In either order: a computation leaves nothing behind for the next one.
+        EXPECT_EQ(DebtAfter(100, 8.5, P::Yearly, P::Quarterly, LoanPayment(loan), 5),
+                  NominalDebtAt(loan, 5).debt);
+        EXPECT_EQ(DebtAfter(100, 8.5, P::Yearly, P::Quarterly, LoanPayment(loan), months), debt);
+    }
+    EXPECT_EQ(DebtAfter(100, 8.5, P::Yearly, P::Quarterly, 0.875, 0), 100);
 }
 
 // A loan simulated month by month: within an interest period of `interestMonths` the debt at
@@ -118,18 +155,20 @@ TEST(LoanRateEngineTest, TermIsTheLastMonthWithDebtLeft) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoanRateEngine engine;
-        ASSERT_TRUE(engine.Compute(95, 100, c.nominalRate, c.repaymentPercent, c.interestPeriod,
-                                   c.paymentPeriod, 0));
+        const LoanRateInputs loan{
+            95, 100, c.nominalRate, c.repaymentPercent, c.interestPeriod, c.paymentPeriod, 0};
+        const auto outcome = SolveLoanRate(loan);
+        ASSERT_TRUE(outcome.Succeeded());
         const std::vector<Real> debts =
             SimulatedDebts(100, c.nominalRate, Months(c.interestPeriod), Months(c.paymentPeriod),
-                           engine.Payment(), 32767);
+                           LoanPayment(loan), 32767);
         std::size_t term = 1;
         while (term + 1 < debts.size() && debts[term + 1] > 0)
             ++term;
-        EXPECT_EQ(engine.TermMonths(), static_cast<std::int16_t>(term));
-        EXPECT_NEAR(engine.RemainingDebt(), debts[term], 1e-6);
-        EXPECT_GT(engine.RemainingDebt(), 0);
+        EXPECT_EQ(outcome.Value().termMonths, static_cast<std::int16_t>(term));
+        EXPECT_EQ(LoanTerm(loan), outcome.Value().termMonths);
+        EXPECT_NEAR(outcome.Value().remainingDebt, debts[term], 1e-6);
+        EXPECT_GT(outcome.Value().remainingDebt, 0);
     }
 }
 
@@ -149,12 +188,12 @@ TEST(LoanRateEngineTest, TermsOfTheSecantSearchStayAsTheyWere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoanRateEngine engine;
-        ASSERT_TRUE(
-            engine.Compute(95, 100, 8.5, c.repaymentPercent, c.interestPeriod, c.paymentPeriod, 0));
-        EXPECT_EQ(engine.TermMonths(), c.term);
-        EXPECT_EQ(FormatReal(engine.RemainingDebt(), 0, 2), c.debt);
-        EXPECT_EQ(FormatReal(engine.EffectiveRate(), 0, 3), c.rate);
+        const auto outcome =
+            SolveLoanRate({95, 100, 8.5, c.repaymentPercent, c.interestPeriod, c.paymentPeriod, 0});
+        ASSERT_TRUE(outcome.Succeeded());
+        EXPECT_EQ(outcome.Value().termMonths, c.term);
+        EXPECT_EQ(FormatReal(outcome.Value().remainingDebt, 0, 2), c.debt);
+        EXPECT_EQ(FormatReal(outcome.Value().effectiveRate, 0, 3), c.rate);
     }
 }
 
@@ -163,38 +202,46 @@ struct NoTermCase {
     Real nominalRate;
     Real repaymentPercent;
     P interestPeriod;
+    LoanRateFailure want;
 };
 
 TEST(LoanRateEngineTest, ReportsNoTermWhenTheLoanIsNeverRepaid) {
     const NoTermCase cases[] = {
-        {"InstalmentBelowInterest", 8.5, -1, P::Monthly},
+        {"InstalmentBelowInterest", 8.5, -1, P::Monthly, LoanRateFailure::InstalmentBelowInterest},
         // The debt stays at 100; over centuries the grown loan and the grown instalments become
         // too large for their difference to be exact, and it must not seem to fall to 0.
-        {"InstalmentIsTheInterest", 8.5, 0, P::Monthly},
+        {"InstalmentIsTheInterest", 8.5, 0, P::Monthly, LoanRateFailure::InterestOnly},
         // About 83000 months.
-        {"NotRepaidWithin32767Months", 0.01, 0.01, P::Monthly},
+        {"NotRepaidWithin32767Months", 0.01, 0.01, P::Monthly, LoanRateFailure::NoTerm},
         // The first instalment repays more than the loan: no month with debt left.
-        {"RepaidByTheFirstInstalment", 8.5, 1300, P::Monthly},
+        {"RepaidByTheFirstInstalment", 8.5, 1300, P::Monthly,
+         LoanRateFailure::RepaidByFirstInstalment},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoanRateEngine engine;
-        EXPECT_FALSE(engine.Compute(95, 100, c.nominalRate, c.repaymentPercent, c.interestPeriod,
-                                    P::Monthly, 0));
-        EXPECT_EQ(engine.Failure(), LoanRateFailure::NoTerm);
-        // The figures left are those of term 0.
-        EXPECT_EQ(engine.TermMonths(), 0);
-        EXPECT_EQ(engine.RemainingDebt(), 100);
+        const LoanRateInputs loan{
+            95, 100, c.nominalRate, c.repaymentPercent, c.interestPeriod, P::Monthly, 0};
+        EXPECT_EQ(LoanTerm(loan), std::nullopt);
+        const auto outcome = SolveLoanRate(loan);
+        ASSERT_FALSE(outcome.Succeeded());
+        EXPECT_EQ(outcome.Why(), c.want);
     }
+}
+
+// With a term given the term is not sought: a debt that is no figure there says so.
+TEST(LoanRateEngineTest, ReportsNoDebtAtATermGiven) {
+    const auto outcome = SolveLoanRate({95, 100, 8.5, 2, P::Monthly, P::Monthly, 32000});
+    ASSERT_FALSE(outcome.Succeeded());
+    EXPECT_EQ(outcome.Why(), LoanRateFailure::NoDebt);
 }
 
 // The payout grown yearly at x with simple interest inside the year, less the instalments grown
 // the same way, less the remaining debt: 0 at the effective rate.
-Real EffectiveGap(const LoanRateEngine& engine, Real x) {
-    return SimulatedDebts(engine.Payout(), x, 12, Months(engine.PaymentPeriod()), engine.Payment(),
-                          engine.TermMonths())
+Real EffectiveGap(const LoanRateInputs& loan, const LoanRateResult& result, Real x) {
+    return SimulatedDebts(loan.payout, x, 12, Months(loan.paymentPeriod), LoanPayment(loan),
+                          result.termMonths)
                .back() -
-           engine.RemainingDebt();
+           result.remainingDebt;
 }
 
 TEST(LoanRateEngineTest, EffectiveRatesTheSecantSearchMisses) {
@@ -208,22 +255,14 @@ TEST(LoanRateEngineTest, EffectiveRatesTheSecantSearchMisses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoanRateEngine engine;
-        ASSERT_TRUE(engine.Compute(c.payout, 100, c.nominalRate, 2, P::Quarterly, P::Monthly, 36));
-        const Real x = engine.EffectiveRate();
+        const LoanRateInputs loan{c.payout, 100, c.nominalRate, 2, P::Quarterly, P::Monthly, 36};
+        const auto outcome = SolveLoanRate(loan);
+        ASSERT_TRUE(outcome.Succeeded());
+        const Real x = outcome.Value().effectiveRate;
         EXPECT_GT(x, c.nominalRate);
-        EXPECT_LE(EffectiveGap(engine, x - 0.0005), 0);
-        EXPECT_GE(EffectiveGap(engine, x + 0.0005), 0);
+        EXPECT_LE(EffectiveGap(loan, outcome.Value(), x - 0.0005), 0);
+        EXPECT_GE(EffectiveGap(loan, outcome.Value(), x + 0.0005), 0);
     }
-}
-
-// The instalment in DM of the effective-interest dialog counts when it implies a larger
-// repayment than the percent entered.
-Real UsedRepaymentPercent(Real repaymentAmount, Real nominalRate, Real repaymentPercent,
-                          Real instalment, P paymentPeriod) {
-    const Real periodsPerYear = 12 / Months(paymentPeriod);
-    const Real implied = instalment * periodsPerYear / (repaymentAmount / 100) - nominalRate;
-    return repaymentPercent > implied ? repaymentPercent : implied;
 }
 
 // A term past the repayment leaves a negative debt, and the gap of the effective rate then falls
@@ -252,17 +291,24 @@ TEST(LoanRateEngineTest, EffectiveRateKeepsAFallingRoot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoanRateEngine engine;
-        ASSERT_TRUE(
-            engine.Compute(c.payout, c.repaymentAmount, c.nominalRate,
-                           UsedRepaymentPercent(c.repaymentAmount, c.nominalRate,
-                                                c.repaymentPercent, c.instalment, c.paymentPeriod),
-                           c.interestPeriod, c.paymentPeriod, c.term));
-        EXPECT_LT(engine.RemainingDebt(), 0);
-        const Real x = engine.EffectiveRate();
+        const LoanEffectiveRateInputs in{
+            c.payout,           c.repaymentAmount, c.nominalRate,   c.interestPeriod,
+            c.repaymentPercent, c.instalment,      c.paymentPeriod, c.term};
+        const auto outcome = SolveLoanEffectiveRate(in);
+        ASSERT_TRUE(outcome.Succeeded());
+        const LoanRateResult& r = outcome.Value();
+        EXPECT_LT(r.remainingDebt, 0);
+        const Real x = r.effectiveRate;
         EXPECT_EQ(FormatReal(x, 0, 3), c.rate);
+        // The loan the calculator hands on: the instalment counts where it implies more.
+        const Real used =
+            std::max(c.repaymentPercent, RepaymentPercentFor(c.instalment, c.paymentPeriod,
+                                                             c.repaymentAmount, c.nominalRate));
+        const LoanRateInputs loan{c.payout,         c.repaymentAmount, c.nominalRate, used,
+                                  c.interestPeriod, c.paymentPeriod,   c.term};
+        EXPECT_EQ(SolveLoanRate(loan).Value(), r);
         // The gap changes sign within a unit of the last decimal shown.
-        EXPECT_LE(EffectiveGap(engine, x - 0.001) * EffectiveGap(engine, x + 0.001), 0);
+        EXPECT_LE(EffectiveGap(loan, r, x - 0.001) * EffectiveGap(loan, r, x + 0.001), 0);
     }
 }
 
@@ -275,18 +321,19 @@ TEST(LoanRateEngineTest, TermOfALoanGrownBeyondTenBillions) {
     } cases[] = {{"MonthlyInterest", P::Monthly}, {"QuarterlyInterest", P::Quarterly}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LoanRateEngine engine;
-        ASSERT_TRUE(engine.Compute(25048963.42, 25048963.42, 13.57, 0.068, c.interestPeriod,
-                                   P::Monthly, 0));
+        const LoanRateInputs loan{25048963.42,      25048963.42, 13.57, 0.068,
+                                  c.interestPeriod, P::Monthly,  0};
+        const auto outcome = SolveLoanRate(loan);
+        ASSERT_TRUE(outcome.Succeeded());
         const std::vector<Real> debts =
-            SimulatedDebts(25048963.42, 13.57, Months(c.interestPeriod), 1, engine.Payment(), 600);
-        const auto term = static_cast<std::size_t>(engine.TermMonths());
+            SimulatedDebts(25048963.42, 13.57, Months(c.interestPeriod), 1, LoanPayment(loan), 600);
+        const auto term = static_cast<std::size_t>(outcome.Value().termMonths);
         ASSERT_LT(term + 1, debts.size());
         EXPECT_GT(debts[term], 0);
         EXPECT_LE(debts[term + 1], 0);
-        EXPECT_NEAR(engine.RemainingDebt(), debts[term], 1e-6 * engine.RepaymentAmount());
+        EXPECT_NEAR(outcome.Value().remainingDebt, debts[term], 1e-6 * loan.repaymentAmount);
         if (c.interestPeriod == P::Monthly) {
-            EXPECT_EQ(engine.TermMonths(), 471);
+            EXPECT_EQ(outcome.Value().termMonths, 471);
         }
     }
 }
@@ -294,44 +341,19 @@ TEST(LoanRateEngineTest, TermOfALoanGrownBeyondTenBillions) {
 TEST(LoanRateEngineTest, ReportsNoEffectiveRateWhenNoneMatchesThePayout) {
     // A payout of 0.01 against instalments of 0.875 a month: even at 10000 % the grown payout
     // stays below the grown instalments (-915.467 % after the last pass of the secant search).
-    LoanRateEngine engine;
-    EXPECT_FALSE(engine.Compute(0.01, 100, 8.5, 2, P::Quarterly, P::Monthly, 36));
-    EXPECT_EQ(engine.Failure(), LoanRateFailure::NoEffectiveRate);
-    EXPECT_LT(EffectiveGap(engine, HighestRate), 0);
+    const LoanRateInputs loan{0.01, 100, 8.5, 2, P::Quarterly, P::Monthly, 36};
+    const auto outcome = SolveLoanRate(loan);
+    ASSERT_FALSE(outcome.Succeeded());
+    EXPECT_EQ(outcome.Why(), LoanRateFailure::NoEffectiveRate);
+    const LoanRateResult atTerm{36, NominalDebtAt(loan, 36).debt};
+    EXPECT_LT(EffectiveGap(loan, atTerm, HighestRate), 0);
 }
 
 TEST(LoanRateEngineTest, OverflowInTheRateSearchIsReported) {
-    LoanRateEngine engine;
     // Over 9999 months the growth of the payout at the rates tried leaves the real range.
-    EXPECT_FALSE(engine.Compute(95, 100, 8.5, 2, P::Monthly, P::Monthly, 9999));
-    EXPECT_EQ(engine.Failure(), LoanRateFailure::NoEffectiveRate);
-}
-
-TEST(LoanRateEngineTest, NewEngineAndEveryResetStartFromTheDefaults) {
-    LoanRateEngine engine;
-    const auto expectDefaults = [](const LoanRateEngine& e) {
-        EXPECT_EQ(e.Payout(), 0);
-        EXPECT_EQ(e.RepaymentAmount(), 0);
-        EXPECT_EQ(e.NominalRate(), 0);
-        EXPECT_EQ(e.RepaymentPercent(), 0);
-        EXPECT_EQ(e.InterestPeriod(), P::Yearly);
-        EXPECT_EQ(e.PaymentPeriod(), P::Monthly);
-        EXPECT_EQ(e.TermMonths(), 0);
-        EXPECT_EQ(e.Payment(), 0);
-        EXPECT_EQ(e.RemainingDebt(), 0);
-        EXPECT_EQ(e.EffectiveRate(), 0);
-        EXPECT_EQ(e.Failure(), LoanRateFailure::None);
-        EXPECT_EQ(e.WholePeriods(), 0);
-        EXPECT_EQ(e.RestMonths(), 0);
-    };
-    expectDefaults(engine);
-    EXPECT_FALSE(engine.Compute(95, 100, 8.5, 0, P::Monthly, P::Monthly, 0));
-    InterestEngine& base = engine;
-    base.Reset();
-    expectDefaults(engine);
-    // A computation after a failed one starts afresh.
-    ASSERT_TRUE(engine.Compute(95, 100, 8.5, 2, P::Quarterly, P::Monthly, 36));
-    EXPECT_EQ(engine.Failure(), LoanRateFailure::None);
+    const auto outcome = SolveLoanRate({95, 100, 8.5, 2, P::Monthly, P::Monthly, 9999});
+    ASSERT_FALSE(outcome.Succeeded());
+    EXPECT_EQ(outcome.Why(), LoanRateFailure::NoEffectiveRate);
 }
 
 } // namespace

@@ -396,9 +396,18 @@ TEST_F(RepaymentPlanCommandTest, PrintingHandsThePrintoutTheValuesAndTheLetterhe
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].status, PrintStatus::Printed);
 
-    RepaymentPlanPrintout printout("Tilgungsplan", 100000, 900, 8.5, 360, 194, PeriodMonths::Yearly,
-                                   PeriodMonths::Yearly, PeriodMonths::Yearly, 2, true,
-                                   {1395, 1099, 695}, {0, 0, 5000}, settings.letterhead);
+    const LoanTerms terms{
+        .loanAmount = 100000,
+        .interestRate = 8.5,
+        .repaymentPercent = 2,
+        .rateAmount = 900,
+        .calendar = {.first = {1, 94},
+                     .termMonths = 360,
+                     .paymentPeriod = PeriodMonths::Yearly,
+                     .interestPeriod = PeriodMonths::Yearly,
+                     .planPeriod = PeriodMonths::Yearly},
+        .specials = {.active = true, .entries = {{{{13, 95}, 0}, {{10, 99}, 0}, {{6, 95}, 5000}}}}};
+    RepaymentPlanPrintout printout("Tilgungsplan", terms, settings.letterhead);
     EXPECT_EQ(jobs[0], PrintedAlone(printout));
     ASSERT_FALSE(jobs[0].pages.empty());
     EXPECT_EQ(jobs[0].pages[0].ops.at(0).text, "Volksbank Musterstadt");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -20,51 +21,58 @@ std::vector<PlanRow> ReadRows(RepaymentPlan& plan, PeriodMonths planPeriod) {
     while (!plan.Finished() && rows.size() < 400) {
         do {
             plan.NextRepayment();
-        } while (!RepaymentPlan::IsDue(plan.Month(), planPeriod) && !plan.Finished());
+        } while (!IsDue(plan.Month(), planPeriod, Timing::InArrears) && !plan.Finished());
         rows.push_back({plan.Year(), plan.Month(), plan.PeriodInterest(), plan.PeriodRepayments(),
                         plan.Balance()});
     }
     return rows;
 }
 
-void ExpectDefaults(const RepaymentPlan& plan) {
-    EXPECT_EQ(plan.Instalment(), 0);
-    EXPECT_EQ(plan.Balance(), 0);
-    EXPECT_EQ(plan.TotalInterest(), 0);
-    EXPECT_EQ(plan.TotalRepayments(), 0);
-    EXPECT_EQ(plan.Year(), 1994);
-    EXPECT_EQ(plan.Month(), 3);
-    EXPECT_FALSE(plan.Finished());
-    EXPECT_TRUE(plan.Valid());
+// A loan paid out in the month MMJJ with the instalment due every repaymentPeriod.
+LoanTerms Loan(Real loanAmount, Real interestRate, Real repaymentPercent, Real rateAmount,
+               PeriodMonths interestPeriod, PeriodMonths repaymentPeriod, std::int16_t payoutMmjj,
+               std::int16_t termMonths) {
+    return {.loanAmount = loanAmount,
+            .interestRate = interestRate,
+            .repaymentPercent = repaymentPercent,
+            .rateAmount = rateAmount,
+            .calendar = {.first = MonthDate::FromMmjj(payoutMmjj),
+                         .termMonths = termMonths,
+                         .paymentPeriod = repaymentPeriod,
+                         .interestPeriod = interestPeriod}};
 }
 
 // 100000 paid out in January 1994 at 8.5 % with quarterly interest, 2 %
 // repayment.
-bool InitStandardLoan(RepaymentPlan& plan, Real rateAmount = 0) {
-    return plan.Init(100000, 8.5, 2, rateAmount, Quarterly, Monthly, 94, 1, true, 36);
+LoanTerms StandardLoan(Real rateAmount = 0) {
+    return Loan(100000, 8.5, 2, rateAmount, Quarterly, Monthly, 194, 36);
 }
 
-TEST(RepaymentPlanEngine, NewAndResetPlansHaveTheirDefaults) {
-    RepaymentPlan fresh;
-    ExpectDefaults(fresh);
+// The loan with special repayments that take part.
+LoanTerms WithSpecials(LoanTerms terms, std::array<SpecialRepayment, 3> entries) {
+    terms.specials = {.active = true, .entries = entries};
+    return terms;
+}
 
-    RepaymentPlan used;
-    ASSERT_TRUE(InitStandardLoan(used));
-    used.AddSpecialRepayment(1, 94, 2, 5000);
-    used.NextRepayment();
-    used.Reset();
-    ExpectDefaults(used);
-    EXPECT_EQ(used.PeriodInterest(), 0);
-    EXPECT_EQ(used.PeriodRepayments(), 0);
-    // The cleared special repayment no longer applies after a new Init.
-    ASSERT_TRUE(InitStandardLoan(used));
-    used.NextRepayment();
-    EXPECT_NEAR(used.PeriodRepayments(), 875.00, 1e-9);
+LoanTerms WithSpecials(std::array<SpecialRepayment, 3> entries) {
+    return WithSpecials(StandardLoan(), entries);
+}
+
+TEST(RepaymentPlanEngine, ANewPlanStandsAtThePayoutWithTheWholeDebt) {
+    const RepaymentPlan plan(StandardLoan());
+    EXPECT_TRUE(plan.Valid());
+    EXPECT_FALSE(plan.Finished());
+    EXPECT_EQ(plan.Year(), 94);
+    EXPECT_EQ(plan.Month(), 1);
+    EXPECT_NEAR(plan.Instalment(), 875.00, 1e-9);
+    EXPECT_EQ(plan.Balance(), 100000);
+    EXPECT_EQ(plan.TotalInterest(), 0);
+    EXPECT_EQ(plan.TotalRepayments(), 0);
 }
 
 TEST(RepaymentPlanEngine, ScheduleWithHalfYearlyRows) {
-    RepaymentPlan plan;
-    ASSERT_TRUE(InitStandardLoan(plan));
+    RepaymentPlan plan(StandardLoan());
+    ASSERT_TRUE(plan.Valid());
     EXPECT_NEAR(plan.Instalment(), 875.00, 1e-9);
     ExpectRows(ReadRows(plan, HalfYearly), {
                                                {94, 6, 3509.65, 4375.00, 99134.65},
@@ -82,9 +90,8 @@ TEST(RepaymentPlanEngine, ScheduleWithHalfYearlyRows) {
 }
 
 TEST(RepaymentPlanEngine, SpecialRepaymentInItsMonth) {
-    RepaymentPlan plan;
-    ASSERT_TRUE(InitStandardLoan(plan));
-    plan.AddSpecialRepayment(1, 95, 6, 5000);
+    RepaymentPlan plan(WithSpecials({{{.date = {6, 95}, .amount = 5000}}}));
+    ASSERT_TRUE(plan.Valid());
     ExpectRows(ReadRows(plan, Yearly), {
                                            {94, 12, 7674.26, 9625.00, 98049.26},
                                            {95, 12, 7972.61, 15500.00, 90521.87},
@@ -94,23 +101,28 @@ TEST(RepaymentPlanEngine, SpecialRepaymentInItsMonth) {
 }
 
 TEST(RepaymentPlanEngine, SpecialRepaymentsOutsideThePlanAreIgnored) {
-    RepaymentPlan plain;
-    ASSERT_TRUE(InitStandardLoan(plain));
+    RepaymentPlan plain(StandardLoan());
+    ASSERT_TRUE(plain.Valid());
     const std::vector<PlanRow> want = ReadRows(plain, Yearly);
 
-    RepaymentPlan plan;
-    ASSERT_TRUE(InitStandardLoan(plan));
-    plan.AddSpecialRepayment(2, 94, 1, 5000);   // the payout month bears nothing
-    plan.AddSpecialRepayment(3, 97, 2, 5000);   // after the last month
-    plan.AddSpecialRepayment(0, 95, 6, 5000);   // no such number
-    plan.AddSpecialRepayment(4, 95, 6, 5000);   // no such number
-    plan.AddSpecialRepayment(1, 95, 6, 0.0009); // too small
+    RepaymentPlan plan(WithSpecials({{
+        {.date = {6, 95}, .amount = 0.0009}, // too small
+        {.date = {1, 94}, .amount = 5000},   // the payout month bears nothing
+        {.date = {2, 97}, .amount = 5000},   // after the last month
+    }}));
+    ASSERT_TRUE(plan.Valid());
     ExpectRows(ReadRows(plan, Yearly), want);
+
+    // Switched off, they take no part at all.
+    LoanTerms off = WithSpecials({{{.date = {6, 95}, .amount = 5000}}});
+    off.specials.active = false;
+    RepaymentPlan switchedOff(off);
+    ExpectRows(ReadRows(switchedOff, Yearly), want);
 }
 
 TEST(RepaymentPlanEngine, RepaidLoanAcrossTheYearWrap) {
-    RepaymentPlan plan;
-    ASSERT_TRUE(plan.Init(10000, 6, 10, 0, Quarterly, Quarterly, 94, 1, true, 0));
+    RepaymentPlan plan(Loan(10000, 6, 10, 0, Quarterly, Quarterly, 194, 0));
+    ASSERT_TRUE(plan.Valid());
     EXPECT_NEAR(plan.Instalment(), 400.00, 1e-9);
     const std::vector<PlanRow> rows = ReadRows(plan, Quarterly);
     ASSERT_FALSE(rows.empty());
@@ -136,8 +148,8 @@ TEST(RepaymentPlanEngine, RepaidLoanAcrossTheYearWrap) {
 }
 
 TEST(RepaymentPlanEngine, TermEndingBetweenRepaymentsRunsOnToTheNextOne) {
-    RepaymentPlan plan;
-    ASSERT_TRUE(plan.Init(100000, 8.5, 2, 0, Yearly, Quarterly, 94, 2, true, 36));
+    RepaymentPlan plan(Loan(100000, 8.5, 2, 0, Yearly, Quarterly, 294, 36));
+    ASSERT_TRUE(plan.Valid());
     EXPECT_NEAR(plan.Instalment(), 2625.00, 1e-9);
     const std::vector<PlanRow> rows = ReadRows(plan, Yearly);
     ASSERT_FALSE(rows.empty());
@@ -151,8 +163,8 @@ TEST(RepaymentPlanEngine, InstalmentInDmCountsOnlyWhenGreater) {
     } cases[] = {{0, 875.00}, {800, 875.00}, {900, 900.00}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rateAmount);
-        RepaymentPlan plan;
-        ASSERT_TRUE(InitStandardLoan(plan, c.rateAmount));
+        RepaymentPlan plan(StandardLoan(c.rateAmount));
+        ASSERT_TRUE(plan.Valid());
         EXPECT_NEAR(plan.Instalment(), c.instalment, 1e-9);
         plan.NextRepayment();
         EXPECT_NEAR(plan.PeriodRepayments(), c.instalment, 1e-9);
@@ -160,8 +172,8 @@ TEST(RepaymentPlanEngine, InstalmentInDmCountsOnlyWhenGreater) {
 }
 
 TEST(RepaymentPlanEngine, PeriodSumsResetWhenRead) {
-    RepaymentPlan plan;
-    ASSERT_TRUE(InitStandardLoan(plan));
+    RepaymentPlan plan(StandardLoan());
+    ASSERT_TRUE(plan.Valid());
     plan.NextRepayment(); // 94/2
     plan.NextRepayment(); // 94/3: interest of three months charged
     EXPECT_EQ(plan.Month(), 3);
@@ -187,7 +199,7 @@ TEST(RepaymentPlanEngine, IsDueEndsPeriodsOnCalendarMonths) {
     for (const auto& c : cases) {
         std::vector<int> months;
         for (std::int16_t m = 1; m <= 12; ++m) {
-            if (RepaymentPlan::IsDue(m, c.period)) {
+            if (IsDue(m, c.period, Timing::InArrears)) {
                 months.push_back(m);
             }
         }
@@ -217,9 +229,9 @@ TEST(RepaymentPlanEngine, UnusableInputsFinishThePlanAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RepaymentPlan plan;
-        EXPECT_FALSE(plan.Init(c.loan, 8.5, c.repaymentPercent, 0, c.interestPeriod,
-                               c.repaymentPeriod, 94, c.month, true, 36));
+        RepaymentPlan plan(Loan(c.loan, 8.5, c.repaymentPercent, 0, c.interestPeriod,
+                                c.repaymentPeriod, static_cast<std::int16_t>(c.month * 100 + 94),
+                                36));
         EXPECT_TRUE(plan.Finished());
         EXPECT_FALSE(plan.Valid());
         EXPECT_EQ(plan.Failure(), c.fault);
@@ -231,8 +243,8 @@ TEST(RepaymentPlanEngine, UnusableInputsFinishThePlanAtOnce) {
 TEST(RepaymentPlanEngine, DebtBeyondTheRealRangeStopsThePlan) {
     // Monthly interest at 9999 % against one instalment a year makes the debt
     // grow by a factor of about 4e11 a year.
-    RepaymentPlan plan;
-    ASSERT_TRUE(plan.Init(1e20, 9999, 0, 0, Monthly, Yearly, 94, 1, true, 360));
+    RepaymentPlan plan(Loan(1e20, 9999, 0, 0, Monthly, Yearly, 194, 360));
+    ASSERT_TRUE(plan.Valid());
     int years = 0;
     while (!plan.Finished() && years < 40) {
         plan.NextRepayment();
@@ -243,6 +255,84 @@ TEST(RepaymentPlanEngine, DebtBeyondTheRealRangeStopsThePlan) {
     EXPECT_TRUE(plan.Finished());
     EXPECT_GT(years, 0);
     EXPECT_LT(years, 30);
+}
+
+} // namespace
+} // namespace finvista
+
+namespace finvista {
+namespace {
+
+// Interest charged, instalments, balances and totals are exact sums of whole pfennigs at any
+// amount the fields allow: the figures below come from exact rational arithmetic on the decimal
+// inputs, where the same schedule run in binary ends one to eight pfennigs off.
+TEST(RepaymentPlanEngine, PfennigsAreExactAtLargeAmounts) {
+    const struct {
+        const char* name;
+        LoanTerms terms;
+        Real instalment;
+        Real totalInterest;
+        Real totalRepayments;
+        Real balance;
+    } cases[] = {
+        {"RepaidWithinTheTerm", Loan(50660514891, 6.242, 3.036, 0, HalfYearly, Monthly, 394, 240),
+         391690214.29, 32790327355.39, 83450842246.39, 0},
+        {"OpenAfterTheTerm", Loan(46380330144, 4.592, 2.034, 0, Monthly, Monthly, 494, 240),
+         256096722.94, 30629047919.18, 61463213505.60, 15546164557.58},
+        {"InstalmentInDm", Loan(84892238896, 8.32, 0.048, 741666545, Monthly, Monthly, 994, 360),
+         741666545.00, 84486527712.28, 169378766608.28, 0},
+        {"HalfYearlyInstalments",
+         Loan(29015637114, 9.197, 1.093, 44283260.30, HalfYearly, HalfYearly, 294, 360),
+         1492854529.51, 41583526562.55, 70599163676.55, 0},
+        {"WithSpecialRepayments",
+         WithSpecials(Loan(83050993725, 2.418, 4.844, 0, HalfYearly, Monthly, 494, 240),
+                      {{{{8, 96}, 49129070.25}, {{12, 1}, 7918017214}}}),
+         502596930.35, 16161232860.18, 99212226585.18, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RepaymentPlan plan(c.terms);
+        ASSERT_TRUE(plan.Valid());
+        EXPECT_EQ(plan.Instalment(), c.instalment);
+        while (!plan.Finished()) {
+            plan.NextRepayment();
+            ASSERT_TRUE(plan.Valid());
+        }
+        EXPECT_EQ(plan.TotalInterest(), c.totalInterest);
+        EXPECT_EQ(plan.TotalRepayments(), c.totalRepayments);
+        EXPECT_EQ(plan.Balance(), c.balance);
+    }
+}
+
+// 41433.38 paid out in March 1994 at 6 % with yearly interest, 500 a month: the interest charged
+// in December 2001, 93 months after the payout, is exactly 549.30. Summed month by month in
+// binary, the year's interest comes to 549.2999999999997, which a cut to pfennigs makes 549.29,
+// and every later balance a pfennig short.
+TEST(RepaymentPlanEngine, AccruedInterestOfWholePfennigsIsChargedInFull) {
+    RepaymentPlan plan(Loan(41433.38, 6, 0, 500, Yearly, Monthly, 394, 120));
+    ASSERT_TRUE(plan.Valid());
+    ExpectRows(ReadRows(plan, Yearly), {
+                                           {94, 12, 1774.50, 4500.00, 38707.88},
+                                           {95, 12, 2157.47, 6000.00, 34865.35},
+                                           {96, 12, 1926.92, 6000.00, 30792.27},
+                                           {97, 12, 1682.53, 6000.00, 26474.80},
+                                           {98, 12, 1423.48, 6000.00, 21898.28},
+                                           {99, 12, 1148.89, 6000.00, 17047.17},
+                                           {0, 12, 857.83, 6000.00, 11905.00},
+                                           {1, 12, 549.30, 6000.00, 6454.30},
+                                           {2, 12, 222.25, 6000.00, 676.55},
+                                           {3, 2, 4.26, 680.81, 0.00},
+                                       });
+    EXPECT_EQ(plan.TotalInterest(), 11747.43);
+    EXPECT_EQ(plan.TotalRepayments(), 53180.81);
+}
+
+TEST(RepaymentPlanEngine, ASpecialRepaymentThatIsNotAFigureFinishesThePlanAtOnce) {
+    RepaymentPlan plan(
+        WithSpecials({{{.date = {6, 95}, .amount = std::numeric_limits<Real>::infinity()}}}));
+    EXPECT_FALSE(plan.Valid());
+    EXPECT_TRUE(plan.Finished());
+    EXPECT_EQ(plan.Failure(), RepaymentPlanFailure::InvalidInput);
 }
 
 } // namespace

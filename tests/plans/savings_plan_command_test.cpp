@@ -251,8 +251,15 @@ TEST_F(SavingsPlanCommandTest, PrintingHandsThePrintoutTheCorrectedValuesAndTheL
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].status, PrintStatus::Printed);
 
-    SavingsPlanPrintout printout("Sparplan", 1000, -50, 5, 360, 1293, PeriodMonths::Yearly,
-                                 PeriodMonths::Yearly, PeriodMonths::Yearly, settings.letterhead);
+    const SavingsPlanTerms terms{.oneOff = 1000,
+                                 .rate = -50,
+                                 .interestRate = 5,
+                                 .calendar = {.first = {12, 93},
+                                              .termMonths = 360,
+                                              .paymentPeriod = PeriodMonths::Yearly,
+                                              .interestPeriod = PeriodMonths::Yearly,
+                                              .planPeriod = PeriodMonths::Yearly}};
+    SavingsPlanPrintout printout("Sparplan", terms, settings.letterhead);
     EXPECT_EQ(jobs[0], PrintedAlone(printout));
     ASSERT_FALSE(jobs[0].pages.empty());
     EXPECT_EQ(jobs[0].pages[0].ops.at(0).text, "Sparkasse Musterstadt");

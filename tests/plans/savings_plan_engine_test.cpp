@@ -1,6 +1,6 @@
 #include "plans/savings_plan.h"
 
-#include "core/interest_engine.h"
+#include "core/figures.h"
 #include "tests/plans/plan_rows.h"
 
 #include <gtest/gtest.h>
@@ -26,33 +26,35 @@ std::vector<PlanRow> ReadRows(SavingsPlan& plan) {
     return rows;
 }
 
-void ExpectDefaults(const SavingsPlan& plan) {
-    EXPECT_EQ(plan.Balance(), 0);
-    EXPECT_EQ(plan.TotalInterest(), 0);
-    EXPECT_EQ(plan.TotalPayments(), 0);
-    EXPECT_EQ(plan.Year(), 1993);
-    EXPECT_EQ(plan.Month(), 11);
-    EXPECT_TRUE(plan.Saving());
-    EXPECT_FALSE(plan.Finished());
-    EXPECT_TRUE(plan.Valid());
+// A plan from the month MMJJ with rates due every ratePeriod and rows every planPeriod.
+SavingsPlanTerms Plan(Real oneOff, Real interestRate, Real rate, PeriodMonths interestPeriod,
+                      PeriodMonths ratePeriod, std::int16_t startMmjj, std::int16_t termMonths,
+                      PeriodMonths planPeriod) {
+    return {.oneOff = oneOff,
+            .rate = rate,
+            .interestRate = interestRate,
+            .calendar = {.first = MonthDate::FromMmjj(startMmjj),
+                         .termMonths = termMonths,
+                         .paymentPeriod = ratePeriod,
+                         .interestPeriod = interestPeriod,
+                         .planPeriod = planPeriod}};
 }
 
-TEST(SavingsPlanEngine, NewAndResetPlansHaveTheirDefaults) {
-    SavingsPlan fresh;
-    ExpectDefaults(fresh);
-
-    SavingsPlan used;
-    ASSERT_TRUE(used.Init(10000, 4, -500, Monthly, Monthly, 93, 12, 360, Monthly));
-    used.NextPeriod();
-    used.Reset();
-    ExpectDefaults(used);
-    EXPECT_EQ(used.PeriodInterest(), 0);
-    EXPECT_EQ(used.PeriodPayments(), 0);
+TEST(SavingsPlanEngine, ANewPlanStandsAtItsFirstMonthWithTheOneOffAmount) {
+    const SavingsPlan plan(Plan(10000, 4, -500, Monthly, Monthly, 1293, 360, Monthly));
+    EXPECT_TRUE(plan.Valid());
+    EXPECT_FALSE(plan.Finished());
+    EXPECT_FALSE(plan.Saving());
+    EXPECT_EQ(plan.Year(), 93);
+    EXPECT_EQ(plan.Month(), 12);
+    EXPECT_EQ(plan.Balance(), 10000);
+    EXPECT_EQ(plan.TotalInterest(), 0);
+    EXPECT_EQ(plan.TotalPayments(), 0);
 }
 
 TEST(SavingsPlanEngine, SavingsPlanWithHalfYearlyRows) {
-    SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(0, 5, 100, Yearly, Monthly, 93, 12, 36, HalfYearly));
+    SavingsPlan plan(Plan(0, 5, 100, Yearly, Monthly, 1293, 36, HalfYearly));
+    ASSERT_TRUE(plan.Valid());
     EXPECT_TRUE(plan.Saving());
     const std::vector<PlanRow> rows = ReadRows(plan);
     const std::vector<PlanRow> want = {
@@ -69,8 +71,8 @@ TEST(SavingsPlanEngine, SavingsPlanWithHalfYearlyRows) {
 }
 
 TEST(SavingsPlanEngine, WithdrawalPlanEndsWhenTheCapitalIsUsedUp) {
-    SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(10000, 4, -500, Monthly, Monthly, 93, 12, 360, Monthly));
+    SavingsPlan plan(Plan(10000, 4, -500, Monthly, Monthly, 1293, 360, Monthly));
+    ASSERT_TRUE(plan.Valid());
     EXPECT_FALSE(plan.Saving());
     const std::vector<PlanRow> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 21u);
@@ -87,8 +89,8 @@ TEST(SavingsPlanEngine, WithdrawalPlanEndsWhenTheCapitalIsUsedUp) {
 
 TEST(SavingsPlanEngine, InterestOfWholePfennigsIsCreditedInFull) {
     // 1380 × 1 % / 12 is 1.15 exactly, held in binary just below it.
-    SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(1380, 1, 0, Monthly, Monthly, 94, 1, 1, Monthly));
+    SavingsPlan plan(Plan(1380, 1, 0, Monthly, Monthly, 194, 1, Monthly));
+    ASSERT_TRUE(plan.Valid());
     const std::vector<PlanRow> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 1u);
     ExpectRow(rows[0], {94, 1, 1.15, 0, 1381.15});
@@ -111,10 +113,10 @@ TEST(SavingsPlanEngine, PeriodsAreAnchoredToTheCalendarYear) {
         std::vector<int> beginning;
         std::vector<int> end;
         for (std::int16_t m = 1; m <= 12; ++m) {
-            if (SavingsPlan::IsDue(m, c.period, false)) {
+            if (IsDue(m, c.period, Timing::InAdvance)) {
                 beginning.push_back(m);
             }
-            if (SavingsPlan::IsDue(m, c.period, true)) {
+            if (IsDue(m, c.period, Timing::InArrears)) {
                 end.push_back(m);
             }
         }
@@ -124,8 +126,8 @@ TEST(SavingsPlanEngine, PeriodsAreAnchoredToTheCalendarYear) {
 }
 
 TEST(SavingsPlanEngine, QuarterlyRatesStartingInNovemberFallDueFirstInJanuary) {
-    SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(1000, 6, 100, Yearly, Quarterly, 93, 11, 5, Monthly));
+    SavingsPlan plan(Plan(1000, 6, 100, Yearly, Quarterly, 1193, 5, Monthly));
+    ASSERT_TRUE(plan.Valid());
     const std::vector<PlanRow> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 5u);
     const Real payments[] = {0, 0, 100, 0, 0};
@@ -138,8 +140,8 @@ TEST(SavingsPlanEngine, QuarterlyRatesStartingInNovemberFallDueFirstInJanuary) {
 }
 
 TEST(SavingsPlanEngine, CalendarWrapsFromYear99ToYear0) {
-    SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(0, 6, 100, Monthly, Monthly, 99, 11, 4, Monthly));
+    SavingsPlan plan(Plan(0, 6, 100, Monthly, Monthly, 1199, 4, Monthly));
+    ASSERT_TRUE(plan.Valid());
     const std::vector<PlanRow> rows = ReadRows(plan);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].year, 99);
@@ -153,8 +155,8 @@ TEST(SavingsPlanEngine, CalendarWrapsFromYear99ToYear0) {
 }
 
 TEST(SavingsPlanEngine, PeriodSumsResetWhenReadAndCarryOverWhenNot) {
-    SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(0, 5, 100, Yearly, Monthly, 93, 12, 36, HalfYearly));
+    SavingsPlan plan(Plan(0, 5, 100, Yearly, Monthly, 1293, 36, HalfYearly));
+    ASSERT_TRUE(plan.Valid());
     plan.NextPeriod(); // 93/12: interest 0.41, rates 100.00
     EXPECT_NEAR(plan.PeriodInterest(), 0.41, 1e-9);
     EXPECT_EQ(plan.PeriodInterest(), 0);
@@ -171,24 +173,24 @@ TEST(SavingsPlanEngine, PeriodSumsResetWhenReadAndCarryOverWhenNot) {
 
 TEST(SavingsPlanEngine, WithdrawalFromNothingEndsInTheFirstMonth) {
     // A withdrawal due in the first month takes out what is left: nothing.
-    SavingsPlan due;
-    ASSERT_TRUE(due.Init(0, 5, -100, Yearly, Monthly, 94, 3, 36, Yearly));
+    SavingsPlan due(Plan(0, 5, -100, Yearly, Monthly, 394, 36, Yearly));
+    ASSERT_TRUE(due.Valid());
     std::vector<PlanRow> rows = ReadRows(due);
     ASSERT_EQ(rows.size(), 1u);
     ExpectRow(rows[0], {94, 3, 0, 0, 0});
 
     // Without a rate in the first month a capital below 0.95 ends the plan at
     // once.
-    SavingsPlan notDue;
-    ASSERT_TRUE(notDue.Init(0.5, 5, -100, Yearly, Quarterly, 94, 2, 36, Yearly));
+    SavingsPlan notDue(Plan(0.5, 5, -100, Yearly, Quarterly, 294, 36, Yearly));
+    ASSERT_TRUE(notDue.Valid());
     rows = ReadRows(notDue);
     ASSERT_EQ(rows.size(), 1u);
     ExpectRow(rows[0], {94, 2, 0, 0, 0.5});
 }
 
 TEST(SavingsPlanEngine, AFinishedPlanStaysAsItIs) {
-    SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(0, 5, 100, Yearly, Monthly, 93, 12, 2, Yearly));
+    SavingsPlan plan(Plan(0, 5, 100, Yearly, Monthly, 1293, 2, Yearly));
+    ASSERT_TRUE(plan.Valid());
     ReadRows(plan);
     ASSERT_TRUE(plan.Finished());
     const Real balance = plan.Balance();
@@ -221,9 +223,8 @@ TEST(SavingsPlanEngine, UnusableInputsFinishThePlanAtOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SavingsPlan plan;
-        EXPECT_FALSE(plan.Init(c.oneOff, 5, c.rate, c.interestPeriod, c.ratePeriod, 93, c.month, 36,
-                               c.planPeriod));
+        SavingsPlan plan(Plan(c.oneOff, 5, c.rate, c.interestPeriod, c.ratePeriod,
+                              static_cast<std::int16_t>(c.month * 100 + 93), 36, c.planPeriod));
         EXPECT_TRUE(plan.Finished());
         EXPECT_FALSE(plan.Valid());
         EXPECT_EQ(plan.Failure(), SavingsPlanFailure::InvalidInput);
@@ -235,8 +236,8 @@ TEST(SavingsPlanEngine, UnusableInputsFinishThePlanAtOnce) {
 TEST(SavingsPlanEngine, CapitalBeyondTheRealRangeStopsThePlan) {
     // 9999 % a year with monthly crediting multiplies the capital by 9.33 every
     // month.
-    SavingsPlan plan;
-    ASSERT_TRUE(plan.Init(99999999999.0, 9999, 100, Monthly, Monthly, 93, 12, 360, Monthly));
+    SavingsPlan plan(Plan(99999999999.0, 9999, 100, Monthly, Monthly, 1293, 360, Monthly));
+    ASSERT_TRUE(plan.Valid());
     int validRows = 0;
     while (!plan.Finished()) {
         plan.NextPeriod();
@@ -281,9 +282,9 @@ TEST(SavingsPlanEngine, PfennigsAreExactAtLargeAmounts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SavingsPlan plan;
-        ASSERT_TRUE(plan.Init(c.oneOff, c.interestRate, c.rate, c.interestPeriod,
-                              PeriodMonths::Monthly, 94, 1, c.term, PeriodMonths::Yearly));
+        SavingsPlan plan(Plan(c.oneOff, c.interestRate, c.rate, c.interestPeriod,
+                              PeriodMonths::Monthly, 194, c.term, PeriodMonths::Yearly));
+        ASSERT_TRUE(plan.Valid());
         while (!plan.Finished()) {
             plan.NextPeriod();
             ASSERT_TRUE(plan.Valid());

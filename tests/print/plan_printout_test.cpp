@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,15 @@ using testing_print::Text;
 constexpr int Year = 180, Month = 305, Interest = 505, Payment = 705, Balance = 915;
 
 SavingsPlanPrintout MonthlySavings(std::int16_t termMonths, Letterhead letterhead = {}) {
-    return SavingsPlanPrintout("Sparplan", 1000.0, 100.0, 5.0, termMonths, 194,
-                               PeriodMonths::Monthly, PeriodMonths::Yearly, PeriodMonths::Monthly,
+    return SavingsPlanPrintout("Sparplan",
+                               {.oneOff = 1000.0,
+                                .rate = 100.0,
+                                .interestRate = 5.0,
+                                .calendar = {.first = {1, 94},
+                                             .termMonths = termMonths,
+                                             .paymentPeriod = PeriodMonths::Monthly,
+                                             .interestPeriod = PeriodMonths::Yearly,
+                                             .planPeriod = PeriodMonths::Monthly}},
                                letterhead);
 }
 
@@ -115,9 +123,16 @@ TEST(SavingsPlanPrintoutTest, LaterPagesRepeatHeaderAndHeadingsOnly) {
 
 TEST(SavingsPlanPrintoutTest, RowsMatchTheEngineAndTheSumsAreSplitByRows) {
     // The printed rows' interest and payments add up to the totals line.
-    SavingsPlanPrintout printout =
-        SavingsPlanPrintout("Sparplan", 5000.0, 250.0, 4.5, 24, 394, PeriodMonths::Monthly,
-                            PeriodMonths::Quarterly, PeriodMonths::Quarterly, Letterhead{});
+    SavingsPlanPrintout printout("Sparplan",
+                                 {.oneOff = 5000.0,
+                                  .rate = 250.0,
+                                  .interestRate = 4.5,
+                                  .calendar = {.first = {3, 94},
+                                               .termMonths = 24,
+                                               .paymentPeriod = PeriodMonths::Monthly,
+                                               .interestPeriod = PeriodMonths::Quarterly,
+                                               .planPeriod = PeriodMonths::Quarterly}},
+                                 Letterhead{});
     const auto pages = PrintAll(printout);
     ASSERT_EQ(pages.size(), 1u);
     double interest = 0, payments = 0;
@@ -138,12 +153,37 @@ TEST(SavingsPlanPrintoutTest, RowsMatchTheEngineAndTheSumsAreSplitByRows) {
     EXPECT_EQ(totalPayments, "  6000.00");
 }
 
+// 100000 at 8.5 % from January 1994 with 2 % repayment; the instalment in DM, the periods and the
+// term as given.
+LoanTerms LoanOf(Real rateAmount, std::int16_t termMonths, PeriodMonths repaymentPeriod,
+                 PeriodMonths interestPeriod, PeriodMonths planPeriod, Real repaymentPercent) {
+    return {.loanAmount = 100000.0,
+            .interestRate = 8.5,
+            .repaymentPercent = repaymentPercent,
+            .rateAmount = rateAmount,
+            .calendar = {.first = {1, 94},
+                         .termMonths = termMonths,
+                         .paymentPeriod = repaymentPeriod,
+                         .interestPeriod = interestPeriod,
+                         .planPeriod = planPeriod}};
+}
+
+// Special repayments on the months MMJJ.
+SpecialRepayments Specials(bool active, std::array<Real, 3> amounts,
+                           std::array<std::int16_t, 3> dates) {
+    SpecialRepayments specials{.active = active};
+    for (std::size_t i = 0; i < 3; ++i)
+        specials.entries[i] = {MonthDate::FromMmjj(dates[i]), amounts[i]};
+    return specials;
+}
+
 RepaymentPlanPrintout Loan(bool specialsActive, std::array<Real, 3> amounts,
                            std::array<std::int16_t, 3> dates = {695, 1295, 696},
                            Letterhead letterhead = {}) {
-    return RepaymentPlanPrintout("Tilgungsplan", 100000.0, 0.0, 8.5, 36, 194, PeriodMonths::Monthly,
-                                 PeriodMonths::Quarterly, PeriodMonths::HalfYearly, 2.0,
-                                 specialsActive, dates, amounts, letterhead);
+    LoanTerms terms = LoanOf(0.0, 36, PeriodMonths::Monthly, PeriodMonths::Quarterly,
+                             PeriodMonths::HalfYearly, 2.0);
+    terms.specials = Specials(specialsActive, amounts, dates);
+    return RepaymentPlanPrintout("Tilgungsplan", terms, letterhead);
 }
 
 TEST(RepaymentPlanPrintoutTest, PageOneHoldsConditionsAndTheSpecialRepayments) {
@@ -192,26 +232,29 @@ TEST(RepaymentPlanPrintoutTest, SpecialsAtOrBelowTheThresholdPrintNoBlock) {
 }
 
 TEST(RepaymentPlanPrintoutTest, TheRateAmountReplacesALowerComputedInstalment) {
-    RepaymentPlanPrintout printout("Tilgungsplan", 100000.0, 1200.0, 8.5, 36, 194,
-                                   PeriodMonths::Quarterly, PeriodMonths::Quarterly,
-                                   PeriodMonths::Yearly, 1.0, false, {0, 0, 0}, {0, 0, 0}, {});
+    RepaymentPlanPrintout printout("Tilgungsplan",
+                                   LoanOf(1200.0, 36, PeriodMonths::Quarterly,
+                                          PeriodMonths::Quarterly, PeriodMonths::Yearly, 1.0),
+                                   {});
     const auto pages = PrintAll(printout);
     ASSERT_GE(pages[0].size(), 5u);
     // Computed: (1 + 8.5) * 100000 * 3 / 1200 = 2375.00, above the 1200.00 typed.
     EXPECT_EQ(pages[0][4], Text(80, 400, "Tilgungsrate:  2375.00 , vierteljährlich "));
 
-    RepaymentPlanPrintout higher("Tilgungsplan", 100000.0, 3000.0, 8.5, 36, 194,
-                                 PeriodMonths::Quarterly, PeriodMonths::Quarterly,
-                                 PeriodMonths::Yearly, 1.0, false, {0, 0, 0}, {0, 0, 0}, {});
+    RepaymentPlanPrintout higher("Tilgungsplan",
+                                 LoanOf(3000.0, 36, PeriodMonths::Quarterly,
+                                        PeriodMonths::Quarterly, PeriodMonths::Yearly, 1.0),
+                                 {});
     const auto higherPages = PrintAll(higher);
     EXPECT_EQ(higherPages[0][4], Text(80, 400, "Tilgungsrate:  3000.00 , vierteljährlich "));
 }
 
 TEST(RepaymentPlanPrintoutTest, LaterPagesCarryTheHeaderWithTwoTrailingBlanks) {
     // 360 monthly rows need several pages.
-    RepaymentPlanPrintout printout("Tilgungsplan", 100000.0, 0.0, 8.5, 360, 194,
-                                   PeriodMonths::Monthly, PeriodMonths::Monthly,
-                                   PeriodMonths::Monthly, 2.0, false, {0, 0, 0}, {0, 0, 0}, {});
+    RepaymentPlanPrintout printout(
+        "Tilgungsplan",
+        LoanOf(0.0, 360, PeriodMonths::Monthly, PeriodMonths::Monthly, PeriodMonths::Monthly, 2.0),
+        {});
     const auto pages = PrintAll(printout);
     ASSERT_GT(pages.size(), 2u);
     EXPECT_EQ(pages[1][0], Text(80, 120, "Seite:    2  Tilgungsplan  "));
@@ -256,8 +299,16 @@ TEST(PlanPrintoutTest, APageOneWithoutRoomStillLetsLaterPagesPrintThePlan) {
 }
 
 TEST(PlanPrintoutTest, AnUnusablePlanPrintsNoFiguresAndEnds) {
-    SavingsPlanPrintout savings("Sparplan", 1000.0, 100.0, 5.0, 12, 1394, PeriodMonths::Monthly,
-                                PeriodMonths::Yearly, PeriodMonths::Monthly, Letterhead{});
+    SavingsPlanPrintout savings("Sparplan",
+                                {.oneOff = 1000.0,
+                                 .rate = 100.0,
+                                 .interestRate = 5.0,
+                                 .calendar = {.first = {13, 94},
+                                              .termMonths = 12,
+                                              .paymentPeriod = PeriodMonths::Monthly,
+                                              .interestPeriod = PeriodMonths::Yearly,
+                                              .planPeriod = PeriodMonths::Monthly}},
+                                Letterhead{});
     const auto pages = PrintAll(savings);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_FALSE(savings.PlanValid());

@@ -73,9 +73,18 @@ TEST_F(PlanPdfTest, A360MonthScheduleGoesIntoThePdfPageByPageInStraightColumns) 
     letterhead.senderLine1 = "Sparkasse Musterstadt";
     letterhead.senderLine2 = "Hauptstraße 1, 12345 Musterstadt";
     letterhead.closingLine = 1;
-    RepaymentPlanPrintout printout(
-        "Tilgungsplan", 100000.0, 0.0, 8.5, 360, 194, PeriodMonths::Monthly, PeriodMonths::Monthly,
-        PeriodMonths::Monthly, 1.0, true, {695, 1295, 696}, {5000.0, 2500.0, 1000.0}, letterhead);
+    const LoanTerms terms{
+        .loanAmount = 100000.0,
+        .interestRate = 8.5,
+        .repaymentPercent = 1.0,
+        .calendar = {.first = {1, 94},
+                     .termMonths = 360,
+                     .paymentPeriod = PeriodMonths::Monthly,
+                     .interestPeriod = PeriodMonths::Monthly,
+                     .planPeriod = PeriodMonths::Monthly},
+        .specials = {.active = true,
+                     .entries = {{{{6, 95}, 5000.0}, {{12, 95}, 2500.0}, {{6, 96}, 1000.0}}}}};
+    RepaymentPlanPrintout printout("Tilgungsplan", terms, letterhead);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(printer.Print(nullptr, printout));
     const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -141,10 +150,15 @@ TEST_F(PlanPdfTest, A360MonthScheduleGoesIntoThePdfPageByPageInStraightColumns) 
 TEST_F(PlanPdfTest, FiguresThatFillTheirWidthsStandApartWordByWord) {
     // 19,000,000 DM at 4.375 % with 0.5 % repayment, one row a year: the interest of a year
     // fills its 9 characters, the balance its 11, and the totals grow beyond their 9.
-    RepaymentPlanPrintout printout("Tilgungsplan", 19000000.0, 0.0, 4.375, 360, 194,
-                                   PeriodMonths::Monthly, PeriodMonths::Monthly,
-                                   PeriodMonths::Yearly, 0.5, false, {0, 0, 0}, {0.0, 0.0, 0.0},
-                                   Letterhead{});
+    const LoanTerms terms{.loanAmount = 19000000.0,
+                          .interestRate = 4.375,
+                          .repaymentPercent = 0.5,
+                          .calendar = {.first = {1, 94},
+                                       .termMonths = 360,
+                                       .paymentPeriod = PeriodMonths::Monthly,
+                                       .interestPeriod = PeriodMonths::Monthly,
+                                       .planPeriod = PeriodMonths::Yearly}};
+    RepaymentPlanPrintout printout("Tilgungsplan", terms, Letterhead{});
     ASSERT_TRUE(printer.Print(nullptr, printout));
     ASSERT_TRUE(QFileInfo::exists("Tilgungsplan.pdf"));
     Keep("Tilgungsplan.pdf");

@@ -1,0 +1,231 @@
+// Seeded inputs drawn as a user would type them into the loan calculators: whatever a calculator
+// shows is a genuine root of its search, or it refuses and no root exists.
+//
+// A rate x is a root when its function takes figures of opposite sign (or 0) at x - 0.001 and
+// x + 0.001 and x is at least -99 %; a term n when it does so at n - 1 and n + 1, 1 <= n <= 32767.
+#include "core/figures.h"
+#include "core/root_search.h"
+#include "loans/instalment_credit_engine.h"
+#include "loans/loan_rate_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+
+namespace finvista {
+namespace {
+
+constexpr PeriodMonths AnyPeriod[] = {PeriodMonths::Monthly, PeriodMonths::Quarterly,
+                                      PeriodMonths::HalfYearly, PeriodMonths::Yearly};
+
+class UserInputs {
+public:
+    explicit UserInputs(unsigned seed) : random(seed) {}
+
+    // A figure from low to high as a field holds it, with `decimals` decimals.
+    Real Figure(Real low, Real high, int decimals) {
+        const Real scale = std::pow(10.0, decimals);
+        return std::round(std::uniform_real_distribution<Real>(low, high)(random) * scale) / scale;
+    }
+    int Whole(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    bool OneIn(int n) { return Whole(1, n) == 1; }
+    PeriodMonths Period() { return AnyPeriod[Whole(0, 3)]; }
+
+private:
+    std::mt19937 random;
+};
+
+// The loan the effective-interest calculator hands on: the instalment counts where it implies a
+// larger repayment than the percent.
+LoanRateInputs LoanOf(const LoanEffectiveRateInputs& in) {
+    const Real implied =
+        RepaymentPercentFor(in.instalment, in.paymentPeriod, in.repaymentAmount, in.nominalRate);
+    return {in.payout,         in.repaymentAmount,
+            in.nominalRate,    in.repaymentPercent > implied ? in.repaymentPercent : implied,
+            in.interestPeriod, in.paymentPeriod,
+            in.termMonths};
+}
+
+// True when some month from 1 on has debt left and a later month, with only months of unknown
+// sign between them, has none: the loan has a term.
+bool SomeMonthRepays(const LoanRateInputs& loan) {
+    bool above = false;
+    for (int month = 1; month <= LargestCount; ++month) {
+        const DebtReading reading = NominalDebtAt(loan, static_cast<std::int16_t>(month));
+        if (!IsFigure(reading.debt))
+            return false;
+        if (!reading.signKnown)
+            continue;
+        if (reading.debt <= 0 && above)
+            return true;
+        above = reading.debt > 0;
+    }
+    return false;
+}
+
+TEST(LoanSearchPropertyTest, EveryShownTermAndRateIsARootOrThereIsNone) {
+    UserInputs user(20261220);
+    int shown = 0;
+    for (int run = 0; run < 1500; ++run) {
+        SCOPED_TRACE(run);
+        LoanEffectiveRateInputs in;
+        in.repaymentAmount = user.Figure(1000, 500000, user.OneIn(2) ? 0 : 2);
+        // Now and then a payout far below the loan, a repayment that takes centuries or one
+        // that repays the loan at once.
+        in.payout = user.OneIn(20) ? user.Figure(1, 100, 2)
+                                   : user.Figure(0.8 * in.repaymentAmount, in.repaymentAmount, 2);
+        in.nominalRate = user.Figure(0.5, 15, user.Whole(1, 3));
+        const int kind = user.Whole(1, 20);
+        in.repaymentPercent = kind == 1   ? user.Figure(0.01, 0.1, 2)
+                              : kind == 2 ? user.Figure(500, 3000, 0)
+                                          : user.Figure(0, 8, user.Whole(0, 2));
+        in.paymentPeriod = user.Period();
+        in.interestPeriod = user.Period();
+        // The calculator raises the interest period to the payment period.
+        if (Months(in.paymentPeriod) > Months(in.interestPeriod))
+            in.interestPeriod = in.paymentPeriod;
+        if (user.OneIn(3))
+            in.instalment = user.Figure(0, in.repaymentAmount / 20, 2);
+        in.termMonths =
+            user.OneIn(2) ? std::int16_t{0} : static_cast<std::int16_t>(user.Whole(1, 360));
+
+        const LoanRateInputs loan = LoanOf(in);
+        const auto outcome = SolveLoanEffectiveRate(in);
+        if (!outcome.Succeeded()) {
+            const LoanRateFailure why = outcome.Why();
+            if (why == LoanRateFailure::NoEffectiveRate) {
+                // The term is known then: the one given or the one found.
+                const std::int16_t term = in.termMonths >= 1 ? in.termMonths : *LoanTerm(loan);
+                const Real debt = NominalDebtAt(loan, term).debt;
+                const auto gap = [&](Real x) {
+                    return DebtAfter(loan.payout, x, PeriodMonths::Yearly, loan.paymentPeriod,
+                                     LoanPayment(loan), term) -
+                           debt;
+                };
+                EXPECT_EQ(BracketedRoot(gap, 5, 10), std::nullopt);
+            } else if (why == LoanRateFailure::NoDebt) {
+                EXPECT_FALSE(IsFigure(NominalDebtAt(loan, in.termMonths).debt));
+            } else {
+                ASSERT_LT(in.termMonths, 1);
+                EXPECT_FALSE(SomeMonthRepays(loan));
+            }
+            continue;
+        }
+        ++shown;
+        const LoanRateResult& r = outcome.Value();
+        if (in.termMonths < 1) {
+            const auto debt = [&](std::int16_t m) { return NominalDebtAt(loan, m).debt; };
+            EXPECT_GE(r.termMonths, 1);
+            EXPECT_TRUE(WholeRootLiesNear(debt, r.termMonths));
+        } else {
+            EXPECT_EQ(r.termMonths, in.termMonths);
+        }
+        const auto gap = [&](Real x) {
+            return DebtAfter(loan.payout, x, PeriodMonths::Yearly, loan.paymentPeriod,
+                             LoanPayment(loan), r.termMonths) -
+                   r.remainingDebt;
+        };
+        EXPECT_GE(r.effectiveRate, LowestRate);
+        EXPECT_TRUE(RootLiesNear(gap, r.effectiveRate, RatePrecision));
+    }
+    // Most user-like loans have figures; the refusals are the exception.
+    EXPECT_GT(shown, 1000);
+}
+
+// The building-society loan always seeks the term, from a monthly instalment.
+TEST(LoanSearchPropertyTest, EveryBuildingLoanTermIsARootOrThereIsNone) {
+    UserInputs user(19991231);
+    for (int run = 0; run < 500; ++run) {
+        SCOPED_TRACE(run);
+        BuildingLoanInputs in;
+        in.repaymentAmount = user.Figure(5000, 300000, 0);
+        in.payout = user.Figure(0.9 * in.repaymentAmount, in.repaymentAmount, 0);
+        in.closingFee = user.Figure(0, 0.02 * in.payout, 2);
+        in.nominalRate = user.Figure(1, 9, user.Whole(1, 2));
+        in.interestPeriod = user.Period();
+        // Around the interest of a month: from a little less to many times more.
+        in.monthlyInstalment = user.Figure(0.5, 6, 2) * in.repaymentAmount * in.nominalRate / 1200;
+
+        const LoanRateInputs loan{in.payout - in.closingFee,
+                                  in.repaymentAmount,
+                                  in.nominalRate,
+                                  RepaymentPercentFor(in.monthlyInstalment, PeriodMonths::Monthly,
+                                                      in.repaymentAmount, in.nominalRate),
+                                  in.interestPeriod,
+                                  PeriodMonths::Monthly,
+                                  0};
+        const auto outcome = SolveBuildingLoan(in);
+        if (!outcome.Succeeded()) {
+            if (outcome.Why() != LoanRateFailure::NoEffectiveRate) {
+                EXPECT_FALSE(SomeMonthRepays(loan));
+            }
+            continue;
+        }
+        const auto debt = [&](std::int16_t m) { return NominalDebtAt(loan, m).debt; };
+        EXPECT_TRUE(WholeRootLiesNear(debt, outcome.Value().termMonths));
+    }
+}
+
+// The count and the average instalment of a credit whose inputs have at most three decimals in
+// their percents, in whole pfennigs: fee and interest cut towards zero.
+void CountAndAverage(const InstalmentCreditInputs& in, std::int16_t& count, Real& average) {
+    const auto units = [](Real x, Real scale) { return std::llround(x * scale); };
+    const long long credit = units(in.creditAmount, 100);
+    const long long fee = credit * units(in.feePercent, 1000) / 100000;
+    const long long rate = units(in.monthlyRatePercent, 1000);
+    count = in.instalmentCount;
+    if (count == 0)
+        count = static_cast<std::int16_t>((credit + fee) * 100000 /
+                                          (units(in.instalment, 100) * 100000 - credit * rate));
+    const long long total = credit + fee + credit * rate * count / 100000;
+    average = Real(total) / 100 / count;
+}
+
+TEST(InstalmentCreditPropertyTest, EveryShownRateIsARootOrThereIsNone) {
+    UserInputs user(20240611);
+    for (int run = 0; run < 2000; ++run) {
+        SCOPED_TRACE(run);
+        InstalmentCreditInputs in;
+        in.creditAmount = user.Figure(500, 100000, user.OneIn(2) ? 0 : 2);
+        in.feePercent = user.OneIn(4) ? 0 : user.Figure(0, 5, user.Whole(0, 3));
+        in.monthlyRatePercent = user.Figure(0.1, user.OneIn(10) ? 20 : 2, user.Whole(1, 3));
+        if (user.OneIn(3))
+            in.instalment = user.Figure(in.creditAmount / 100, in.creditAmount / 4, 2);
+        else
+            in.instalmentCount = static_cast<std::int16_t>(user.Whole(1, 120));
+        if (user.OneIn(2))
+            in.repaymentMonth = static_cast<std::int16_t>(user.Whole(1, 120));
+
+        const auto outcome = SolveInstalmentCredit(in);
+        if (!outcome.Succeeded()) {
+            if (outcome.Why() == InstalmentCreditFailure::NoEffectiveRate) {
+                std::int16_t count = 0;
+                Real average = 0;
+                CountAndAverage(in, count, average);
+                const auto gap = [&](Real x) {
+                    return DebtAfter(in.creditAmount, x, PeriodMonths::Yearly,
+                                     PeriodMonths::Monthly, average, count);
+                };
+                EXPECT_EQ(BracketedRoot(gap, 5, 10), std::nullopt);
+            }
+            continue;
+        }
+        const InstalmentCreditResult& r = outcome.Value();
+        std::int16_t count = 0;
+        Real average = 0;
+        CountAndAverage(in, count, average);
+        EXPECT_EQ(r.instalmentCount, count);
+        EXPECT_DOUBLE_EQ(r.instalment, average);
+        const auto gap = [&](Real x) {
+            return DebtAfter(in.creditAmount, x, PeriodMonths::Yearly, PeriodMonths::Monthly,
+                             r.instalment, r.instalmentCount);
+        };
+        EXPECT_GE(r.effectiveRate, LowestRate);
+        EXPECT_TRUE(RootLiesNear(gap, r.effectiveRate, RatePrecision));
+    }
+}
+
+} // namespace
+} // namespace finvista
