@@ -202,14 +202,13 @@ def focused(dialog):
 
 def tab_stops(dialog):
     """The controls Tab should visit, in the tree's order (the template's); a radio group counts
-    once, as the group's name."""
+    once, on its checked button."""
     stops = []
     for acc in walk(dialog):
         role = acc.getRoleName()
         if role == "radio button":
-            group = radio_group(acc)
-            if ("group", group) not in stops:
-                stops.append(("group", group))
+            if has(acc, pyatspi.STATE_CHECKED):
+                stops.append(("radio button", radio_group(acc), acc.name))
         elif role in ("text", "push button", "check box"):
             stops.append((role, acc.name))
     return stops
@@ -224,7 +223,7 @@ def radio_group(radio):
 
 def stop_of(acc):
     if acc.getRoleName() == "radio button":
-        return ("group", radio_group(acc))
+        return ("radio button", radio_group(acc), acc.name)
     return (acc.getRoleName(), acc.name)
 
 
