@@ -177,8 +177,10 @@ PrintError PrintDevice::SubmitToQueue(const QString& documentName) {
     if (ready) {
         const QByteArray file = QFile::encodeName(outputFile->fileName());
         const QByteArray title = documentName.toUtf8();
+        // The queue's own options (the user's lpoptions among them) go with the job, as lp
+        // sends them.
         job = cupsPrintFile2(CUPS_HTTP_DEFAULT, destination->name, file.constData(),
-                             title.constData(), 0, nullptr);
+                             title.constData(), destination->num_options, destination->options);
     }
     cupsFreeDests(1, destination);
     return job > 0 ? PrintError::None : PrintError::General;
