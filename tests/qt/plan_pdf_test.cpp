@@ -4,6 +4,7 @@
 #include "plans/repayment_plan_printout.h"
 #include "platform/printer.h"
 #include "tests/qt/qt_fixture.h"
+#include "tests/support/command_output.h"
 
 #include <gtest/gtest.h>
 
@@ -22,32 +23,6 @@
 
 namespace finvista {
 namespace {
-
-std::string CommandOutput(const std::string& command) {
-    std::string output;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return output;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get()))
-        output.append(buffer, n);
-    return output;
-}
-
-int Occurrences(const std::string& text, const std::string& word) {
-    int count = 0;
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-        ++count;
-    return count;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
-}
 
 class PlanPdfTest : public qt::QtFixture {
 protected:

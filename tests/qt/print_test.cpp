@@ -9,6 +9,7 @@
 #include "platform/qt/qt_fonts.h"
 #include "print/test_printout.h"
 #include "tests/qt/qt_fixture.h"
+#include "tests/support/command_output.h"
 
 #include <gtest/gtest.h>
 
@@ -76,17 +77,6 @@ public:
     }
     std::function<void(int)> onPage;
 };
-
-std::string CommandOutput(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe))
-            output += buffer;
-        pclose(pipe);
-    }
-    return output;
-}
 
 // The page count pdfinfo reads from a file; -1 when it reads none.
 int PdfPages(const std::string& file) {
