@@ -15,8 +15,6 @@ CalcDialog::CalcDialog(platform::Window& parent, const Letterhead& letterhead,
     : platform::Dialog(parent.GetBackend(), &parent,
                        resources::DialogTemplateById(layout.templateId)),
       layout(layout), letterhead(letterhead), printer(parent.GetBackend()) {
-    for (const FieldEntry& field : layout.fields)
-        AddField(field);
     SetCommandHandler(platform::IdOk, [this] { ShowResult(); });
     SetCommandHandler(layout.printButton, [this] { PrintResult(); });
     SetCommandHandler(layout.helpButton, [this] { ShowHelp(); });

@@ -26,7 +26,6 @@ class Printout;
 // What distinguishes one calculator's dialog from another in the shared pattern.
 struct CalcDialogLayout {
     int templateId = 0;
-    std::span<const FieldEntry> fields;
     std::span<const RadioEntry> radios;
     int printButton = 0;
     int helpButton = 0;
@@ -79,8 +78,7 @@ protected:
     // The result box; the instalment credit uses the system's own message box instead.
     virtual void ShowResultBox(const std::string& text);
 
-    // A numeric field beyond the layout's: its text limit and input check now, its text at
-    // set-up.
+    // A numeric field: its text limit and input check now, its text at set-up.
     void AddField(const FieldEntry& field);
 
     const Letterhead& LetterheadCopy() const { return letterhead; }

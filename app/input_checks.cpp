@@ -21,10 +21,6 @@ Finding FirstMissing(std::initializer_list<RequiredInput> inputs) {
     return Pass();
 }
 
-bool CheckRequired(platform::Window& owner, std::initializer_list<RequiredInput> inputs) {
-    return Report(owner, FirstMissing(inputs));
-}
-
 Finding OneMissing(std::initializer_list<bool> missing, const char* noneText,
                    const char* severalText) {
     int count = 0;

@@ -72,9 +72,6 @@ struct RequiredInput {
 // pass when all are given.
 Finding FirstMissing(std::initializer_list<RequiredInput> inputs);
 
-// Report of FirstMissing: false, after the message of the first input that is missing.
-bool CheckRequired(platform::Window& owner, std::initializer_list<RequiredInput> inputs);
-
 // In a calculator that computes whichever of its figures is left at 0: a pass when exactly one
 // is missing, otherwise noneText or severalText as a problem ("Eingabefehler", exclamation icon).
 Finding OneMissing(std::initializer_list<bool> missing, const char* noneText,

@@ -10,15 +10,23 @@ void RegisterSettingsType(platform::ObjectStream& stream) {
     });
 }
 
+namespace {
+
+// The settings an object read from the stream holds; the defaults when it holds none.
+LetterheadSettings SettingsIn(const std::unique_ptr<platform::Streamable>& object) {
+    if (const auto* settings = dynamic_cast<const LetterheadSettings*>(object.get()))
+        return *settings;
+    return LetterheadSettings();
+}
+
+} // namespace
+
 LetterheadSettings ReadSettingsBytes(std::string_view bytes) {
+    if (bytes.size() > SettingsFileBytes)
+        return LetterheadSettings();
     platform::ObjectStream stream;
     RegisterSettingsType(stream);
-    if (bytes.size() <= SettingsFileBytes) {
-        std::unique_ptr<platform::Streamable> object = stream.ReadObject(bytes);
-        if (auto* settings = dynamic_cast<LetterheadSettings*>(object.get()))
-            return *settings;
-    }
-    return LetterheadSettings();
+    return SettingsIn(stream.ReadObject(bytes));
 }
 
 std::string SettingsBytes(const LetterheadSettings& settings) {
@@ -30,10 +38,7 @@ std::string SettingsBytes(const LetterheadSettings& settings) {
 LetterheadSettings ReadSettingsFile(const std::string& path) {
     platform::ObjectStream stream;
     RegisterSettingsType(stream);
-    std::unique_ptr<platform::Streamable> object = stream.ReadFile(path, SettingsFileBytes);
-    if (auto* settings = dynamic_cast<LetterheadSettings*>(object.get()))
-        return *settings;
-    return LetterheadSettings();
+    return SettingsIn(stream.ReadFile(path, SettingsFileBytes));
 }
 
 bool WriteSettingsFile(const std::string& path, const LetterheadSettings& settings) {

@@ -1,7 +1,7 @@
 #include "core/exact_amounts.h"
 
-#include <array>
-#include <charconv>
+#include "core/figures.h"
+
 #include <cmath>
 
 namespace finvista {
@@ -21,27 +21,13 @@ bool DecimalUnits(Real x, int scale, Wide& units) {
     if (x == 0) {
         return true;
     }
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
-                                       std::chars_format::scientific);
-    // d[.ddd…]e±xx: at most 17 digits, the first standing at 10^exponent.
+    const ShortestDecimal shortest = ShortestDecimalOf(std::fabs(x));
     Wide digits = 0;
-    int count = 0;
-    const char* p = buffer.data();
-    for (; p < written.ptr && *p != 'e'; ++p) {
-        if (*p != '.') {
-            digits = digits * 10 + (*p - '0');
-            ++count;
-        }
+    for (int k = 0; k < shortest.count; ++k) {
+        digits = digits * 10 + shortest.digit[static_cast<std::size_t>(k)];
     }
-    ++p;
-    if (p < written.ptr && *p == '+') {
-        ++p;
-    }
-    int exponent = 0;
-    std::from_chars(p, written.ptr, exponent);
     // digits stands at 10^(exponent - count + 1); shift it to 10^-scale.
-    int shift = exponent - count + 1 + scale;
+    int shift = shortest.exponent - shortest.count + 1 + scale;
     if (shift >= 0) {
         while (shift-- > 0) {
             digits *= 10;

@@ -7,8 +7,6 @@
 
 #include "core/numbers.h"
 
-#include <cstdint>
-
 namespace finvista {
 
 __extension__ typedef __int128 Wide;

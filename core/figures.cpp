@@ -1,5 +1,6 @@
 #include "core/figures.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,27 @@ Real WholePart(Real x) {
 
 Real TruncateToCents(Real x) {
     return WholePart(x * 100) / 100;
+}
+
+ShortestDecimal ShortestDecimalOf(Real magnitude) {
+    ShortestDecimal result;
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific);
+    // The text is d[.ddd…]e±xx.
+    const char* p = buffer.data();
+    for (; p < written.ptr && *p != 'e'; ++p) {
+        if (*p != '.' && result.count < static_cast<int>(result.digit.size())) {
+            result.digit[static_cast<std::size_t>(result.count)] = *p - '0';
+            ++result.count;
+        }
+    }
+    ++p;
+    if (p < written.ptr && *p == '+') {
+        ++p;
+    }
+    std::from_chars(p, written.ptr, result.exponent);
+    return result;
 }
 
 } // namespace finvista

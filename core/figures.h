@@ -3,6 +3,7 @@
 
 #include "core/numbers.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -35,6 +36,16 @@ Real WholePart(Real x);
 // Cuts an amount to whole pfennigs towards zero: 12.349 gives 12.34, -12.349 gives -12.34, and an
 // amount of whole pfennigs such as 1.15 (held as 1.1499999999999999) stays as it is.
 Real TruncateToCents(Real x);
+
+// The decimal number a positive finite double stands for: its shortest round-trip form, so that
+// 2.675, held as 2.67499999999999982, is 2.675 and 0.1 is 0.1. digit[0] stands at the position
+// 10^exponent, digit[k] at 10^(exponent - k); there are at most 17 digits.
+struct ShortestDecimal {
+    std::array<int, 17> digit{};
+    int count = 0;
+    int exponent = 0;
+};
+ShortestDecimal ShortestDecimalOf(Real magnitude);
 
 // The largest magnitude a computed figure may reach: the range of the reference real type,
 // whose overflow the formulas were never meant to meet.

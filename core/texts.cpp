@@ -1,5 +1,7 @@
 #include "core/texts.h"
 
+#include "core/figures.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -134,30 +136,18 @@ struct DecimalDigits {
     }
 };
 
-// The digits of the decimal number `magnitude` stands for: its shortest round-trip form, so that
-// 2.675, held as 2.67499999999999982, reads as 2.675.
+// The digits of the decimal number `magnitude` stands for (ShortestDecimalOf).
 DecimalDigits ShortestDigits(Real magnitude) {
     DecimalDigits result;
     if (magnitude == 0) {
         return result;
     }
-    std::array<char, 64> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::scientific);
-    // The text is d[.ddd…]e±xx.
-    const char* p = buffer.data();
-    while (p < written.ptr && *p != 'e') {
-        if (*p != '.') {
-            result.digit[static_cast<std::size_t>(result.count)] = *p - '0';
-            ++result.count;
-        }
-        ++p;
+    const ShortestDecimal shortest = ShortestDecimalOf(magnitude);
+    for (int k = 0; k < shortest.count; ++k) {
+        result.digit[static_cast<std::size_t>(k)] = shortest.digit[static_cast<std::size_t>(k)];
     }
-    ++p;
-    if (p < written.ptr && *p == '+') {
-        ++p;
-    }
-    std::from_chars(p, written.ptr, result.exponent);
+    result.count = shortest.count;
+    result.exponent = shortest.exponent;
     return result;
 }
 

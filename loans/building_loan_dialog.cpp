@@ -58,12 +58,7 @@ std::string ResultText(const BuildingLoanFigures& f) {
 }
 
 const BuildingLoanCalc Calculator{
-    .layout = {id::TemplateId,
-               {},
-               Radios,
-               id::Print,
-               id::Help,
-               id::TemplateId,
+    .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId,
                "Ergebnis Bauspardarlehen"},
     .fields = Fields,
     .readChoices = ReadInterestPeriod,

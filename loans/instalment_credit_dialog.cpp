@@ -98,7 +98,6 @@ InstalmentCreditCalc Description(bool rebateVariant) {
     return {
         .layout = {rebateVariant ? id::RebateTemplateId : id::TemplateId,
                    {},
-                   {},
                    id::Print,
                    id::Help,
                    id::TemplateId,

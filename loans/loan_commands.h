@@ -1,5 +1,5 @@
-// Hands the main window the commands of the loan calculators: effective rate, building-society loan,
-// instalment credit and its rebate.
+// Hands the main window the commands of the loan calculators: effective rate, building-society
+// loan, instalment credit and its rebate.
 #pragma once
 
 namespace finvista {

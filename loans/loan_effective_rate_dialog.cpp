@@ -95,8 +95,7 @@ std::string ResultText(const LoanEffectiveRateFigures& f) {
 }
 
 const LoanEffectiveRateCalc Calculator{
-    .layout =
-        {id::TemplateId, {}, Radios, id::Print, id::Help, id::TemplateId, "Ergebnis Darlehen"},
+    .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId, "Ergebnis Darlehen"},
     .fields = Fields,
     .readChoices = ReadPeriods,
     .unreadable = UnreadableInput,

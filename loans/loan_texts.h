@@ -6,7 +6,6 @@
 #include "loans/loan_rate_engine.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 namespace finvista {

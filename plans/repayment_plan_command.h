@@ -43,9 +43,9 @@ std::optional<std::vector<std::string>> RepaymentPlanTable(const LoanTerms& term
 // long as it lives; they start from their defaults.
 class RepaymentPlanCommand {
 public:
-    // Dialog 102 on the remembered loan inputs, then dialog 103 on the remembered special
-    // repayments (Escape there switches the special repayments off), both reopened while the
-    // input is invalid, then the printout or the table in the editor.
+    // The loan dialog on the remembered loan inputs, then the special-repayments dialog on the
+    // remembered special repayments (Escape there switches the special repayments off), both
+    // reopened while the input is invalid, then the printout or the table in the editor.
     void Run(MainWindow& mainWindow);
 
 private:

@@ -226,8 +226,9 @@ DialogTemplate InstalmentCredit(bool rebate) {
     const int noteX = rebate ? 7 : 5;
     const int noteY = rebate ? 99 : 80;
     const int buttonY = rebate ? 123 : 108;
-    controls.push_back(Note(Remark, "Bitte nur für echte Ratenkredite mit Zins pro Monat verwenden!",
-                            noteX, noteY, 133, 18));
+    controls.push_back(Note(Remark,
+                            "Bitte nur für echte Ratenkredite mit Zins pro Monat verwenden!", noteX,
+                            noteY, 133, 18));
     controls.push_back(Default(platform::IdOk, "Ergebnis", 7, buttonY, 35, 14));
     controls.push_back(Button(Print, "&Druck", 44, buttonY, 28, 14));
     controls.push_back(Button(platform::IdCancel, "Abbruch", 77, buttonY, 35, 14));

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -198,7 +197,7 @@ private:
 using LineError = std::optional<std::string>;
 
 // The first line of text, without its line end (LF or CR LF), which is taken off text.
-std::string_view NextLine(std::string_view &text) {
+std::string_view NextLine(std::string_view& text) {
     const auto end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
@@ -209,7 +208,7 @@ std::string_view NextLine(std::string_view &text) {
 
 // One line that is neither a comment nor an "@" line, into the topic it belongs to; builder is
 // null before the first topic, where only blank lines may stand.
-LineError AddTopicLine(TopicBuilder *builder, std::string_view line) {
+LineError AddTopicLine(TopicBuilder* builder, std::string_view line) {
     const std::string_view trimmed = TrimBlanks(line);
     if (!builder) {
         if (trimmed.empty())
@@ -264,7 +263,7 @@ HelpFile HelpFile::Parse(std::string_view text, std::string fileName) {
         if (StartsWith(line, "@")) {
             if (builder)
                 builder->Close();
-            HelpTopic *topic = nullptr;
+            HelpTopic* topic = nullptr;
             error = file.StartTopic(line.substr(1), haveIndex, topic);
             if (!error)
                 builder.emplace(*topic);
@@ -282,7 +281,7 @@ HelpFile HelpFile::Parse(std::string_view text, std::string fileName) {
     return file;
 }
 
-HelpFile HelpFile::Invalid(const std::string &fileName, int lineNumber, std::string_view what) {
+HelpFile HelpFile::Invalid(const std::string& fileName, int lineNumber, std::string_view what) {
     HelpFile broken;
     broken.fileName = fileName;
     broken.status = HelpFileStatus::Invalid;
@@ -291,8 +290,8 @@ HelpFile HelpFile::Invalid(const std::string &fileName, int lineNumber, std::str
     return broken;
 }
 
-std::optional<std::string> HelpFile::StartTopic(std::string_view directive, bool &haveIndex,
-                                                HelpTopic *&topic) {
+std::optional<std::string> HelpFile::StartTopic(std::string_view directive, bool& haveIndex,
+                                                HelpTopic*& topic) {
     const auto blank = directive.find(' ');
     const std::string_view word = directive.substr(0, blank);
     std::string_view rest =
@@ -310,8 +309,8 @@ std::optional<std::string> HelpFile::StartTopic(std::string_view directive, bool
             return "ungültige Themennummer";
         if (FindTopic(*context) != nullptr)
             return "Thema " + std::to_string(*context) + " doppelt";
-        rest = numberEnd == std::string_view::npos ? std::string_view()
-                                                   : rest.substr(numberEnd + 1);
+        rest =
+            numberEnd == std::string_view::npos ? std::string_view() : rest.substr(numberEnd + 1);
         topics.push_back({*context, "", {}});
         topic = &topics.back();
     } else {

@@ -71,11 +71,11 @@ public:
 
 private:
     // The file that breaks the format at that line, with the message that says how.
-    static HelpFile Invalid(const std::string &fileName, int lineNumber, std::string_view what);
+    static HelpFile Invalid(const std::string& fileName, int lineNumber, std::string_view what);
     // An "@" line without its "@": starts the index or the topic of a context number, which
     // becomes topic. What is wrong with the line, when it breaks the format.
-    std::optional<std::string> StartTopic(std::string_view directive, bool &haveIndex,
-                                          HelpTopic *&topic);
+    std::optional<std::string> StartTopic(std::string_view directive, bool& haveIndex,
+                                          HelpTopic*& topic);
 
     HelpFileStatus status = HelpFileStatus::Missing;
     std::string fileName = HelpFileName;

@@ -57,12 +57,7 @@ std::string ResultText(const BondYieldFigures& f) {
 }
 
 const BondYieldCalc Calculator{
-    .layout = {id::TemplateId,
-               {},
-               Radios,
-               id::Print,
-               id::Help,
-               id::TemplateId,
+    .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId,
                "Ergebnis Wertpapierrendite"},
     .fields = Fields,
     .readChoices = ReadCouponPeriod,

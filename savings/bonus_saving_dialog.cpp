@@ -59,8 +59,7 @@ std::string ResultText(const BonusSavingFigures& f) {
 }
 
 const BonusSavingCalc Calculator{
-    .layout =
-        {id::TemplateId, {}, {}, id::Print, id::Help, id::TemplateId, "Ergebnis Sondersparen"},
+    .layout = {id::TemplateId, {}, id::Print, id::Help, id::TemplateId, "Ergebnis Sondersparen"},
     .fields = Fields,
     .unreadable = UnreadableInputStops,
     .order = CheckOrder::StopAtFirstProblem,

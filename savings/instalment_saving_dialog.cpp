@@ -84,8 +84,7 @@ std::string ResultText(const InstalmentSavingFigures& figures) {
 }
 
 const InstalmentSavingCalc Calculator{
-    .layout =
-        {id::TemplateId, {}, Radios, id::Print, id::Help, id::TemplateId, "Ergebnis Ratensparen"},
+    .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId, "Ergebnis Ratensparen"},
     .fields = Fields,
     .readChoices = ReadPeriods,
     .unreadable = UnreadableInput,

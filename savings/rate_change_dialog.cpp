@@ -77,12 +77,7 @@ std::string ResultText(const RateChangeFigures& f) {
 }
 
 const RateChangeCalc Calculator{
-    .layout = {id::TemplateId,
-               {},
-               Radios,
-               id::Print,
-               id::Help,
-               id::TemplateId,
+    .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId,
                "Ergebnis Zinssatzwechsel"},
     .fields = Fields,
     .readChoices = ReadCrediting,

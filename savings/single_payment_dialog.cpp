@@ -80,12 +80,7 @@ std::string ResultText(const SinglePaymentFigures& figures) {
 }
 
 const SinglePaymentCalc Calculator{
-    .layout = {id::TemplateId,
-               {},
-               Radios,
-               id::Print,
-               id::Help,
-               id::TemplateId,
+    .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId,
                " Ergebnis Einmalzahlung "},
     .fields = Fields,
     .readChoices = ReadInterestPeriod,

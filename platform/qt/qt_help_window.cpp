@@ -102,8 +102,8 @@ void HelpWindow::Open(const std::string& file) {
     }
     if (window)
         return;
-    // The viewer stands beside the program's windows like the old help program, owned by none,
-    // so a modal dialog, which blocks only the main window, leaves it usable.
+    // The viewer is a window of its own beside the program's windows, owned by none, so a modal
+    // dialog, which blocks only the main window, leaves it usable.
     window = std::make_unique<QMainWindow>();
     window->setWindowTitle(QStringLiteral("Finvista – Hilfe"));
     browser = new HelpBrowser(window.get());
