@@ -23,21 +23,34 @@ int HelpButton(const DialogTemplate& dialogTemplate) {
 
 Dialog::Dialog(Backend& backend, Window* parent, const DialogTemplate& dialogTemplate)
     : Window(backend), parent(parent), dialogTemplate(dialogTemplate),
-      peer(backend.CreateDialogPeer(*this)) {}
+      peer(backend.CreateDialogPeer(*this)) {
+}
 
 Dialog::~Dialog() = default;
 
-int Dialog::RunModal() { return peer->RunModal(); }
+int Dialog::RunModal() {
+    return peer->RunModal();
+}
 
-void Dialog::EndDialog(int result) { peer->End(result); }
+void Dialog::EndDialog(int result) {
+    peer->End(result);
+}
 
-std::string Dialog::Text(int id) const { return peer->Text(id); }
+std::string Dialog::Text(int id) const {
+    return peer->Text(id);
+}
 
-void Dialog::SetText(int id, const std::string& text) { peer->SetText(id, text); }
+void Dialog::SetText(int id, const std::string& text) {
+    peer->SetText(id, text);
+}
 
-bool Dialog::IsChecked(int id) const { return peer->IsChecked(id); }
+bool Dialog::IsChecked(int id) const {
+    return peer->IsChecked(id);
+}
 
-void Dialog::SetCheck(int id, bool on) { peer->SetCheck(id, on); }
+void Dialog::SetCheck(int id, bool on) {
+    peer->SetCheck(id, on);
+}
 
 void Dialog::SetTextLimit(int id, int bytes) {
     textLimits[id] = bytes;
@@ -87,6 +100,8 @@ bool Dialog::CheckInput(int id, std::string& text) {
     return false;
 }
 
-bool Dialog::HasInputCheck(int id) const { return inputChecks.count(id) != 0; }
+bool Dialog::HasInputCheck(int id) const {
+    return inputChecks.count(id) != 0;
+}
 
 } // namespace finvista::platform

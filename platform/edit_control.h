@@ -23,7 +23,7 @@ public:
     virtual void Cut() = 0;
     virtual void Paste() = 0;
     virtual void Clear() = 0;
-    virtual int LineCount() const = 0;        // an empty text has one (empty) line
+    virtual int LineCount() const = 0;         // an empty text has one (empty) line
     virtual std::string Line(int n) const = 0; // without its line end; "" beyond the last line
     virtual std::string Text() const = 0;      // the whole text with CR LF line ends
 };

@@ -5,24 +5,41 @@
 namespace finvista::platform {
 
 FrameWindow::FrameWindow(Backend& backend, const std::string& title)
-    : Window(backend), title(title), peer(backend.CreateFramePeer(*this)) {}
+    : Window(backend), title(title), peer(backend.CreateFramePeer(*this)) {
+}
 
 FrameWindow::~FrameWindow() = default;
 
-void FrameWindow::SetMenu(const Menu& menu) { peer->SetMenu(menu); }
+void FrameWindow::SetMenu(const Menu& menu) {
+    peer->SetMenu(menu);
+}
 
-void FrameWindow::SetAccelerators(const AcceleratorTable& table) { peer->SetAccelerators(table); }
+void FrameWindow::SetAccelerators(const AcceleratorTable& table) {
+    peer->SetAccelerators(table);
+}
 
-void FrameWindow::SetIcon(const std::string& iconName) { peer->SetIcon(iconName); }
+void FrameWindow::SetIcon(const std::string& iconName) {
+    peer->SetIcon(iconName);
+}
 
-void FrameWindow::Show() { peer->Show(); }
+void FrameWindow::Show() {
+    peer->Show();
+}
 
-void FrameWindow::SetStatusText(const std::string& text) { peer->SetStatusText(text); }
+void FrameWindow::SetStatusText(const std::string& text) {
+    peer->SetStatusText(text);
+}
 
-EditControl& FrameWindow::Editor() { return peer->Editor(); }
+EditControl& FrameWindow::Editor() {
+    return peer->Editor();
+}
 
-const EditControl& FrameWindow::Editor() const { return peer->Editor(); }
+const EditControl& FrameWindow::Editor() const {
+    return peer->Editor();
+}
 
-void FrameWindow::Destroy() { peer->Destroy(); }
+void FrameWindow::Destroy() {
+    peer->Destroy();
+}
 
 } // namespace finvista::platform

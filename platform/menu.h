@@ -7,8 +7,8 @@
 namespace finvista::platform {
 
 struct MenuItem {
-    int id = 0;            // command number; 0 for a separator
-    std::string text;      // "&" marks the mnemonic, a tab separates the shown shortcut
+    int id = 0;       // command number; 0 for a separator
+    std::string text; // "&" marks the mnemonic, a tab separates the shown shortcut
     bool separator = false;
 };
 

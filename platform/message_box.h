@@ -4,11 +4,11 @@
 namespace finvista::platform {
 
 // Styles (combinable as on the old platform; the program uses only these values).
-constexpr int MbOk = 0;              // OK button, no icon
-constexpr int MbIconStop = 16;       // stop icon, OK
-constexpr int MbIconQuestion = 32;   // question icon, OK
+constexpr int MbOk = 0;            // OK button, no icon
+constexpr int MbIconStop = 16;     // stop icon, OK
+constexpr int MbIconQuestion = 32; // question icon, OK
 constexpr int MbYesNo = 4;
-constexpr int MbYesNoQuestion = 36;  // question icon, Yes and No
+constexpr int MbYesNoQuestion = 36; // question icon, Yes and No
 constexpr int MbIconExclamation = 48;
 constexpr int MbIconInformation = 64;
 

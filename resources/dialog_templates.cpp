@@ -217,7 +217,7 @@ DialogTemplate InstalmentCredit(bool rebate) {
                               Label("ODER &Rate in DM", 7, 63 + shift, 70, 9),
                               Edit(Instalment, "0", 84, 62 + shift, 56, 12),
                           }};
-    auto &controls = result.controls;
+    auto& controls = result.controls;
     if (rebate) {
         controls.push_back(Label("R&estzahlung nach", 7, 81, 63, 8));
         controls.push_back(Edit(RepaymentMonth, "15", 77, 81, 21, 12));
@@ -285,7 +285,7 @@ DialogTemplate RateChange() {
                               Radio(PaidOut, "Auszahlg.", 70, 35, 50, 10),
                               Group("Zinssätze", 7, 50, 154, 112, RatesGroup),
                           }};
-    const char *const rateTexts[] = {"7,50", "8,50", "0,00", "0,00", "0,00", "0,00", "0,00"};
+    const char* const rateTexts[] = {"7,50", "8,50", "0,00", "0,00", "0,00", "0,00", "0,00"};
     for (int year = 1; year <= YearCount; ++year) {
         const int y = 63 + (year - 1) * 14;
         result.controls.push_back(Label("Jahr &" + std::to_string(year), 14, y, 40, 9));
@@ -449,7 +449,7 @@ DialogTemplate Letterhead() {
                               Check(ClosingLine, "&Abschlußzeile", 14, 66, 80, 10),
                               Group("Druckparameter in Druckpunkten (0-500)", 7, 90, 206, 84),
                           }};
-    const char *const labels[] = {"Blattrand &oben", "Abstand nach Briefkopf", "&linker Blattrand",
+    const char* const labels[] = {"Blattrand &oben", "Abstand nach Briefkopf", "&linker Blattrand",
                                   "Abstand zwischen Zeilen", "&unterer Blattrand"};
     for (int row = 0; row < 5; ++row) {
         const int y = 104 + row * 14;
@@ -482,20 +482,20 @@ std::vector<DialogTemplate> AllTemplates() {
 
 } // namespace
 
-const std::vector<platform::DialogTemplate> &DialogTemplates() {
+const std::vector<platform::DialogTemplate>& DialogTemplates() {
     static const std::vector<DialogTemplate> templates = AllTemplates();
     return templates;
 }
 
-const platform::DialogTemplate *FindDialogTemplate(int id) {
-    for (const auto &dialogTemplate : DialogTemplates())
+const platform::DialogTemplate* FindDialogTemplate(int id) {
+    for (const auto& dialogTemplate : DialogTemplates())
         if (dialogTemplate.id == id)
             return &dialogTemplate;
     return nullptr;
 }
 
-const platform::DialogTemplate &DialogTemplateById(int id) {
-    const DialogTemplate *dialogTemplate = FindDialogTemplate(id);
+const platform::DialogTemplate& DialogTemplateById(int id) {
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(id);
     if (dialogTemplate == nullptr) {
         std::fprintf(stderr, "finvista: no dialog template %d\n", id);
         std::abort();

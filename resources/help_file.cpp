@@ -153,7 +153,7 @@ std::string IndexLink() {
 // Collects the blocks of one topic while its lines are read.
 class TopicBuilder {
 public:
-    explicit TopicBuilder(HelpTopic &topic) : topic(topic) {}
+    explicit TopicBuilder(HelpTopic& topic) : topic(topic) {}
 
     void Text(std::string_view line) {
         if (current != HelpBlock::Kind::Paragraph) {
@@ -187,7 +187,7 @@ public:
     }
 
 private:
-    HelpTopic &topic;
+    HelpTopic& topic;
     HelpBlock::Kind current = HelpBlock::Kind::Paragraph;
     std::string pending;
     bool open = false; // a preformatted block has started, even with an empty first line
@@ -322,7 +322,7 @@ std::optional<std::string> HelpFile::StartTopic(std::string_view directive, bool
     return std::nullopt;
 }
 
-HelpFile HelpFile::Load(const std::filesystem::path &path) {
+HelpFile HelpFile::Load(const std::filesystem::path& path) {
     HelpFile file;
     if (!path.empty())
         file.fileName = path.filename().string();
@@ -346,10 +346,10 @@ HelpFile HelpFile::Load(const std::filesystem::path &path) {
     return Parse(text, file.fileName);
 }
 
-const HelpTopic *HelpFile::FindTopic(int context) const {
+const HelpTopic* HelpFile::FindTopic(int context) const {
     if (context == 0)
         return Available() ? &index : nullptr;
-    for (const HelpTopic &topic : topics)
+    for (const HelpTopic& topic : topics)
         if (topic.context == context)
             return &topic;
     return nullptr;
@@ -358,7 +358,7 @@ const HelpTopic *HelpFile::FindTopic(int context) const {
 std::string HelpFile::TopicHtml(int context) const {
     if (!Available())
         return Page("Hilfe", "<p>" + EscapeHtml(problem) + "</p>\n");
-    const HelpTopic *topic = FindTopic(context);
+    const HelpTopic* topic = FindTopic(context);
     if (topic == nullptr)
         return Page("Hilfe", "<p>Zu der Nummer " + std::to_string(context) +
                                  " gibt es in der Hilfedatei " + EscapeHtml(fileName) +
@@ -367,14 +367,14 @@ std::string HelpFile::TopicHtml(int context) const {
     auto inline_ = [this](std::string_view text) {
         std::string html;
         const auto spans = SplitLinks(text); // checked when the file was parsed
-        for (const Span &span : spans.value_or(std::vector<Span>{})) {
+        for (const Span& span : spans.value_or(std::vector<Span>{})) {
             if (!span.link) {
                 html += EscapeHtml(span.text);
                 continue;
             }
             std::string shown = span.text;
             if (shown.empty()) {
-                const HelpTopic *target = FindTopic(span.target);
+                const HelpTopic* target = FindTopic(span.target);
                 shown = target != nullptr ? target->title : std::to_string(span.target);
             }
             html += "<a href=\"" + TopicUrl(span.target) + "\">" + EscapeHtml(shown) + "</a>";
@@ -383,7 +383,7 @@ std::string HelpFile::TopicHtml(int context) const {
     };
     std::string body;
     bool inList = false;
-    for (const HelpBlock &block : topic->blocks) {
+    for (const HelpBlock& block : topic->blocks) {
         const bool item = block.kind == HelpBlock::Kind::ListItem;
         if (item && !inList)
             body += "<ul>\n";
@@ -412,13 +412,13 @@ std::string HelpFile::TopicHtml(int context) const {
     return Page(topic->title, body);
 }
 
-std::vector<int> LinkTargets(const HelpTopic &topic) {
+std::vector<int> LinkTargets(const HelpTopic& topic) {
     std::vector<int> targets;
-    for (const HelpBlock &block : topic.blocks) {
+    for (const HelpBlock& block : topic.blocks) {
         if (block.kind == HelpBlock::Kind::Preformatted)
             continue;
         if (const auto spans = SplitLinks(block.text))
-            for (const Span &span : *spans)
+            for (const Span& span : *spans)
                 if (span.link)
                     targets.push_back(span.target);
     }
@@ -435,15 +435,15 @@ std::optional<int> ContextFromUrl(std::string_view url) {
     return ParseContext(url.substr(TopicScheme.size()));
 }
 
-std::filesystem::path FindHelpFile(const std::string &name,
-                                   const std::filesystem::path &programFolder) {
+std::filesystem::path FindHelpFile(const std::string& name,
+                                   const std::filesystem::path& programFolder) {
     if (programFolder.empty())
         return {};
     const std::filesystem::path candidates[] = {
         programFolder / name,
         (programFolder / ".." / "share" / "finvista" / name).lexically_normal(),
     };
-    for (const auto &candidate : candidates) {
+    for (const auto& candidate : candidates) {
         std::error_code error;
         if (std::filesystem::is_regular_file(candidate, error))
             return candidate;
@@ -451,7 +451,7 @@ std::filesystem::path FindHelpFile(const std::string &name,
     return {};
 }
 
-std::filesystem::path FindHelpFile(const std::string &name) {
+std::filesystem::path FindHelpFile(const std::string& name) {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)

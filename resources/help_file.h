@@ -22,14 +22,14 @@
 
 namespace finvista::resources {
 
-inline constexpr const char *HelpFileName = "FINVW.HLP";
+inline constexpr const char* HelpFileName = "FINVW.HLP";
 
 struct HelpBlock {
     enum class Kind { Paragraph, Heading, ListItem, Preformatted };
     Kind kind = Kind::Paragraph;
     std::string text; // with the link marks; a preformatted block's lines joined by "\n"
 
-    bool operator==(const HelpBlock &) const = default;
+    bool operator==(const HelpBlock&) const = default;
 };
 
 struct HelpTopic {
@@ -49,19 +49,19 @@ class HelpFile {
 public:
     // Never fails: a file that cannot be used gives a HelpFile whose status says why and whose
     // pages show that in German. An empty path counts as a missing file.
-    static HelpFile Load(const std::filesystem::path &path);
+    static HelpFile Load(const std::filesystem::path& path);
     // Parses the text of a help file; fileName is the name the messages use.
     static HelpFile Parse(std::string_view text, std::string fileName = HelpFileName);
 
     HelpFileStatus Status() const { return status; }
     bool Available() const { return status == HelpFileStatus::Loaded; }
     // What is wrong with the file, as a German sentence; empty when it is available.
-    const std::string &Problem() const { return problem; }
+    const std::string& Problem() const { return problem; }
 
     // The topic of a context number (0: the index), or nullptr.
-    const HelpTopic *FindTopic(int context) const;
+    const HelpTopic* FindTopic(int context) const;
     // The topics of the context numbers in the order of the file, without the index.
-    const std::vector<HelpTopic> &Topics() const { return topics; }
+    const std::vector<HelpTopic>& Topics() const { return topics; }
 
     // Whole HTML pages for a text browser; links are "topic:<number>" URLs.
     std::string IndexHtml() const { return TopicHtml(0); }
@@ -85,7 +85,7 @@ private:
 };
 
 // The context numbers a topic links to, in the order of the text.
-std::vector<int> LinkTargets(const HelpTopic &topic);
+std::vector<int> LinkTargets(const HelpTopic& topic);
 
 // "topic:203" for 203; ContextFromUrl is its inverse and gives nothing for any other text.
 std::string TopicUrl(int context);
@@ -93,9 +93,9 @@ std::optional<int> ContextFromUrl(std::string_view url);
 
 // The help file of that name beside the running program, else in ../share/finvista/ relative to
 // the program's folder; an empty path when neither exists.
-std::filesystem::path FindHelpFile(const std::string &name = HelpFileName);
+std::filesystem::path FindHelpFile(const std::string& name = HelpFileName);
 // The same search starting from a given program folder.
-std::filesystem::path FindHelpFile(const std::string &name,
-                                   const std::filesystem::path &programFolder);
+std::filesystem::path FindHelpFile(const std::string& name,
+                                   const std::filesystem::path& programFolder);
 
 } // namespace finvista::resources

@@ -7,7 +7,7 @@ namespace finvista::resources {
 
 namespace {
 
-platform::MenuItem Item(int id, const char *text) {
+platform::MenuItem Item(int id, const char* text) {
     return {id, text, false};
 }
 platform::MenuItem Separator() {
@@ -62,12 +62,12 @@ platform::AcceleratorTable BuildAccelerators() {
 
 } // namespace
 
-const platform::Menu &MainMenu() {
+const platform::Menu& MainMenu() {
     static const platform::Menu menu = BuildMainMenu();
     return menu;
 }
 
-const platform::AcceleratorTable &Accelerators() {
+const platform::AcceleratorTable& Accelerators() {
     static const platform::AcceleratorTable table = BuildAccelerators();
     return table;
 }

@@ -10,13 +10,13 @@ namespace finvista::resources {
 
 // Templates 101, 102, 103, 105, 106, 107, 201, 202, 203, 204, 205, 206 and 305.
 // Asking for another number is a programming error: the program stops with a message.
-const platform::DialogTemplate &DialogTemplateById(int id);
+const platform::DialogTemplate& DialogTemplateById(int id);
 // The template with this number, or nullptr.
-const platform::DialogTemplate *FindDialogTemplate(int id);
+const platform::DialogTemplate* FindDialogTemplate(int id);
 // Every template, in ascending order of their numbers.
-const std::vector<platform::DialogTemplate> &DialogTemplates();
+const std::vector<platform::DialogTemplate>& DialogTemplates();
 
-const platform::Menu &MainMenu();
-const platform::AcceleratorTable &Accelerators();
+const platform::Menu& MainMenu();
+const platform::AcceleratorTable& Accelerators();
 
 } // namespace finvista::resources

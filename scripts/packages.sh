@@ -17,7 +17,7 @@ TEST_PACKAGES=(
     xvfb xauth x11-utils imagemagick xdotool
     poppler-utils
     desktop-file-utils appstream
-    locales clang libclang-rt-14-dev
+    locales clang clang-format libclang-rt-14-dev
     cups cups-client cups-bsd printer-driver-cups-pdf util-linux
     at-spi2-core python3-pyatspi dbus openbox
 )

@@ -59,21 +59,21 @@ Action Quit();
 // Where the backend's loops get the next action. nullopt: the input has ended, so every open
 // dialog is cancelled and the main window closes.
 class InputSource {
-  public:
+public:
     virtual ~InputSource() = default;
     virtual std::optional<Action> Next() = 0;
 };
 
 // A fixed list of actions, as a test gives them.
 class ActionList : public InputSource {
-  public:
+public:
     ActionList() = default;
     explicit ActionList(std::vector<Action> actions) : actions(std::move(actions)) {}
     std::optional<Action> Next() override;
     void Append(Action action) { actions.push_back(std::move(action)); }
     std::size_t Remaining() const { return actions.size() - position; }
 
-  private:
+private:
     std::vector<Action> actions;
     std::size_t position = 0;
 };

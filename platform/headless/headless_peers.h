@@ -19,26 +19,26 @@ namespace finvista::headless {
 class Backend;
 
 class HeadlessClipboard : public platform::Clipboard {
-  public:
+public:
     std::string Text() const override { return text; }
     void SetText(const std::string& newText) override { text = newText; }
 
-  private:
+private:
     std::string text;
 };
 
 class HeadlessHelp : public platform::HelpService {
-  public:
+public:
     explicit HeadlessHelp(Backend& backend) : backend(backend) {}
     void WinHelp(platform::Window* owner, const std::string& file, int command,
                  std::uint32_t data) override;
 
-  private:
+private:
     Backend& backend;
 };
 
 class HeadlessDialogPeer : public platform::DialogPeer {
-  public:
+public:
     HeadlessDialogPeer(Backend& backend, platform::Dialog& dialog);
 
     int RunModal() override;
@@ -59,7 +59,7 @@ class HeadlessDialogPeer : public platform::DialogPeer {
     std::string ClickControl(int id);
     void PressKey(const std::string& key);
 
-  private:
+private:
     struct Control {
         const platform::ControlTemplate* source = nullptr;
         std::string text;
@@ -81,7 +81,7 @@ class HeadlessDialogPeer : public platform::DialogPeer {
 };
 
 class HeadlessFramePeer : public platform::FramePeer {
-  public:
+public:
     HeadlessFramePeer(Backend& backend, platform::Clipboard& clipboard)
         : editor(clipboard), backend(backend) {}
     ~HeadlessFramePeer() override;
@@ -101,12 +101,12 @@ class HeadlessFramePeer : public platform::FramePeer {
     bool shown = false;
     HeadlessEditor editor;
 
-  private:
+private:
     Backend& backend;
 };
 
 class HeadlessPrintDevice : public platform::PrintDevice, public platform::DeviceContext {
-  public:
+public:
     HeadlessPrintDevice(Backend& backend, bool available);
     ~HeadlessPrintDevice() override;
 
@@ -131,7 +131,7 @@ class HeadlessPrintDevice : public platform::PrintDevice, public platform::Devic
     // failed job is recorded under the title the report names.
     void ReportFailureBeforeDocument(const std::string& title);
 
-  private:
+private:
     void Finish(PrintStatus status);
 
     Backend& backend;

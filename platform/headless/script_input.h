@@ -15,7 +15,7 @@ struct ScriptDirectives {
 };
 
 class ScriptInput : public InputSource {
-  public:
+public:
     explicit ScriptInput(const std::string& script);
 
     // Reads the directives that stand before the first command; call it once, before Next.
@@ -24,7 +24,7 @@ class ScriptInput : public InputSource {
     // that cannot be read.
     std::optional<Action> Next() override;
 
-  private:
+private:
     std::vector<std::string> lines;
     std::size_t position = 0;
 };

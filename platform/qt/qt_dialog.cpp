@@ -234,9 +234,10 @@ QString WithoutMnemonic(const std::string& text) {
 
 // A text that names something: a rule of "=" or "-" names nothing.
 bool Names(const platform::ControlTemplate& control) {
-    return std::any_of(control.text.begin(), control.text.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
-                                           static_cast<unsigned char>(c) >= 0x80; });
+    return std::any_of(control.text.begin(), control.text.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+               static_cast<unsigned char>(c) >= 0x80;
+    });
 }
 
 // The text above an unlabelled field that heads its column: the nearest label or group box
@@ -246,8 +247,8 @@ int HeadingAbove(const std::vector<platform::ControlTemplate>& controls, std::si
     int best = -1;
     for (std::size_t i = 0; i < field; ++i) {
         const platform::ControlTemplate& text = controls[i];
-        const bool heading = (text.kind == ControlKind::Static ||
-                              text.kind == ControlKind::GroupBox) && Names(text);
+        const bool heading =
+            (text.kind == ControlKind::Static || text.kind == ControlKind::GroupBox) && Names(text);
         if (!heading || text.y >= edit.y || text.x >= edit.x + edit.width ||
             text.x + text.width <= edit.x)
             continue;
@@ -280,9 +281,9 @@ void TieLabels(const platform::DialogTemplate& dialogTemplate,
         } else if (next.kind == ControlKind::RadioButton &&
                    widgets[i + 1]->parentWidget() == widgets[i]->parentWidget()) {
             labelWidget->setBuddy(widgets[i + 1]);
-            for (std::size_t j = i + 1; j < controls.size() &&
-                                        controls[j].kind == ControlKind::RadioButton &&
-                                        (j == i + 1 || !controls[j].groupStart);
+            for (std::size_t j = i + 1;
+                 j < controls.size() && controls[j].kind == ControlKind::RadioButton &&
+                 (j == i + 1 || !controls[j].groupStart);
                  ++j)
                 widgets[j]->setAccessibleDescription(WithoutMnemonic(label.text));
         } else if (mnemonic) {
@@ -299,8 +300,8 @@ void TieLabels(const platform::DialogTemplate& dialogTemplate,
             continue;
         const int row = ++rows[heading];
         widgets[i]->setAccessibleName(
-            WithoutMnemonic(controls[static_cast<std::size_t>(heading)].text) +
-            QLatin1Char(' ') + QString::number(row));
+            WithoutMnemonic(controls[static_cast<std::size_t>(heading)].text) + QLatin1Char(' ') +
+            QString::number(row));
     }
 }
 

@@ -162,12 +162,12 @@ PrintError PrintDevice::SubmitToQueue(const QString& documentName) {
     const QStringList parts = printer->printerName().split(QLatin1Char('/'));
     const QByteArray name = parts.value(0).toLocal8Bit();
     const QByteArray instance = parts.value(1).toLocal8Bit();
-    cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                                instance.isEmpty() ? nullptr : instance.constData());
+    cups_dest_t* destination = cupsGetNamedDest(
+        CUPS_HTTP_DEFAULT, name.constData(), instance.isEmpty() ? nullptr : instance.constData());
     if (!destination)
         return PrintError::General;
-    const char* accepting = cupsGetOption("printer-is-accepting-jobs", destination->num_options,
-                                          destination->options);
+    const char* accepting =
+        cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);
     const char* state =
         cupsGetOption("printer-state", destination->num_options, destination->options);
     constexpr char Stopped[] = "5"; // IPP printer-state "stopped"

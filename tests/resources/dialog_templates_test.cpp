@@ -14,7 +14,7 @@ using platform::DialogTemplate;
 
 struct Frame {
     int id;
-    const char *caption;
+    const char* caption;
     int x, y, width, height;
 };
 
@@ -35,9 +35,9 @@ TEST(DialogTemplates, EveryTemplateHasItsCaptionPlaceAndSize) {
         {305, "Briefkopf", 18, 18, 220, 200},
     };
     std::vector<int> ids;
-    for (const Frame &f : frames) {
+    for (const Frame& f : frames) {
         SCOPED_TRACE(f.id);
-        const DialogTemplate &t = DialogTemplateById(f.id);
+        const DialogTemplate& t = DialogTemplateById(f.id);
         EXPECT_EQ(t.id, f.id);
         EXPECT_EQ(t.caption, f.caption);
         EXPECT_EQ(t.x, f.x);
@@ -47,7 +47,7 @@ TEST(DialogTemplates, EveryTemplateHasItsCaptionPlaceAndSize) {
         ids.push_back(f.id);
     }
     std::vector<int> listed;
-    for (const DialogTemplate &t : DialogTemplates())
+    for (const DialogTemplate& t : DialogTemplates())
         listed.push_back(t.id);
     EXPECT_EQ(listed, ids);
 }
@@ -79,19 +79,19 @@ struct NumberedCase {
     std::vector<Numbered> controls; // every control with a number, in template order
 };
 
-std::vector<Numbered> NumberedControls(const DialogTemplate &t) {
+std::vector<Numbered> NumberedControls(const DialogTemplate& t) {
     std::vector<Numbered> result;
-    for (const ControlTemplate &c : t.controls)
+    for (const ControlTemplate& c : t.controls)
         if (c.id != -1)
             result.push_back({c.id, c.kind, c.text});
     return result;
 }
 
-void PrintTo(const Numbered &n, std::ostream *os) {
+void PrintTo(const Numbered& n, std::ostream* os) {
     *os << "{" << n.id << ", kind " << static_cast<int>(n.kind) << ", \"" << n.text << "\"}";
 }
 
-bool operator==(const Numbered &a, const Numbered &b) {
+bool operator==(const Numbered& a, const Numbered& b) {
     return a.id == b.id && a.kind == b.kind && a.text == b.text;
 }
 
@@ -260,16 +260,16 @@ TEST(DialogTemplates, NumberedControlsComeInTabOrderWithKindAndText) {
           {2, B, "Abbruch"},
           {998, B, "&Hilfe"}}},
     };
-    for (const NumberedCase &c : cases) {
+    for (const NumberedCase& c : cases) {
         SCOPED_TRACE(c.templateId);
         EXPECT_EQ(NumberedControls(DialogTemplateById(c.templateId)), c.controls);
     }
 }
 
 // The labels a person reads next to the fields, in template order.
-std::vector<std::string> LabelTexts(const DialogTemplate &t) {
+std::vector<std::string> LabelTexts(const DialogTemplate& t) {
     std::vector<std::string> result;
-    for (const ControlTemplate &c : t.controls)
+    for (const ControlTemplate& c : t.controls)
         if (c.id == -1)
             result.push_back(c.text);
     return result;
@@ -316,26 +316,26 @@ TEST(DialogTemplates, LabelsAndGroupBoxesCarryTheirTexts) {
           "Abstand nach Briefkopf", "&linker Blattrand", "Abstand zwischen Zeilen",
           "&unterer Blattrand"}},
     };
-    for (const auto &[id, labels] : cases) {
+    for (const auto& [id, labels] : cases) {
         SCOPED_TRACE(id);
         EXPECT_EQ(LabelTexts(DialogTemplateById(id)), labels);
     }
 }
 
 TEST(DialogTemplates, ControlsOfTheLoanDialogStandWhereTheFormPutsThem) {
-    const DialogTemplate &t = DialogTemplateById(101);
+    const DialogTemplate& t = DialogTemplateById(101);
     ASSERT_EQ(t.controls.size(), 26u);
-    const ControlTemplate &rateLabel = t.controls[4];
+    const ControlTemplate& rateLabel = t.controls[4];
     EXPECT_EQ(rateLabel.text, "&Zinssatz in %");
     EXPECT_EQ(rateLabel.x, 7);
     EXPECT_EQ(rateLabel.y, 33);
-    const ControlTemplate *term = platform::FindControl(t, 114);
+    const ControlTemplate* term = platform::FindControl(t, 114);
     ASSERT_NE(term, nullptr);
     EXPECT_EQ(term->x, 107);
     EXPECT_EQ(term->y, 133);
     EXPECT_EQ(term->width, 56);
     EXPECT_EQ(term->height, 12);
-    const ControlTemplate *help = platform::FindControl(t, 121);
+    const ControlTemplate* help = platform::FindControl(t, 121);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->x, 118);
     EXPECT_EQ(help->y, 150);
@@ -344,36 +344,36 @@ TEST(DialogTemplates, ControlsOfTheLoanDialogStandWhereTheFormPutsThem) {
 }
 
 TEST(DialogTemplates, InTheRebateDialogNumber106ReachesTheMonthsField) {
-    const ControlTemplate *months = platform::FindControl(DialogTemplateById(107), 106);
+    const ControlTemplate* months = platform::FindControl(DialogTemplateById(107), 106);
     ASSERT_NE(months, nullptr);
     EXPECT_EQ(months->kind, ControlKind::Edit);
     EXPECT_EQ(months->text, "15");
     EXPECT_EQ(months->x, 77);
     EXPECT_EQ(months->y, 81);
-    const ControlTemplate *note = platform::FindControl(DialogTemplateById(106), 106);
+    const ControlTemplate* note = platform::FindControl(DialogTemplateById(106), 106);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->kind, ControlKind::Static);
     EXPECT_EQ(note->y, 80);
 }
 
-bool Inside(const ControlTemplate &inner, const ControlTemplate &outer) {
+bool Inside(const ControlTemplate& inner, const ControlTemplate& outer) {
     return inner.x >= outer.x && inner.y >= outer.y &&
            inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-bool Overlap(const ControlTemplate &a, const ControlTemplate &b) {
+bool Overlap(const ControlTemplate& a, const ControlTemplate& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
            b.y < a.y + a.height;
 }
 
 TEST(DialogTemplates, EveryTemplateIsAUsableForm) {
-    for (const DialogTemplate &t : DialogTemplates()) {
+    for (const DialogTemplate& t : DialogTemplates()) {
         SCOPED_TRACE(t.id);
         int defaultButtons = 0;
-        const ControlTemplate *group = nullptr; // the group box framing the current radio group
+        const ControlTemplate* group = nullptr; // the group box framing the current radio group
         for (std::size_t i = 0; i < t.controls.size(); ++i) {
-            const ControlTemplate &c = t.controls[i];
+            const ControlTemplate& c = t.controls[i];
             SCOPED_TRACE(c.text);
             EXPECT_GE(c.x, 0);
             EXPECT_GE(c.y, 0);
@@ -406,8 +406,8 @@ TEST(DialogTemplates, EveryTemplateIsAUsableForm) {
         // Apart from group boxes, which frame other controls, no two controls share a spot.
         for (std::size_t i = 0; i < t.controls.size(); ++i)
             for (std::size_t j = i + 1; j < t.controls.size(); ++j) {
-                const ControlTemplate &a = t.controls[i];
-                const ControlTemplate &b = t.controls[j];
+                const ControlTemplate& a = t.controls[i];
+                const ControlTemplate& b = t.controls[j];
                 if (a.kind != ControlKind::GroupBox && b.kind != ControlKind::GroupBox) {
                     EXPECT_FALSE(Overlap(a, b)) << a.text << " / " << b.text;
                 }

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Contains(const std::string &text, const std::string &part) {
+bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
@@ -33,7 +33,7 @@ public:
     fs::path path;
 };
 
-void WriteFile(const fs::path &path, const std::string &text) {
+void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -63,7 +63,7 @@ TEST_F(ShippedHelpFile, IsFoundBesideTheRunningProgram) {
 TEST_F(ShippedHelpFile, EveryRequiredContextHasATopicWithText) {
     for (int context : RequiredContexts) {
         SCOPED_TRACE(context);
-        const HelpTopic *topic = file.FindTopic(context);
+        const HelpTopic* topic = file.FindTopic(context);
         ASSERT_NE(topic, nullptr);
         EXPECT_EQ(topic->context, context);
         EXPECT_FALSE(topic->title.empty());
@@ -73,13 +73,13 @@ TEST_F(ShippedHelpFile, EveryRequiredContextHasATopicWithText) {
 }
 
 TEST_F(ShippedHelpFile, IndexLinksEveryTopicAndEveryLinkLeadsToATopic) {
-    const HelpTopic *index = file.FindTopic(0);
+    const HelpTopic* index = file.FindTopic(0);
     ASSERT_NE(index, nullptr);
     EXPECT_EQ(index->title, "Hilfeindex");
     const std::vector<int> fromIndex = LinkTargets(*index);
     const std::set<int> linked(fromIndex.begin(), fromIndex.end());
     const std::string indexHtml = file.IndexHtml();
-    for (const HelpTopic &topic : file.Topics()) {
+    for (const HelpTopic& topic : file.Topics()) {
         SCOPED_TRACE(topic.context);
         EXPECT_EQ(linked.count(topic.context), 1u);
         EXPECT_TRUE(Contains(indexHtml, "<a href=\"topic:" + std::to_string(topic.context) + "\">" +
@@ -107,11 +107,11 @@ TEST_F(ShippedHelpFile, CalculatorTopicsShowAWorkedExample) {
         {205, "  96    11         148.37     500.00      3885.69"},
         {206, "Rendite:    6.915 % "},
     };
-    for (const auto &[context, line] : examples) {
+    for (const auto& [context, line] : examples) {
         SCOPED_TRACE(context);
-        const HelpTopic *topic = file.FindTopic(context);
+        const HelpTopic* topic = file.FindTopic(context);
         ASSERT_NE(topic, nullptr);
-        const bool shown = std::any_of(topic->blocks.begin(), topic->blocks.end(), [&](auto &b) {
+        const bool shown = std::any_of(topic->blocks.begin(), topic->blocks.end(), [&](auto& b) {
             return b.kind == HelpBlock::Kind::Preformatted && Contains(b.text, line);
         });
         EXPECT_TRUE(shown) << line;
@@ -123,7 +123,7 @@ TEST_F(ShippedHelpFile, CalculatorTopicsShowAWorkedExample) {
         Contains(file.TopicHtml(101), "Geben Sie 0 ein, berechnet das Programm die Laufzeit"));
 }
 
-const char *const Sample = "# comment\n"
+const char* const Sample = "# comment\n"
                            "@index Inhalt\n"
                            "- [[7]]\n"
                            "- [[8|Zweites & Letztes]]\n"
@@ -142,7 +142,7 @@ const char *const Sample = "# comment\n"
 TEST(HelpFileFormat, ParsesBlocksAndRendersThemAsHtml) {
     const HelpFile file = HelpFile::Parse(Sample);
     ASSERT_EQ(file.Status(), HelpFileStatus::Loaded) << file.Problem();
-    const HelpTopic *first = file.FindTopic(7);
+    const HelpTopic* first = file.FindTopic(7);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->title, "Erstes <Thema>");
     using K = HelpBlock::Kind;
@@ -197,9 +197,9 @@ TEST(HelpFileFormat, ANumberWithoutTopicGetsAGermanNotice) {
 
 TEST(HelpFileFormat, ABrokenFileIsRefusedWithTheLineNumber) {
     struct Case {
-        const char *name;
+        const char* name;
         std::string text;
-        const char *problem;
+        const char* problem;
     };
     const std::vector<Case> cases = {
         {"TextBeforeFirstTopic", "Hallo\n@index I\n", "Zeile 1: Text vor dem ersten Thema"},
@@ -215,7 +215,7 @@ TEST(HelpFileFormat, ABrokenFileIsRefusedWithTheLineNumber) {
         {"NoIndex", "@topic 5 A\nText\n", "Zeile 2: kein Index"},
         {"NotUtf8", "@index I\nGeb\xFChr\n", "Zeile 1: kein UTF-8-Text"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const HelpFile file = HelpFile::Parse(c.text);
         EXPECT_EQ(file.Status(), HelpFileStatus::Invalid);
@@ -230,7 +230,7 @@ TEST(HelpFileFormat, ABrokenFileIsRefusedWithTheLineNumber) {
 
 TEST(HelpFileLoading, AMissingFileIsReportedNotFatal) {
     TempFolder folder;
-    for (const fs::path &path : {folder.path / "FINVW.HLP", fs::path()}) {
+    for (const fs::path& path : {folder.path / "FINVW.HLP", fs::path()}) {
         SCOPED_TRACE(path.string());
         const HelpFile file = HelpFile::Load(path);
         EXPECT_EQ(file.Status(), HelpFileStatus::Missing);
@@ -281,7 +281,7 @@ TEST(HelpFileLocation, TopicUrlsRoundTripAndOthersAreRefused) {
     EXPECT_EQ(TopicUrl(0), "topic:0");
     EXPECT_EQ(ContextFromUrl("topic:203"), 203);
     EXPECT_EQ(ContextFromUrl("topic:0"), 0);
-    for (const char *url : {"topic:", "topic:-1", "topic:+5", "topic:12a", "topic: 5",
+    for (const char* url : {"topic:", "topic:-1", "topic:+5", "topic:12a", "topic: 5",
                             "http://example.org/", "Topic:5", ""})
         EXPECT_FALSE(ContextFromUrl(url).has_value()) << url;
 }

@@ -50,18 +50,18 @@ TEST(MainMenu, PopupsItemsAndSeparatorsAreExactlyThoseOfMenu100) {
           {305, "&Briefkopf"}}},
         {"&Hilfe und Info", true, {{401, "Hilfe&index"}, {402, "&Programminfo"}}},
     };
-    const platform::Menu &menu = MainMenu();
+    const platform::Menu& menu = MainMenu();
     EXPECT_EQ(menu.id, 100);
     ASSERT_EQ(menu.popups.size(), expected.size());
     for (std::size_t p = 0; p < expected.size(); ++p) {
-        const auto &popup = menu.popups[p];
+        const auto& popup = menu.popups[p];
         SCOPED_TRACE(expected[p].text);
         EXPECT_EQ(popup.text, expected[p].text);
         EXPECT_EQ(popup.rightAligned, expected[p].rightAligned);
         ASSERT_EQ(popup.items.size(), expected[p].items.size());
         for (std::size_t i = 0; i < popup.items.size(); ++i) {
-            const MenuItem &item = popup.items[i];
-            const auto &[id, text] = expected[p].items[i];
+            const MenuItem& item = popup.items[i];
+            const auto& [id, text] = expected[p].items[i];
             SCOPED_TRACE(i);
             EXPECT_EQ(item.separator, id == 0);
             EXPECT_EQ(item.id, id);
@@ -71,10 +71,10 @@ TEST(MainMenu, PopupsItemsAndSeparatorsAreExactlyThoseOfMenu100) {
 }
 
 TEST(Accelerators, TastenBindsTheFunctionKeysAndAltXAndNothingElse) {
-    const platform::AcceleratorTable &table = Accelerators();
+    const platform::AcceleratorTable& table = Accelerators();
     EXPECT_EQ(table.name, "Tasten");
     std::vector<std::pair<std::string, int>> entries;
-    for (const auto &entry : table.entries)
+    for (const auto& entry : table.entries)
         entries.emplace_back(entry.key, entry.command);
     const std::vector<std::pair<std::string, int>> expected = {
         {"F2", 101}, {"F3", 102}, {"F4", 105}, {"F5", 201},    {"F6", 202},
@@ -87,8 +87,8 @@ TEST(Accelerators, TastenBindsTheFunctionKeysAndAltXAndNothingElse) {
 // menu never promises a key that does nothing.
 TEST(Accelerators, EveryShownShortcutRunsItsMenuCommand) {
     std::map<std::string, int> shown;
-    for (const auto &popup : MainMenu().popups)
-        for (const MenuItem &item : popup.items) {
+    for (const auto& popup : MainMenu().popups)
+        for (const MenuItem& item : popup.items) {
             const auto tab = item.text.find('\t');
             if (tab == std::string::npos)
                 continue;
@@ -98,7 +98,7 @@ TEST(Accelerators, EveryShownShortcutRunsItsMenuCommand) {
             shown[key] = item.id;
         }
     std::map<std::string, int> bound;
-    for (const auto &entry : Accelerators().entries)
+    for (const auto& entry : Accelerators().entries)
         bound[entry.key] = entry.command;
     EXPECT_EQ(shown, bound);
 }

@@ -52,7 +52,7 @@ inline std::vector<Action> Join(std::initializer_list<std::vector<Action>> parts
 }
 
 class ProgramTest : public WorkingDirectoryTest {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -93,7 +93,7 @@ class ProgramTest : public WorkingDirectoryTest {
     // The bytes of the settings file finvw.000; nullopt when it does not exist.
     std::optional<std::string> SettingsFileBytes() const;
 
-  private:
+private:
     void CheckRun();
 
     std::unique_ptr<ActionList> input;
