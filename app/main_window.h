@@ -4,6 +4,7 @@
 
 #include "app/letterhead_settings.h"
 #include "app/settings_file.h"
+#include "core/presentation.h"
 #include "platform/frame_window.h"
 
 #include <cstdint>
@@ -38,6 +39,9 @@ public:
     // The editor's own operations (clear, selection) for the plan commands.
     platform::EditControl& EditorControl() { return Editor(); }
 
+    // How every dialog, result, page and plan of this window shows its figures.
+    const Presentation& CurrentPresentation() const { return presentation; }
+
     LetterheadSettings& Settings() { return settings; }
     const Letterhead& CurrentLetterhead() const { return settings.letterhead; }
     bool SettingsChanged() const { return settingsChanged; }
@@ -66,6 +70,7 @@ private:
     bool settingsWritten = false;
     bool closed = false;
     LetterheadSettings settings;
+    Presentation presentation;
     std::string settingsPath;
     std::map<int, std::function<void()>> commandHandlers;
 };

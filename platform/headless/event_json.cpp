@@ -173,6 +173,8 @@ struct ToJsonVisitor {
                     i["id"] = item.id;
                     i["text"] = item.text;
                 }
+                if (item.addition)
+                    i["addition"] = true;
                 items.push_back(std::move(i));
             }
             p["items"] = std::move(items);
@@ -184,6 +186,8 @@ struct ToJsonVisitor {
             ordered_json a;
             a["key"] = entry.key;
             a["id"] = entry.command;
+            if (entry.addition)
+                a["addition"] = true;
             accelerators.push_back(std::move(a));
         }
         json["accelerators"] = std::move(accelerators);

@@ -70,7 +70,8 @@ MENU = [
     ("Geldanlage", ["Einmalzahlung\tF5", "Zinswechsel\tF6", "Ratensparen\tF7", "Sondersparen",
                     "Sparplan\tF8", "Wertpapierrendite\tF9"]),
     ("Editor / Briefkopf", ["Zum Anfang", "Zum Ende", "Alles Ausschneiden", "Alles Löschen",
-                            "Einfügen", "Drucken", "Briefkopf"]),
+                            "Einfügen", "Drucken", "Briefkopf", "Öffnen…", "Speichern unter…",
+                            "Plan als CSV speichern…", "Grafik zum Plan", "Einstellungen…"]),
     ("Hilfe und Info", ["Hilfeindex", "Programminfo"]),
 ]
 

@@ -17,6 +17,15 @@ struct ExpectedPopup {
     std::vector<std::pair<int, std::string>> items; // id 0: separator
 };
 
+// The items of a popup that belong to menu 100 itself, without the program's additions.
+std::vector<MenuItem> OriginalItems(const platform::MenuPopup& popup) {
+    std::vector<MenuItem> items;
+    for (const MenuItem& item : popup.items)
+        if (!item.addition)
+            items.push_back(item);
+    return items;
+}
+
 TEST(MainMenu, PopupsItemsAndSeparatorsAreExactlyThoseOfMenu100) {
     const std::vector<ExpectedPopup> expected = {
         {"&Darlehen",
@@ -58,9 +67,10 @@ TEST(MainMenu, PopupsItemsAndSeparatorsAreExactlyThoseOfMenu100) {
         SCOPED_TRACE(expected[p].text);
         EXPECT_EQ(popup.text, expected[p].text);
         EXPECT_EQ(popup.rightAligned, expected[p].rightAligned);
-        ASSERT_EQ(popup.items.size(), expected[p].items.size());
-        for (std::size_t i = 0; i < popup.items.size(); ++i) {
-            const MenuItem& item = popup.items[i];
+        const std::vector<MenuItem> items = OriginalItems(popup);
+        ASSERT_EQ(items.size(), expected[p].items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const MenuItem& item = items[i];
             const auto& [id, text] = expected[p].items[i];
             SCOPED_TRACE(i);
             EXPECT_EQ(item.separator, id == 0);
@@ -68,6 +78,30 @@ TEST(MainMenu, PopupsItemsAndSeparatorsAreExactlyThoseOfMenu100) {
             EXPECT_EQ(item.text, text);
         }
     }
+}
+
+// The additions stand behind the letterhead item, each marked, so the menu 100 a user knows keeps
+// its order and its mnemonics' places.
+TEST(MainMenu, AdditionsFollowTheLetterheadInTheEditorPopup) {
+    std::vector<std::pair<int, std::string>> added;
+    for (const auto& popup : MainMenu().popups)
+        for (const MenuItem& item : popup.items)
+            if (item.addition)
+                added.emplace_back(item.id, item.text);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {0, ""},
+        {311, "Ö&ffnen…"},
+        {308, "&Speichern unter…"},
+        {309, "Plan als &CSV speichern…"},
+        {312, "&Grafik zum Plan"},
+        {0, ""},
+        {310, "&Einstellungen…"},
+    };
+    EXPECT_EQ(added, expected);
+    const auto& editorItems = MainMenu().popups[2].items;
+    ASSERT_GT(editorItems.size(), 8u);
+    EXPECT_EQ(editorItems[7].id, 305);
+    EXPECT_TRUE(editorItems[8].addition);
 }
 
 TEST(Accelerators, TastenBindsTheFunctionKeysAndAltXAndNothingElse) {
