@@ -145,7 +145,9 @@ SolveInstalmentCredit(const InstalmentCreditInputs& in) {
         return Failure::NoEffectiveRate;
     }
     r.effectiveRate = *effectiveRate;
-    if (in.repaymentMonth > 0) {
+    // A repayment at or after the last instalment is no early repayment: it has no rebate, and
+    // none is valued.
+    if (in.repaymentMonth > 0 && in.repaymentMonth < r.instalmentCount) {
         const Real contractual = r.totalAmount - in.repaymentMonth * r.instalment;
         const Real actuarial =
             CreditDebtAfter(in, r.instalment, r.effectiveRate, in.repaymentMonth);

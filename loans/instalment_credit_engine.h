@@ -12,7 +12,8 @@ namespace finvista {
 
 // Amounts in DM; the fee in percent of the credit, the flat interest in percent of the credit per
 // month. A count of 0 derives the count from `instalment`; otherwise the count wins and
-// `instalment` is not used. A repayment month of 0 computes no rebate.
+// `instalment` is not used. A repayment month of 0, or one at or after the last instalment,
+// computes no rebate.
 struct InstalmentCreditInputs {
     Real creditAmount = 0;
     Real feePercent = 0;
@@ -32,7 +33,7 @@ struct InstalmentCreditResult {
     Real firstInstalment = 0;
     Real followingInstalment = 0;
     Real effectiveRate = 0; // percent per year
-    Real rebate = 0;        // for the repayment month; 0 without one
+    Real rebate = 0;        // for a repayment month before the last instalment; 0 otherwise
     bool operator==(const InstalmentCreditResult&) const = default;
 };
 
