@@ -11,68 +11,71 @@
 namespace finvista {
 namespace {
 
-// The amounts of one month added up.
-struct MonthAmount {
-    int month = 0;
+// Equal amounts at evenly spaced months: `amount` at first, first + step, ..., `count` in all.
+// The flows of a loan are a few such runs, each valued in one closed formula.
+struct Run {
+    int first = 0;
+    int step = 1;
+    int count = 1;
     Real amount = 0;
+    int Last() const { return first + (count - 1) * step; }
 };
 
-// The flows added up by month, in month order, leaving out months whose flows cancel.
-std::vector<MonthAmount> ByMonth(const CashFlows& flows) {
-    std::vector<MonthAmount> months;
-    months.reserve(flows.size());
-    for (const CashFlow& flow : flows) {
-        months.push_back({flow.month, flow.amount});
-    }
+// The flows added up by month, leaving out months whose flows cancel, as runs in month order.
+std::vector<Run> Runs(const CashFlows& flows) {
+    std::vector<CashFlow> months(flows.begin(), flows.end());
     std::stable_sort(months.begin(), months.end(),
-                     [](const MonthAmount& a, const MonthAmount& b) { return a.month < b.month; });
-    std::vector<MonthAmount> merged;
-    for (const MonthAmount& m : months) {
-        if (!merged.empty() && merged.back().month == m.month) {
-            merged.back().amount += m.amount;
+                     [](const CashFlow& a, const CashFlow& b) { return a.month < b.month; });
+    std::vector<Run> runs;
+    std::vector<Run> merged;
+    for (const CashFlow& flow : months) {
+        if (!merged.empty() && merged.back().first == flow.month) {
+            merged.back().amount += flow.amount;
         } else {
-            merged.push_back(m);
+            merged.push_back({flow.month, 1, 1, flow.amount});
         }
     }
-    std::erase_if(merged, [](const MonthAmount& m) { return m.amount == 0; });
-    return merged;
-}
-
-// The amounts from `first` to `last`, each multiplied by monthly ^ (its distance in months from
-// the first). The factor of a distance is carried from month to month, with one power for each
-// change of the distance between neighbours: the flows of a loan are evenly spaced.
-template <typename Iterator> Real Accumulate(Iterator first, Iterator last, Real monthly) {
-    Real sum = 0;
-    Real factor = 1;
-    int gap = 0;
-    Real gapFactor = 1;
-    int previous = first->month;
-    for (Iterator m = first; m != last; ++m) {
-        const int distance = std::abs(m->month - previous);
-        if (distance != gap) {
-            gap = distance;
-            gapFactor = std::pow(monthly, gap);
+    for (const Run& month : merged) {
+        if (month.amount == 0) {
+            continue;
         }
-        factor *= gapFactor;
-        sum += m->amount * factor;
-        previous = m->month;
+        if (!runs.empty() && runs.back().amount == month.amount) {
+            Run& run = runs.back();
+            const int step = month.first - run.Last();
+            if (run.count == 1 || step == run.step) {
+                run.step = step;
+                ++run.count;
+                continue;
+            }
+        }
+        runs.push_back(month);
     }
-    return sum;
+    return runs;
 }
 
 // The receipts less the payments at `rate` percent per year, discounted to the first month at
 // rates of 0 and above and carried to the last month below 0: so no month's factor exceeds 1 and
 // none overflows. Both differ from the present value by a positive factor, so the sign is that
-// of the present value.
-Real NetValue(const std::vector<MonthAmount>& months, Real rate) {
-    const Real base = 1 + rate / 100;
-    if (!(base > 0)) {
+// of the present value. A month's factor is exp(-months * perMonth), perMonth being
+// ln(1 + rate / 100) / 12; a run's factors form a geometric series, summed from the end nearest
+// the reference month with expm1 so that rates near 0 keep their digits.
+Real NetValue(const std::vector<Run>& runs, Real rate) {
+    if (!(rate > -100)) {
         return NoFigure;
     }
-    if (rate >= 0) {
-        return Accumulate(months.begin(), months.end(), std::pow(base, -1.0 / 12));
+    const Real perMonth = std::log1p(rate / 100) / 12;
+    const bool discounted = perMonth >= 0;
+    const int reference = discounted ? runs.front().first : runs.back().Last();
+    Real sum = 0;
+    for (const Run& run : runs) {
+        const int anchor = discounted ? run.first : run.Last();
+        const Real ratio = std::fabs(perMonth) * run.step;
+        const Real series = run.count == 1 || ratio == 0
+                                ? Real(run.count)
+                                : std::expm1(-run.count * ratio) / std::expm1(-ratio);
+        sum += run.amount * std::exp(-(anchor - reference) * perMonth) * series;
     }
-    return Accumulate(months.rbegin(), months.rend(), std::pow(base, 1.0 / 12));
+    return sum;
 }
 
 // A rise of f through 0 above HighestRate, which a short credit with a high charge reaches: the
@@ -121,6 +124,28 @@ template <typename Function> Real OnTheRootsSide(Function&& f, Real root) {
     return std::nextafter(boundary, towards);
 }
 
+// The rates of common credits, which decide between several roots.
+constexpr Real CommonRateLow = 5;
+constexpr Real CommonRateHigh = 10;
+
+Real DistanceFromCommonRates(Real rate) {
+    return rate < CommonRateLow ? CommonRateLow - rate
+                                : (rate > CommonRateHigh ? rate - CommonRateHigh : 0);
+}
+
+// The rise of f through 0 above LowestRate nearest the common rates: BracketedRoot, and above
+// HighestRate when f has none up to there.
+template <typename Function> std::optional<Real> RootOfARise(Function&& f) {
+    std::optional<Real> root = BracketedRoot(f, CommonRateLow, CommonRateHigh);
+    if (!root) {
+        root = RootAboveHighestRate(f);
+    }
+    if (!root || !(*root > LowestRate)) {
+        return std::nullopt;
+    }
+    return root;
+}
+
 } // namespace
 
 std::optional<Real> AnnualPercentageRate(const CashFlows& flows) {
@@ -129,25 +154,26 @@ std::optional<Real> AnnualPercentageRate(const CashFlows& flows) {
             return std::nullopt;
         }
     }
-    const std::vector<MonthAmount> months = ByMonth(flows);
+    const std::vector<Run> runs = Runs(flows);
     // Without both a receipt and a payment no rate balances them.
-    const bool receives = std::any_of(months.begin(), months.end(),
-                                      [](const MonthAmount& m) { return m.amount > 0; });
-    const bool pays = std::any_of(months.begin(), months.end(),
-                                  [](const MonthAmount& m) { return m.amount < 0; });
+    const bool receives =
+        std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.amount > 0; });
+    const bool pays =
+        std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.amount < 0; });
     if (!receives || !pays) {
         return std::nullopt;
     }
-    const auto value = [&months](Real rate) { return NetValue(months, rate); };
-    // Of several rises, the one nearest the rates of common credits.
-    std::optional<Real> root = BracketedRoot(value, 5.0, 10.0);
-    if (!root) {
-        root = RootAboveHighestRate(value);
+    const auto value = [&runs](Real rate) { return NetValue(runs, rate); };
+    const auto opposite = [&runs](Real rate) { return -NetValue(runs, rate); };
+    const std::optional<Real> rise = RootOfARise(value);
+    const std::optional<Real> fall = RootOfARise(opposite);
+    if (rise && (!fall || DistanceFromCommonRates(*rise) <= DistanceFromCommonRates(*fall))) {
+        return OnTheRootsSide(value, *rise);
     }
-    if (!root || !(*root > LowestRate)) {
-        return std::nullopt;
+    if (fall) {
+        return OnTheRootsSide(opposite, *fall);
     }
-    return OnTheRootsSide(value, *root);
+    return std::nullopt;
 }
 
 Real RoundedAsShown(Real value, int decimals) {

@@ -26,12 +26,16 @@ using CashFlows = std::vector<CashFlow>;
 //
 //     sum of receipts (1 + X / 100) ^ (-t) = sum of payments (1 + X / 100) ^ (-t),  t = month / 12.
 //
-// The value of the receipts less the payments rises with the rate where the receipts come
-// first, as in every credit; the root is that rise through 0, searched by bisection between the
-// scan points of BracketedRoot and, beyond HighestRate, between doubled rates. The figure is the
-// root unrounded, within RootWidth; where a rounding boundary of the shown figure lies that
-// close, it is placed on the side of the boundary where the root lies. None when no rate above
-// LowestRate (-99 %) solves the equation, or when an amount is not a figure.
+// The value of the receipts less the payments rises through 0 with the rate where the receipts
+// come first, as in every credit. Where money comes back to the borrower at the end (a loan
+// repaid before its term), it can also fall through 0, at another rate; of the rises and falls
+// the one nearest the rates of common credits, 5 to 10 %, is taken, a rise before a fall as near.
+// Each is searched by bisection between the scan points of BracketedRoot and, beyond
+// HighestRate, between doubled rates. The figure is the root unrounded, within RootWidth (or the
+// twelve significant digits a result shows, for a rate too large to hold two decimals); where a
+// rounding boundary of the shown figure lies that close, it is placed on the side of the boundary
+// where the root lies. None when no rate above LowestRate (-99 %) and up to LargestFigure solves
+// the equation, or when an amount is not a figure.
 std::optional<Real> AnnualPercentageRate(const CashFlows& flows);
 
 // The rate is shown with this many decimals.

@@ -52,6 +52,10 @@ TEST(AnnualPercentageRateTest, SolvesTheEquationOfTheFlows) {
         // Quarterly instalments of a debt repaid too often, which comes back at the end: the
         // value also falls through 0 at -57.05 %, where the refund outweighs the rest.
         {"RefundAtTheEnd", WithPayments({{0, 95}, {60, 40}}, 8, 3, 60), 13.792980, "13.79"},
+        // Ten paid out, 100 a month, 2700 back after two years: the value falls through 0 at
+        // 13.33 % and rises again at 3.1e14 %, and the root near common rates counts.
+        {"SavedMoreThanBorrowed", WithPayments({{0, 10}, {24, 2700}}, 100, 1, 24), 13.330573,
+         "13.33"},
         {"AnyOrderAndSharedMonths",
          {{24, -600}, {12, -400}, {0, 1000}, {12, -200}},
          13.066239,
@@ -72,15 +76,16 @@ TEST(AnnualPercentageRateTest, SolvesTheEquationOfTheFlows) {
 // The search leaves the root within a hundred-millionth of a percent; where that is not enough
 // to tell which way the second decimal rounds, the value at the boundary tells it.
 TEST(AnnualPercentageRateTest, RoundsToTheSideOfTheBoundaryWhereTheRootLies) {
-    // One payment after a year: the rate is the charge, 12.345 % give or take 2e-9 %.
-    const std::optional<Real> above = AnnualPercentageRate({{0, 100}, {12, -112.345000002}});
-    const std::optional<Real> below = AnnualPercentageRate({{0, 100}, {12, -112.344999998}});
+    // One payment after a year: the rate is the charge, 2e-9 % above 1.005 % and below 1.745 %,
+    // where the bisection alone ends on the far side of the boundary.
+    const std::optional<Real> above = AnnualPercentageRate({{0, 100}, {12, -101.005000002}});
+    const std::optional<Real> below = AnnualPercentageRate({{0, 100}, {12, -101.744999998}});
     ASSERT_TRUE(above.has_value());
     ASSERT_TRUE(below.has_value());
-    EXPECT_EQ(Shown(*above), "12.35");
-    EXPECT_EQ(Shown(*below), "12.34");
-    EXPECT_NEAR(*above, 12.345000002, RootWidth);
-    EXPECT_NEAR(*below, 12.344999998, RootWidth);
+    EXPECT_EQ(Shown(*above), "1.01");
+    EXPECT_EQ(Shown(*below), "1.74");
+    EXPECT_NEAR(*above, 1.005000002, RootWidth);
+    EXPECT_NEAR(*below, 1.744999998, RootWidth);
 }
 
 TEST(AnnualPercentageRateTest, NoRateAboveMinusNinetyNinePercent) {
