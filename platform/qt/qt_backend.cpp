@@ -63,6 +63,8 @@ void Backend::InstallGermanTexts() {
 }
 
 Backend::~Backend() {
+    terminationNotifier.reset();
+    termination.reset();
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
     if (waitCursor)
@@ -74,8 +76,10 @@ std::unique_ptr<platform::DialogPeer> Backend::CreateDialogPeer(platform::Dialog
 }
 
 std::unique_ptr<platform::FramePeer> Backend::CreateFramePeer(platform::FrameWindow& frame) {
-    if (!mainFrame)
+    if (!mainFrame) {
         mainFrame = &frame;
+        CatchTerminationSignals();
+    }
     return std::make_unique<FramePeer>(*this, frame);
 }
 
@@ -146,21 +150,27 @@ bool Backend::AnotherCopyRunning() {
     return *otherCopy;
 }
 
+void Backend::CatchTerminationSignals() {
+    // A logout or shutdown sends SIGTERM, a closed terminal SIGHUP: the program ends as by its
+    // close box, so a confirmed letterhead is written. The signals are caught from the moment
+    // the main window exists, so a box that shows before the message loop (a second copy's
+    // warning) is cancelled like any other.
+    if (termination)
+        return;
+    termination = std::make_unique<platform::TerminationSignals>();
+    if (termination->NotifyDescriptor() < 0)
+        return;
+    terminationNotifier =
+        std::make_unique<QSocketNotifier>(termination->NotifyDescriptor(), QSocketNotifier::Read);
+    QObject::connect(terminationNotifier.get(), &QSocketNotifier::activated, [this] {
+        termination->Drain();
+        EndOnSignal();
+    });
+}
+
 int Backend::Run(platform::FrameWindow& /*mainWindow*/) {
     if (quitRequested)
         return quitCode;
-    // A logout or shutdown sends SIGTERM, a closed terminal SIGHUP: the program ends as by its
-    // close box, so a confirmed letterhead is written.
-    const platform::TerminationSignals termination;
-    std::unique_ptr<QSocketNotifier> notifier;
-    if (termination.NotifyDescriptor() >= 0) {
-        notifier = std::make_unique<QSocketNotifier>(termination.NotifyDescriptor(),
-                                                     QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this, &termination] {
-            termination.Drain();
-            EndOnSignal();
-        });
-    }
     return QApplication::exec();
 }
 
@@ -169,8 +179,9 @@ void Backend::EndOnSignal() {
         return;
     // Open dialogs and boxes are cancelled first, one at a time, each returning to the code
     // that opened it; the main window closes when none is left.
+    // The retry belongs to the notifier, so it goes with the backend.
     constexpr int RetryMilliseconds = 20;
-    QTimer::singleShot(RetryMilliseconds, qApp, [this] { EndOnSignal(); });
+    QTimer::singleShot(RetryMilliseconds, terminationNotifier.get(), [this] { EndOnSignal(); });
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();

@@ -11,9 +11,14 @@
 #include <string>
 
 class QLockFile;
+class QSocketNotifier;
 class QString;
 class QTranslator;
 class QWidget;
+
+namespace finvista::platform {
+class TerminationSignals;
+}
 
 namespace finvista::qt {
 
@@ -57,6 +62,7 @@ public:
 private:
     // After SIGTERM or SIGHUP: cancels what is open and closes the main window.
     void EndOnSignal();
+    void CatchTerminationSignals();
     void InstallGermanTexts();
 
     std::map<const platform::Window*, QWidget*> widgets;
@@ -65,6 +71,8 @@ private:
     std::unique_ptr<HelpWindow> help;
     std::unique_ptr<QLockFile> instanceLock;
     std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<platform::TerminationSignals> termination;
+    std::unique_ptr<QSocketNotifier> terminationNotifier;
     std::optional<bool> otherCopy;
     bool waitCursor = false;
     bool quitRequested = false;
