@@ -162,9 +162,17 @@ void HelpWindow::Show(int context) {
     window->activateWindow();
 }
 
+void HelpWindow::SetUnitName(const std::string& unit) {
+    unitName = unit;
+    if (browser != nullptr && !history.empty())
+        ShowPage(history[current]);
+}
+
 void HelpWindow::ShowPage(int context) {
-    browser->setHtml(QString::fromStdString(context == IndexContext ? helpFile.IndexHtml()
-                                                                    : helpFile.TopicHtml(context)));
+    const std::string html =
+        context == IndexContext ? helpFile.IndexHtml() : helpFile.TopicHtml(context);
+    browser->setHtml(
+        QString::fromStdString(unitName.empty() ? html : resources::WithUnit(html, unitName)));
     KeepWordsWhole(*browser->document());
 }
 

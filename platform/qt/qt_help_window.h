@@ -27,6 +27,7 @@ public:
 
     void WinHelp(platform::Window* owner, const std::string& file, int command,
                  std::uint32_t data) override;
+    void SetUnitName(const std::string& unit) override;
 
     // The window the viewer first stands beside; without one it keeps Qt's place.
     void SetNeighbour(std::function<QWidget*()> neighbour) {
@@ -54,6 +55,7 @@ private:
     QAction* forward = nullptr;
     resources::HelpFile helpFile;
     std::string fileName;
+    std::string unitName;
     // The topics shown, for Zurück and Vor; current indexes the one on the screen.
     std::vector<int> history;
     std::size_t current = 0;
