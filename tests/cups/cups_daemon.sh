@@ -99,7 +99,7 @@ stop() {
 }
 trap stop EXIT
 
-export CUPS_SERVER=$socket HOME=$dir/home
+export CUPS_SERVER=$socket HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config
 for _ in $(seq 100); do
     [ -S "$socket" ] && lpstat -r >/dev/null 2>&1 && break
     kill -0 "$daemon" 2>/dev/null || { cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null; skip "cupsd does not start here"; }

@@ -62,6 +62,8 @@ protected:
         QFile::setPermissions(folder.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", folder.filePath(QStringLiteral("runtime")).toLocal8Bit());
+        // The options file of the test's own, never the developer's.
+        qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toLocal8Bit());
 
         watchdog.setInterval(WatchdogMilliseconds);
         QObject::connect(&watchdog, &QTimer::timeout, [] {
