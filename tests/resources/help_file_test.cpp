@@ -40,7 +40,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 // Context numbers that menu 100 and the dialogs' help buttons ask for.
 const std::vector<int> RequiredContexts = {101, 102, 105, 106, 107, 108, 201, 202, 203, 204, 205,
-                                           206, 301, 302, 303, 304, 305, 306, 307, 401, 402};
+                                           206, 301, 302, 303, 304, 305, 306, 307, 310, 401, 402};
 
 class ShippedHelpFile : public testing::Test {
 protected:
