@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/plan_inputs.h"
+#include "core/presentation.h"
 #include "plans/plan_table.h"
 #include "plans/plan_terms.h"
 
@@ -27,11 +28,14 @@ struct SavingsPlanRequest {
 // Converts and checks the inputs in their fixed order; every message is owned by owner. Only
 // the first error is shown and leaves no request; corrections (term, periods) change only the
 // terms and are announced.
-std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const SavingsPlanInput& input,
+// Figures are read in the presentation's number format.
+std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const Presentation& presentation,
+                                                       const SavingsPlanInput& input,
                                                        platform::Window& owner);
 
 // The table as the editor shows it, one entry per line without line end.
-std::vector<std::string> SavingsPlanLines(const SavingsPlanTable& table);
+std::vector<std::string> SavingsPlanLines(const Presentation& presentation,
+                                          const SavingsPlanTable& table);
 
 // The whole command. It remembers the dialog's inputs from one run to the next for as long as
 // it lives; they start from their defaults.

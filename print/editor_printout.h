@@ -25,10 +25,12 @@ public:
     static constexpr int MaxLineCharacters = 89;
 
     // Reads the editor's line count now; lines added later are not printed.
-    EditorPrintout(const platform::EditControl& editor, Letterhead letterhead);
+    EditorPrintout(const platform::EditControl& editor, Letterhead letterhead,
+                   Presentation presentation = {});
 
     bool HasPage(int pageNumber) override;
     void PrintPage(int pageNumber) override;
+    void Rewind() override;
 
     bool Stalled() const { return stalled; }
 

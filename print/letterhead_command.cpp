@@ -53,7 +53,7 @@ void RunLetterheadCommand(MainWindow& mainWindow) {
         if (!printer)
             printer.emplace(mainWindow.GetBackend());
         {
-            TestPrintout printout(settings.letterhead);
+            TestPrintout printout(settings.letterhead, mainWindow.CurrentPresentation());
             printer->Print(&mainWindow, printout);
         }
         if (mainWindow.MessageBox("Druck in Ordnung?", "Probedruck", platform::MbYesNoQuestion) ==

@@ -51,6 +51,12 @@ Action AnswerNo() {
     return Make(ActionKind::Answer);
 }
 
+Action AnswerFile(std::string name) {
+    Action action = Make(ActionKind::AnswerFile);
+    action.text = std::move(name);
+    return action;
+}
+
 Action EditorSelect(int start, int end) {
     Action action = Make(ActionKind::EditorSelect, start);
     action.end = end;

@@ -18,7 +18,8 @@ enum class ActionKind {
     Clear,         // id: edit field emptied
     Raw,           // id, text: control text set directly, bypassing the input check
     Click,         // id: control clicked
-    Answer,        // yes: the answer to the next Yes/No box
+    Answer,        // yes: the answer to the next Yes/No box (and to the next preview)
+    AnswerFile,    // text: the name the next file dialog answers; empty: it is cancelled
     EditorSelect,  // id = start, end: the editor's selection
     EditorType,    // text: typed at the editor's caret ("\n" is the Enter key)
     Clipboard,     // text: put on the clipboard
@@ -50,6 +51,7 @@ Action Raw(int control, std::string text);
 Action Click(int control);
 Action AnswerYes();
 Action AnswerNo();
+Action AnswerFile(std::string name);
 Action EditorSelect(int start, int end);
 Action EditorType(std::string text);
 Action PutOnClipboard(std::string text);

@@ -6,6 +6,7 @@
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_print_device.h"
+#include "platform/qt/qt_print_preview.h"
 #include "platform/termination_signal.h"
 
 #include <QApplication>
@@ -90,6 +91,10 @@ std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Wind
         WidgetOf(parent), [this](const std::string& path) { ShowFiledPrint(path); },
         [this](const QString& path) { OpenInViewer(path); },
         [this](const std::string& text) { ShowStatus(text); });
+}
+
+std::unique_ptr<platform::PrintDevice> Backend::CreatePreviewDevice(platform::Window* parent) {
+    return std::make_unique<PreviewDevice>(WidgetOf(parent));
 }
 
 platform::HelpService& Backend::Help() {
