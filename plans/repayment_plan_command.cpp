@@ -205,6 +205,8 @@ void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
         ShowUnusablePlan(mainWindow, "Tilgungsplan");
     }
 
+    if (planMade)
+        planMade(*table);
     if (request->print) {
         platform::Printer printer(mainWindow.GetBackend());
         RepaymentPlanPrintout printout("Tilgungsplan", *table, mainWindow.CurrentLetterhead(),

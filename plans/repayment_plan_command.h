@@ -7,8 +7,10 @@
 #include "plans/plan_table.h"
 #include "plans/plan_terms.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace finvista {
@@ -48,12 +50,17 @@ std::vector<std::string> RepaymentPlanLines(const Presentation& presentation,
 // long as it lives; they start from their defaults.
 class RepaymentPlanCommand {
 public:
+    // planMade: told of every plan made, into the editor or onto paper.
+    explicit RepaymentPlanCommand(std::function<void(const PlanTable&)> planMade = {})
+        : planMade(std::move(planMade)) {}
+
     // The loan dialog on the remembered loan inputs, then the special-repayments dialog on the
     // remembered special repayments (Escape there switches the special repayments off), both
     // reopened while the input is invalid, then the printout or the table in the editor.
     void Run(MainWindow& mainWindow);
 
 private:
+    std::function<void(const PlanTable&)> planMade;
     RepaymentPlanInput loanInput;
     SpecialRepaymentInput specialsInput;
 };

@@ -118,6 +118,8 @@ void SavingsPlanCommand::Run(MainWindow& mainWindow) {
         ShowUnusablePlan(mainWindow, "Sparplan");
     }
 
+    if (planMade)
+        planMade(*table);
     if (request->print) {
         platform::Printer printer(mainWindow.GetBackend());
         SavingsPlanPrintout printout("Sparplan", *table, mainWindow.CurrentLetterhead(),

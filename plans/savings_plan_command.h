@@ -7,8 +7,10 @@
 #include "plans/plan_table.h"
 #include "plans/plan_terms.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace finvista {
@@ -41,11 +43,16 @@ std::vector<std::string> SavingsPlanLines(const Presentation& presentation,
 // it lives; they start from their defaults.
 class SavingsPlanCommand {
 public:
+    // planMade: told of every plan made, into the editor or onto paper.
+    explicit SavingsPlanCommand(std::function<void(const PlanTable&)> planMade = {})
+        : planMade(std::move(planMade)) {}
+
     // The dialog on the remembered inputs, reopened while they are invalid, then the printout
     // or the table in the editor.
     void Run(MainWindow& mainWindow);
 
 private:
+    std::function<void(const PlanTable&)> planMade;
     SavingsPlanInput input;
 };
 

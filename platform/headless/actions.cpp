@@ -111,6 +111,9 @@ std::optional<std::string> KeyName(const std::string& key) {
         if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
             return std::string("Alt+") + c;
     }
+    // The one Ctrl key the program has: printing the editor.
+    if (key == "Ctrl+P" || key == "Ctrl+p")
+        return std::string("Ctrl+P");
     return std::nullopt;
 }
 

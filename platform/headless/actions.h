@@ -11,7 +11,7 @@ namespace finvista::headless {
 
 enum class ActionKind {
     Menu,          // id: command chosen from the main window's menu
-    Key,           // text: "F1" … "F12", "Enter", "Escape", "Tab", "Alt+X"
+    Key,           // text: "F1" … "F12", "Enter", "Escape", "Tab", "Alt+X", "Ctrl+P"
     MenuHelp,      // id: F1 on a highlighted menu item
     MenuHelpPopup, // F1 on a highlighted popup title
     Type,          // id, text: characters typed into an edit field, one by one
@@ -84,8 +84,8 @@ private:
 
 namespace finvista::headless {
 
-// "F1" … "F12", "Enter", "Escape", "Tab" or "Alt+" and a letter or digit; nullopt for any
-// other name. The letter of an Alt key is given in upper case ("Alt+x" is "Alt+X").
+// "F1" … "F12", "Enter", "Escape", "Tab", "Alt+" and a letter or digit, or "Ctrl+P"; nullopt for
+// any other name. The letter is given in upper case ("Alt+x" is "Alt+X").
 std::optional<std::string> KeyName(const std::string& key);
 
 } // namespace finvista::headless
