@@ -8,6 +8,7 @@
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_print_device.h"
+#include "platform/qt/qt_print_preview.h"
 #include "platform/termination_signal.h"
 
 #include <QApplication>
@@ -107,6 +108,10 @@ const CupsLibrary* Backend::Cups() {
         cupsTried = true;
     }
     return cups.get();
+}
+
+std::unique_ptr<platform::PrintDevice> Backend::CreatePreviewDevice(platform::Window* parent) {
+    return std::make_unique<PreviewDevice>(WidgetOf(parent));
 }
 
 platform::HelpService& Backend::Help() {

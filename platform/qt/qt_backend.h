@@ -36,6 +36,9 @@ public:
     int ShowMessageBox(platform::Window* owner, const std::string& text, const std::string& caption,
                        int style, bool system) override;
     std::unique_ptr<platform::PrintDevice> CreatePrintDevice(platform::Window* parent) override;
+    std::unique_ptr<platform::PrintDevice> CreatePreviewDevice(platform::Window* parent) override;
+    std::optional<std::string> AskFileName(platform::Window* owner,
+                                           const platform::FileDialogRequest& request) override;
     platform::HelpService& Help() override;
     platform::Clipboard& GetClipboard() override { return clipboard; }
     void SetCursor(platform::CursorShape shape) override;
