@@ -39,6 +39,7 @@ public:
     void PrintPage(int pageNumber) override;
 
     bool Stalled() const { return stalled; }
+    bool Complete() const override { return !stalled; }
     bool TotalsPrinted() const { return totalsPrinted; }
     virtual bool PlanValid() const = 0;
 

@@ -31,6 +31,7 @@ public:
     void PrintPage(int pageNumber) override;
 
     bool Stalled() const { return stalled; }
+    bool Complete() const override { return !stalled; }
 
 private:
     const platform::EditControl& editor;

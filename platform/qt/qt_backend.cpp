@@ -1,6 +1,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include "platform/frame_window.h"
+#include "platform/qt/cups_client.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_help_window.h"
@@ -93,7 +94,16 @@ std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Wind
     return std::make_unique<PrintDevice>(
         WidgetOf(parent), [this](const std::string& path) { ShowFiledPrint(path); },
         [this](const QString& path) { OpenInViewer(path); },
-        [this](const std::string& text) { ShowStatus(text); });
+        [this](const std::string& text) { ShowStatus(text); }, [this] { return Cups(); });
+}
+
+const CupsLibrary* Backend::Cups() {
+    // Loaded at the first print, not at the start.
+    if (!cupsTried) {
+        cups = CupsLibrary::Load();
+        cupsTried = true;
+    }
+    return cups.get();
 }
 
 platform::HelpService& Backend::Help() {

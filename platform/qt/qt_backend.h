@@ -22,6 +22,7 @@ class TerminationSignals;
 
 namespace finvista::qt {
 
+class CupsLibrary;
 class HelpWindow;
 
 class Backend : public platform::Backend {
@@ -63,6 +64,7 @@ private:
     // After SIGTERM or SIGHUP: cancels what is open and closes the main window.
     void EndOnSignal();
     void CatchTerminationSignals();
+    const CupsLibrary* Cups();
     void InstallGermanTexts();
 
     std::map<const platform::Window*, QWidget*> widgets;
@@ -73,6 +75,8 @@ private:
     std::unique_ptr<QTranslator> translator;
     std::unique_ptr<platform::TerminationSignals> termination;
     std::unique_ptr<QSocketNotifier> terminationNotifier;
+    std::unique_ptr<CupsLibrary> cups;
+    bool cupsTried = false;
     std::optional<bool> otherCopy;
     bool waitCursor = false;
     bool quitRequested = false;
