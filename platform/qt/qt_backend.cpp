@@ -109,7 +109,16 @@ const CupsLibrary* Backend::Cups() {
 platform::HelpService& Backend::Help() {
     if (!help) {
         help = std::make_unique<HelpWindow>();
-        help->SetNeighbour([this] { return WidgetOf(mainFrame); });
+        // Beside the window that asks (a dialog's help button), else beside the dialog that is
+        // open, else beside the main window.
+        help->SetNeighbour([this](platform::Window* owner) -> QWidget* {
+            if (QWidget* asking = WidgetOf(owner);
+                asking && asking->isVisible() && !QApplication::activeModalWidget())
+                return asking;
+            if (QWidget* modal = QApplication::activeModalWidget())
+                return modal;
+            return WidgetOf(mainFrame);
+        });
     }
     return *help;
 }
