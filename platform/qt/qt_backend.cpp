@@ -1,6 +1,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include "platform/frame_window.h"
+#include "platform/message_box.h"
 #include "platform/qt/cups_client.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_frame_window.h"
@@ -17,6 +18,8 @@
 #include <QLibraryInfo>
 #include <QLockFile>
 #include <QMainWindow>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -256,7 +259,38 @@ void Backend::ShowFiledPrint(const std::string& path) {
 }
 
 void Backend::OpenInViewer(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (LaunchViewer(QUrl::fromLocalFile(path)))
+        return;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const std::string text = "Für PDF-Dateien ist kein Anzeigeprogramm eingerichtet.\nDie Datei " +
+                             QFileInfo(path).fileName().toStdString() + " liegt im Ordner " +
+                             folder.toStdString() + ".\nSoll der Ordner geöffnet werden?";
+    if (ShowMessageBox(mainFrame, text, "PDF-Datei",
+                       platform::MbYesNo | platform::MbIconExclamation, false) != platform::IdYes)
+        return;
+    if (!LaunchViewer(QUrl::fromLocalFile(folder)))
+        ShowMessageBox(mainFrame,
+                       "Auch für Ordner ist kein Programm eingerichtet.\nDer Ordner ist " +
+                           folder.toStdString() + ".",
+                       "PDF-Datei", platform::MbIconExclamation, false);
+}
+
+bool Backend::LaunchViewer(const QUrl& url) {
+    // The desktop's opener starts even when no program is set up for the type, and fails only
+    // later; its registry of programs is asked first.
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!query.isEmpty() && url.isLocalFile()) {
+        const QFileInfo file(url.toLocalFile());
+        QProcess mime;
+        const QString type = file.isDir() ? QStringLiteral("inode/directory")
+                                          : QMimeDatabase().mimeTypeForFile(file).name();
+        constexpr int AnswerMilliseconds = 3000;
+        mime.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
+        if (mime.waitForFinished(AnswerMilliseconds) && mime.exitStatus() == QProcess::NormalExit &&
+            mime.readAllStandardOutput().trimmed().isEmpty())
+            return false;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 void Backend::ForgetFrame(const platform::FrameWindow& frame) {

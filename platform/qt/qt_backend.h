@@ -14,6 +14,7 @@ class QLockFile;
 class QSocketNotifier;
 class QString;
 class QTranslator;
+class QUrl;
 class QWidget;
 
 namespace finvista::platform {
@@ -56,8 +57,11 @@ public:
     void ShowPassingStatus(const std::string& text);
     // The status bar names a PDF file written instead of printing, as a link that opens it.
     void ShowFiledPrint(const std::string& path);
-    // Opens a file in the desktop's viewer for its type.
+    // Opens a file in the desktop's viewer for its type; where there is none, says so and offers
+    // to open the file's folder.
     virtual void OpenInViewer(const QString& path);
+    // Hands url to the desktop's program for its type; false when there is none.
+    virtual bool LaunchViewer(const QUrl& url);
     void ForgetFrame(const platform::FrameWindow& frame);
 
 private:

@@ -294,6 +294,44 @@ TEST_F(PrintTest, CancelInTheAbortDialogStopsAndLeavesNoFile) {
         EXPECT_FALSE(widget->isVisible() && widget->windowTitle() == "Darlehen");
 }
 
+// Without a program for PDF files the link does not fail silently: the box names the file and
+// its folder and offers to open the folder.
+TEST_F(QtFixture, MissingPdfViewerIsToldAndTheFolderOffered) {
+    struct Recording : TestBackend {
+        int ShowMessageBox(platform::Window*, const std::string& text, const std::string& caption,
+                           int style, bool) override {
+            boxes.push_back({text, caption, style});
+            return answer;
+        }
+        std::vector<Box> boxes;
+        int answer = platform::IdYes;
+    };
+    const QString file = QDir::current().filePath("Darlehen.pdf");
+    const std::string text = "Für PDF-Dateien ist kein Anzeigeprogramm eingerichtet.\nDie Datei "
+                             "Darlehen.pdf liegt im Ordner " +
+                             QDir::currentPath().toStdString() +
+                             ".\nSoll der Ordner geöffnet werden?";
+    for (const int answer : {platform::IdYes, platform::IdNo}) {
+        SCOPED_TRACE(answer);
+        Recording backend;
+        backend.viewerInstalled = false;
+        backend.answer = answer;
+        backend.OpenInViewer(file);
+        ASSERT_GE(backend.boxes.size(), 1u);
+        EXPECT_EQ(backend.boxes[0].caption, "PDF-Datei");
+        EXPECT_EQ(backend.boxes[0].text, text);
+        EXPECT_EQ(backend.boxes[0].style, platform::MbYesNo | platform::MbIconExclamation);
+        std::vector<QUrl> wanted = {QUrl::fromLocalFile(file)};
+        if (answer == platform::IdYes)
+            wanted.push_back(QUrl::fromLocalFile(QDir::currentPath()));
+        EXPECT_EQ(backend.launched, wanted);
+    }
+    Recording installed;
+    installed.OpenInViewer(file);
+    EXPECT_TRUE(installed.boxes.empty());
+    EXPECT_EQ(installed.launched, std::vector<QUrl>{QUrl::fromLocalFile(file)});
+}
+
 // The ink of an image: the smallest rectangle holding every dark pixel of a band of rows.
 QRect Ink(const QImage& image, int top, int bottom) {
     QRect ink;
