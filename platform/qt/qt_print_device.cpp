@@ -179,8 +179,18 @@ PrintError PrintDevice::SubmitToQueue(const QString& documentName) {
         const QByteArray title = documentName.toUtf8();
         // The queue's own options (the user's lpoptions among them) go with the job, as lp
         // sends them.
+        // The copies chosen in the print dialog go with the queue's options.
+        cups_option_t* options = nullptr;
+        int optionCount = 0;
+        for (int i = 0; i < destination->num_options; ++i)
+            optionCount = cupsAddOption(destination->options[i].name, destination->options[i].value,
+                                        optionCount, &options);
+        if (printer->copyCount() > 1)
+            optionCount = cupsAddOption("copies", QByteArray::number(printer->copyCount()),
+                                        optionCount, &options);
         job = cupsPrintFile2(CUPS_HTTP_DEFAULT, destination->name, file.constData(),
-                             title.constData(), destination->num_options, destination->options);
+                             title.constData(), optionCount, options);
+        cupsFreeOptions(optionCount, options);
     }
     cupsFreeDests(1, destination);
     return job > 0 ? PrintError::None : PrintError::General;
@@ -229,7 +239,7 @@ PrintError PrintDevice::StartDocument(const std::string& title) {
     if (!valid)
         return PrintError::General;
     const QString documentName = QString::fromStdString(title);
-    const bool opened = toFile ? ReserveOutputFile(title) : OpenSpoolFile();
+    const bool opened = toFile && chosenPath.isEmpty() ? ReserveOutputFile(title) : OpenSpoolFile();
     if (!opened || !OpenPdfWriter(documentName)) {
         RemoveOutputFile();
         return PrintError::General;
@@ -293,6 +303,8 @@ PrintError PrintDevice::EndDocument() {
         RemoveOutputFile();
         return PrintError::General;
     }
+    if (!chosenPath.isEmpty())
+        return ReplaceChosenFile();
     if (outputFile) {
         outputFile->close();
         outputFile.reset();

@@ -41,6 +41,10 @@ public:
     platform::PrintError EndDocument() override;
     void AbortDocument(platform::PrintError reason) override;
     void ShowFinishedDocument() override;
+    // The print dialog on the default printer, or a save dialog for the PDF file when the system
+    // has none (qt_print_dialog.cpp).
+    bool ChooseTarget(const std::string& title, int pageCount) override;
+    bool PrintsPage(int page) const override;
 
     bool PrintsToFile() const { return toFile; }
 
@@ -52,6 +56,7 @@ private:
     void CloseAbortDialog();
     bool OpenSpoolFile();
     platform::PrintError SubmitToQueue(const QString& documentName);
+    platform::PrintError ReplaceChosenFile();
 
     QPointer<QWidget> parent;
     std::function<void(const std::string&)> status;
@@ -74,6 +79,11 @@ private:
     std::unique_ptr<QFile> outputFile;
     std::unique_ptr<QPdfWriter> pdfWriter;
     QString finishedPath; // the PDF file of the last document that was finished
+    // A PDF file named in the print dialog or the save dialog: the pages are spooled and the
+    // file is replaced atomically at the end.
+    QString chosenPath;
+    int firstPage = 0; // the pages chosen to print, 0 for all
+    int lastPage = 0;
 };
 
 } // namespace finvista::qt
