@@ -28,6 +28,7 @@ public:
     void Rewind() override;
 
     bool Stalled() const { return stalled; }
+    bool Complete() const override { return !stalled; }
     bool TotalsPrinted() const { return totalsPrinted; }
     bool PlanValid() const { return valid; }
 

@@ -33,6 +33,7 @@ public:
     void Rewind() override;
 
     bool Stalled() const { return stalled; }
+    bool Complete() const override { return !stalled; }
 
 private:
     const platform::EditControl& editor;

@@ -13,7 +13,7 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QPrintPreviewWidget>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
 
@@ -56,10 +56,12 @@ protected:
                 return;
             timer->stop();
             timer->deleteLater();
-            auto* pages = dialog->findChild<QPrintPreviewWidget*>(QStringLiteral("pages"));
+            auto* pages = dialog->findChild<QWidget*>(QStringLiteral("pages"));
             ASSERT_NE(pages, nullptr);
-            pages->updatePreview();
-            shownPages = pages->pageCount();
+            shownPages =
+                static_cast<int>(pages->findChildren<QLabel*>(QStringLiteral("page")).size());
+            if (const QString keep = qEnvironmentVariable("FINVISTA_KEEP_PREVIEW"); !keep.isEmpty())
+                dialog->grab().save(keep);
             title = dialog->windowTitle().toStdString();
             for (QAbstractButton* b : dialog->findChild<QDialogButtonBox*>()->buttons())
                 if (b->text() == button)
