@@ -111,7 +111,8 @@ const CupsLibrary* Backend::Cups() {
 }
 
 std::unique_ptr<platform::PrintDevice> Backend::CreatePreviewDevice(platform::Window* parent) {
-    return std::make_unique<PreviewDevice>(WidgetOf(parent));
+    // The pages as they go into a PDF file, the paper a queue prints on unless it has other.
+    return std::make_unique<PreviewDevice>(WidgetOf(parent), FileLayout());
 }
 
 platform::HelpService& Backend::Help() {

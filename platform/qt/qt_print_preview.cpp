@@ -6,13 +6,13 @@
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QImage>
+#include <QLabel>
+#include <QPdfWriter>
 #include <QPen>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,40 +22,21 @@ namespace finvista::qt {
 namespace {
 
 constexpr int Resolution = 300;
-constexpr qreal FileMarginMillimetres = 6.35;
 constexpr int RightEdge = 32767;
 
 } // namespace
 
-std::unique_ptr<QPrinter> DefaultPrinter(bool& toFile) {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    toFile = defaultPrinter.isNull();
-    std::unique_ptr<QPrinter> printer;
-    if (toFile) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-        printer->setPageMargins(QMarginsF(FileMarginMillimetres, FileMarginMillimetres,
-                                          FileMarginMillimetres, FileMarginMillimetres),
-                                QPageLayout::Millimeter);
-    } else {
-        printer = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
-    }
-    printer->setResolution(Resolution);
-    printer->setFullPage(false);
-    return printer;
-}
-
-PreviewDevice::PreviewDevice(QWidget* parent) : parent(parent) {
-    bool toFile = false;
-    printer = DefaultPrinter(toFile);
-    const QRect printable = printer->pageLayout().paintRectPixels(printer->resolution());
+PreviewDevice::PreviewDevice(QWidget* parent, const QPageLayout& layout) : parent(parent) {
+    const QRect printable = layout.paintRectPixels(Resolution);
     pageWidth = printable.width();
     pageHeight = printable.height();
-    // The pages are recorded in printer pixels: the font is given in them, so the recording does
-    // not depend on the screen's resolution.
-    const QFont printerFont(PrinterFont(), printer.get());
-    const QFontMetrics printerMetrics(printerFont, printer.get());
+    // The font's metrics are those of the printer's device; the pages are recorded in its
+    // pixels, with the font given in pixels, so the recording does not depend on the screen.
+    QPdfWriter device(QStringLiteral("/dev/null"));
+    device.setResolution(Resolution);
+    device.setPageLayout(layout);
+    const QFont printerFont(PrinterFont(), &device);
+    const QFontMetrics printerMetrics(printerFont, &device);
     metrics = {printerMetrics.height(), std::max(0, printerMetrics.leading())};
     font = PrinterFont();
     font.setPixelSize(QFontInfo(printerFont).pixelSize());
@@ -101,21 +82,33 @@ platform::PrintError PreviewDevice::EndDocument() {
     dialog.setWindowTitle(QStringLiteral("Druckvorschau: %1").arg(QString::fromStdString(title)));
     dialog.setObjectName(QStringLiteral("printPreview"));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* view = new QPrintPreviewWidget(printer.get(), &dialog);
-    view->setObjectName(QStringLiteral("pages"));
-    QObject::connect(view, &QPrintPreviewWidget::paintRequested, [this](QPrinter* target) {
-        QPainter replay(target);
-        const qreal scale = static_cast<qreal>(target->resolution()) / Resolution;
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0)
-                target->newPage();
-            replay.save();
-            replay.scale(scale, scale);
-            replay.drawPicture(0, 0, pages[i]);
-            replay.restore();
-        }
-    });
-    layout->addWidget(view);
+    auto* scroll = new QScrollArea(&dialog);
+    auto* sheets = new QWidget(scroll);
+    sheets->setObjectName(QStringLiteral("pages"));
+    auto* sheetLayout = new QVBoxLayout(sheets);
+    // The pages one under the other, each on white paper with the printable area's border, at a
+    // quarter of the printer's resolution.
+    constexpr qreal Scale = 0.25;
+    for (const QPicture& page : pages) {
+        QImage image(QSize(qRound(pageWidth * Scale), qRound(pageHeight * Scale)),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter replay(&image);
+        replay.setRenderHint(QPainter::Antialiasing);
+        replay.setRenderHint(QPainter::TextAntialiasing);
+        replay.scale(Scale, Scale);
+        replay.drawPicture(0, 0, page);
+        replay.end();
+        auto* sheet = new QLabel(sheets);
+        sheet->setObjectName(QStringLiteral("page"));
+        sheet->setPixmap(QPixmap::fromImage(image));
+        sheet->setFrameShape(QFrame::Box);
+        sheetLayout->addWidget(sheet, 0, Qt::AlignHCenter);
+    }
+    scroll->setWidget(sheets);
+    scroll->setAlignment(Qt::AlignHCenter);
+    scroll->setBackgroundRole(QPalette::Dark);
+    layout->addWidget(scroll);
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* print =
         buttons->addButton(QStringLiteral("&Drucken"), QDialogButtonBox::AcceptRole);
@@ -124,13 +117,9 @@ platform::PrintError PreviewDevice::EndDocument() {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    if (parent) {
+    if (parent)
         dialog.setWindowModality(Qt::WindowModal);
-        dialog.resize(std::max(600, parent->width()), std::max(700, parent->height()));
-    } else {
-        dialog.resize(700, 800);
-    }
-    view->fitInView();
+    dialog.resize(qRound(pageWidth * Scale) + 80, 900);
     printRequested = dialog.exec() == QDialog::Accepted;
     return platform::PrintError::None;
 }

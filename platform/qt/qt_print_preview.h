@@ -14,16 +14,16 @@
 #include <QPicture>
 #include <QPointer>
 
-class QPrinter;
+class QPageLayout;
 class QWidget;
 
 namespace finvista::qt {
 
-// The pages are recorded in the device units of the default printer (300 dpi, or the PDF page
-// when there is no printer), so the preview shows what that printer prints.
+// The pages are recorded in the device units of the printer (300 dpi on the page layout it
+// prints on), so the preview shows what that printer prints.
 class PreviewDevice : public platform::PrintDevice, public platform::DeviceContext {
 public:
-    explicit PreviewDevice(QWidget* parent);
+    PreviewDevice(QWidget* parent, const QPageLayout& layout);
     ~PreviewDevice() override;
 
     // PrintDevice
@@ -52,8 +52,7 @@ private:
     void EndPicture();
 
     QPointer<QWidget> parent;
-    std::unique_ptr<QPrinter> printer; // the page and the font metrics of the default printer
-    QFont font;                        // the printer's font in printer pixels
+    QFont font; // the printer's font in printer pixels
     platform::TextMetrics metrics;
     int pageWidth = 0;
     int pageHeight = 0;
@@ -64,9 +63,5 @@ private:
     platform::TextAlign align = platform::TextAlign::LeftTop;
     bool printRequested = false;
 };
-
-// The printer of the preview and of the print loop: the default printer at 300 dpi, or an A4
-// PDF page with a laser printer's border when the system has none.
-std::unique_ptr<QPrinter> DefaultPrinter(bool& toFile);
 
 } // namespace finvista::qt
