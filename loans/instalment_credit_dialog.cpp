@@ -8,6 +8,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace finvista {
@@ -88,8 +89,9 @@ std::string ResultText(const InstalmentCreditFigures& f, const Presentation& p) 
         InUnit(p, "Gesamtbetrag in ") + ":    " + FormatAmount(p, r.totalAmount, 11, 2),
         DurationText(r.instalmentCount),
         InUnit(p, "erste Rate in ") + ": " + FormatAmount(p, r.firstInstalment, 9, 2),
-        InUnit(p, "Folgeraten in ") + ": " + FormatAmount(p, r.followingInstalment, 9, 2),
-        EffectiveRateLine(p, r.effectiveRate)};
+        InUnit(p, "Folgeraten in ") + ": " + FormatAmount(p, r.followingInstalment, 9, 2)};
+    for (std::string& line : EffectiveRateLines(p, r.effectiveRate, r.cashFlows))
+        lines.push_back(std::move(line));
     if (RepaidEarly(f)) {
         lines.push_back(RepaymentLine(f));
         lines.push_back(InUnit(p, "Rückvergütung in ") + ": " + FormatAmount(p, r.rebate, 8, 2));
@@ -109,8 +111,9 @@ std::vector<PageLine> PageLines(const InstalmentCreditFigures& f, const Presenta
         {InUnit(p, "Gesamtbetrag in ") + ":  ", FormatAmount(p, r.totalAmount, 11, 2)},
         {DurationText(r.instalmentCount)},
         {InUnit(p, "erste Rate in ") + ": ", FormatAmount(p, r.firstInstalment, 9, 2)},
-        {InUnit(p, "Folgeraten in ") + ": ", FormatAmount(p, r.followingInstalment, 9, 2)},
-        {EffectiveRateLine(p, r.effectiveRate)}};
+        {InUnit(p, "Folgeraten in ") + ": ", FormatAmount(p, r.followingInstalment, 9, 2)}};
+    for (std::string& line : EffectiveRateLines(p, r.effectiveRate, r.cashFlows))
+        lines.emplace_back(std::move(line));
     if (RepaidEarly(f)) {
         lines.emplace_back(RepaymentLine(f));
         lines.emplace_back(InUnit(p, "Rückvergütung in ") + ": ", FormatAmount(p, r.rebate, 8, 2));
