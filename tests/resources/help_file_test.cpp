@@ -123,6 +123,25 @@ TEST_F(ShippedHelpFile, CalculatorTopicsShowAWorkedExample) {
         Contains(file.TopicHtml(101), "Geben Sie 0 ein, berechnet das Programm die Laufzeit"));
 }
 
+// The loan calculators' topics tell the two rates apart, with the EU rate of their example.
+TEST_F(ShippedHelpFile, LoanTopicsExplainTheEffectiveRateAndTheEuRate) {
+    const std::vector<std::pair<int, std::string>> examples = {
+        {101, "10.97 % statt 10.977 %"},
+        {105, "6.93 % statt 6.938 %"},
+        {106, "10.92 % statt 10.973 %"},
+    };
+    for (const auto& [context, figures] : examples) {
+        SCOPED_TRACE(context);
+        const std::string html = file.TopicHtml(context);
+        EXPECT_TRUE(Contains(html, "Effektiver Jahreszins und EU-Effektivzins"));
+        EXPECT_TRUE(Contains(html, "mit einfachen Zinsen"));
+        EXPECT_TRUE(Contains(html, "Verbraucherkreditrichtlinie"));
+        EXPECT_TRUE(Contains(html, "„EU-Effektivzins zeigen“"));
+        EXPECT_TRUE(Contains(html, "„nicht berechenbar“"));
+        EXPECT_TRUE(Contains(html, figures));
+    }
+}
+
 const char* const Sample = "# comment\n"
                            "@index Inhalt\n"
                            "- [[7]]\n"
