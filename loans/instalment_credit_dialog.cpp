@@ -2,9 +2,9 @@
 
 #include "core/texts.h"
 #include "loans/loan_texts.h"
-#include "platform/message_box.h"
 #include "resources/dialog_ids.h"
 
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <string>
@@ -121,6 +121,11 @@ std::vector<PageLine> PageLines(const InstalmentCreditFigures& f, const Presenta
     return lines;
 }
 
+// The rebate's topic once a repayment month is read; the credit's before and without one.
+std::uint32_t HelpTopicFor(const Inputs& lastRead) {
+    return lastRead.repaymentMonth > 0 ? id::RebateTemplateId : id::TemplateId;
+}
+
 InstalmentCreditCalc Description(bool rebateVariant) {
     return {
         .layout = {rebateVariant ? id::RebateTemplateId : id::TemplateId,
@@ -128,7 +133,9 @@ InstalmentCreditCalc Description(bool rebateVariant) {
                    id::Print,
                    id::Help,
                    id::TemplateId,
-                   "Ergebnis Ratenkredit"},
+                   "Ergebnis Ratenkredit",
+                   true},
+        .helpTopic = HelpTopicFor,
         .fields = std::span(Fields).first(std::size(Fields) - (rebateVariant ? 0 : 1)),
         .unreadable = UnreadableInput,
         .order = CheckOrder::StopAtFirstProblem,
@@ -141,29 +148,9 @@ InstalmentCreditCalc Description(bool rebateVariant) {
     };
 }
 
-const InstalmentCreditCalc PlainCalculator = Description(false);
-const InstalmentCreditCalc RebateCalculator = Description(true);
-
 } // namespace
 
-InstalmentCreditDialog::InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
-                                               const Letterhead& letterhead,
-                                               const Presentation& presentation)
-    : DescribedDialog(parent, letterhead, presentation,
-                      rebateVariant ? RebateCalculator : PlainCalculator) {
-}
-
-void InstalmentCreditDialog::InputsRead(const InstalmentCreditInputs& inputs) {
-    repaymentMonth = inputs.repaymentMonth;
-}
-
-std::uint32_t InstalmentCreditDialog::HelpTopic() const {
-    return repaymentMonth > 0 ? ids::instalment_credit::RebateTemplateId
-                              : ids::instalment_credit::TemplateId;
-}
-
-void InstalmentCreditDialog::ShowResultBox(const std::string& text) {
-    SystemMessageBox(text, "Ergebnis Ratenkredit", platform::MbOk);
-}
+const InstalmentCreditCalc InstalmentCreditCalculator = Description(false);
+const InstalmentCreditCalc InterestRebateCalculator = Description(true);
 
 } // namespace finvista

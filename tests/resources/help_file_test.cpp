@@ -1,5 +1,7 @@
 #include "resources/help_file.h"
 
+#include "calculators/calculator_list.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,9 +40,14 @@ void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// Context numbers that menu 100 and the dialogs' help buttons ask for.
-const std::vector<int> RequiredContexts = {101, 102, 105, 106, 107, 108, 201, 202, 203, 204, 205,
-                                           206, 301, 302, 303, 304, 305, 306, 307, 401, 402};
+// Context numbers that menu 100 and the dialogs' help buttons ask for: every calculator's topic,
+// and those of the plans, the program's end, the editor, the letterhead, the index and the info.
+std::vector<int> RequiredContexts() {
+    std::vector<int> contexts = {102, 108, 205, 301, 302, 303, 304, 305, 306, 307, 401, 402};
+    for (const CalculatorEntry& calculator : Calculators())
+        contexts.push_back(static_cast<int>(calculator.helpTopic));
+    return contexts;
+}
 
 class ShippedHelpFile : public testing::Test {
 protected:
@@ -61,7 +68,7 @@ TEST_F(ShippedHelpFile, IsFoundBesideTheRunningProgram) {
 }
 
 TEST_F(ShippedHelpFile, EveryRequiredContextHasATopicWithText) {
-    for (int context : RequiredContexts) {
+    for (int context : RequiredContexts()) {
         SCOPED_TRACE(context);
         const HelpTopic* topic = file.FindTopic(context);
         ASSERT_NE(topic, nullptr);
