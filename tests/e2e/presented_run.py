@@ -11,6 +11,7 @@ becomes a point and EUR becomes DM; in both, runs of blanks count as one, since 
 are wider. Whatever else differs is a fault.
 """
 
+import json
 import os
 import re
 import shutil
@@ -45,6 +46,23 @@ def blanks(text):
     return re.sub(r" +", " ", text)
 
 
+def strings(value, change):
+    """The event with change applied to every text in it; numbers and names stay."""
+    if isinstance(value, str):
+        return change(value)
+    if isinstance(value, list):
+        return [strings(item, change) for item in value]
+    if isinstance(value, dict):
+        return {key: strings(item, change) for key, item in value.items()}
+    return value
+
+
+def same(expected_line, actual_line):
+    expected = strings(json.loads(expected_line), blanks)
+    actual = strings(json.loads(actual_line), lambda text: blanks(from_german(text)))
+    return expected == actual
+
+
 def main():
     shutil.rmtree(WORK, ignore_errors=True)
     config = os.path.join(WORK, "config")
@@ -66,7 +84,7 @@ def main():
     actual = run.stdout.splitlines()
     if len(actual) != len(expected):
         sys.exit("%d events instead of %d" % (len(actual), len(expected)))
-    wrong = [(e, a) for e, a in zip(expected, actual) if blanks(e) != blanks(from_german(a))]
+    wrong = [(e, a) for e, a in zip(expected, actual) if not same(e, a)]
     for e, a in wrong[:5]:
         print("default: " + e)
         print("German:  " + a)

@@ -41,9 +41,10 @@ void WriteFile(const fs::path& path, const std::string& text) {
 }
 
 // Context numbers that menu 100 and the dialogs' help buttons ask for: every calculator's topic,
-// and those of the plans, the program's end, the editor, the letterhead, the index and the info.
+// and those of the plans, the program's end, the editor, the letterhead, the options, the index
+// and the info.
 std::vector<int> RequiredContexts() {
-    std::vector<int> contexts = {102, 108, 205, 301, 302, 303, 304, 305, 306, 307, 401, 402};
+    std::vector<int> contexts = {102, 108, 205, 301, 302, 303, 304, 305, 306, 307, 310, 401, 402};
     for (const CalculatorEntry& calculator : Calculators())
         contexts.push_back(static_cast<int>(calculator.helpTopic));
     return contexts;
