@@ -7,6 +7,7 @@
 #include "app/letterhead.h"
 #include "core/numbers.h"
 #include "core/outcome.h"
+#include "core/presentation.h"
 #include "platform/dialog.h"
 #include "platform/printer.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace finvista {
@@ -31,6 +33,8 @@ struct CalcDialogLayout {
     int helpButton = 0;
     std::uint32_t helpContext = 0;
     const char* resultCaption = ""; // caption of the result box
+    // The result box is the system's own message box in the place of the program's usual one.
+    bool systemResultBox = false;
 };
 
 // Every edit field holds at most 19 characters (20 bytes with the terminator).
@@ -41,9 +45,10 @@ inline constexpr int CalcFieldTextLimit = 20;
 // and checks its fields in its own order in ReadInputs.
 class CalcDialog : public platform::Dialog {
 public:
-    // parent: the main window; letterhead: the settings' record, copied here.
+    // parent: the main window; letterhead: the settings' record, copied here; presentation: how
+    // labels, fields, results and pages show their figures, copied here.
     CalcDialog(platform::Window& parent, const Letterhead& letterhead,
-               const CalcDialogLayout& layout);
+               const Presentation& presentation, const CalcDialogLayout& layout);
 
     // Reads every field anew, checks and computes; true when the result values are valid.
     // Messages about the input are shown on the way.
@@ -51,7 +56,7 @@ public:
 
     // Field reading: the text as the pattern reads it, at most 19 characters.
     std::string FieldText(int id) const;
-    // ParseReal of the field; a failure clears ok and gives 0.
+    // The field's figure in the presentation's number format; a failure clears ok and gives 0.
     Real ReadReal(int id, bool& ok) const;
     // ParseInteger of the field; a failure clears ok and gives 0.
     std::int16_t ReadInteger(int id, bool& ok) const;
@@ -75,34 +80,32 @@ protected:
     virtual std::unique_ptr<platform::Printout> CreatePrintout() const = 0;
     // The topic the help button shows.
     virtual std::uint32_t HelpTopic() const { return layout.helpContext; }
-    // The result box; the instalment credit uses the system's own message box instead.
-    virtual void ShowResultBox(const std::string& text);
+    void ShowResultBox(const std::string& text);
 
     // A numeric field: its text limit and input check now, its text at set-up.
     void AddField(const FieldEntry& field);
 
     const Letterhead& LetterheadCopy() const { return letterhead; }
+    const Presentation& PresentationCopy() const { return presentation; }
 
 private:
     CalcDialogLayout layout;
     std::vector<FieldEntry> fields;
     Letterhead letterhead;
+    Presentation presentation;
     platform::Printer printer;
 };
 
-// A calculator dialog whose last successful ReadInputs leaves its inputs and results in
-// Figures, which its result box shows and PrintoutType prints on one page under the dialog's
-// letterhead copy.
-template <typename Figures, typename PrintoutType> class FiguresDialog : public CalcDialog {
-public:
-    using CalcDialog::CalcDialog;
-
-protected:
-    std::unique_ptr<platform::Printout> CreatePrintout() const override {
-        return std::make_unique<PrintoutType>(figures, LetterheadCopy());
-    }
-
-    Figures figures;
+// One line of a calculator's printed page: a text at the left margin and, where a page sets its
+// figures in a column, a figure right-aligned at the page's amount column.
+struct PageLine {
+    std::string text;
+    std::string columnText;
+    // A plain line is its text.
+    PageLine(std::string text) : text(std::move(text)) {}
+    PageLine(const char* text) : text(text) {}
+    PageLine(std::string text, std::string columnText)
+        : text(std::move(text)), columnText(std::move(columnText)) {}
 };
 
 // What a described calculator shows: the inputs as read and corrected, and what it computed.
@@ -155,9 +158,13 @@ template <typename InputsT, typename ResultT, typename FailureT> struct CalcDesc
     using Failure = FailureT;
     using Figures = CalcFigures<Inputs, Result>;
 
-    // The template, the radios' states at set-up, the buttons, the help topic, the box caption;
+    // The template, the radios' states at set-up, the buttons, the help topic, the result box;
     // its numeric fields are those below.
     CalcDialogLayout layout;
+    // For a calculator whose help topic follows its input: the topic for the inputs of the last
+    // read, also of one that failed, and for the default inputs before the first. Without it the
+    // layout's topic counts.
+    std::uint32_t (*helpTopic)(const Inputs& lastRead) = nullptr;
     std::span<const InputField<Inputs>> fields;
     // The inputs that come from radio buttons (or from more fields than the table holds);
     // clears readable like the field reading does.
@@ -168,74 +175,12 @@ template <typename InputsT, typename ResultT, typename FailureT> struct CalcDesc
     std::span<const InputCheck<Inputs>> checks;
     Outcome<Result, Failure> (*solve)(const Inputs& inputs) = nullptr;
     // What is wrong and what to change, for each failure of solve.
-    std::string (*advice)(Failure failure) = nullptr;
-    std::string (*resultText)(const Figures& figures) = nullptr;
-};
-
-// A calculator dialog run from its description: read the fields, make the checks in the
-// description's order, solve, then show the result box or print.
-template <typename Description, typename PrintoutType>
-class DescribedDialog : public FiguresDialog<typename Description::Figures, PrintoutType> {
-    using Base = FiguresDialog<typename Description::Figures, PrintoutType>;
-
-public:
-    // description: lives as long as the dialog (a constant of the calculator).
-    DescribedDialog(platform::Window& parent, const Letterhead& letterhead,
-                    const Description& description)
-        : Base(parent, letterhead, description.layout), description(description) {
-        for (const auto& field : description.fields)
-            this->AddField(field.entry);
-    }
-
-    bool ReadInputs() override {
-        const bool stopAtFirst = description.order == CheckOrder::StopAtFirstProblem;
-        typename Description::Inputs inputs{};
-        bool readable = true;
-        for (const auto& field : description.fields) {
-            if (field.real != nullptr)
-                inputs.*field.real = this->ReadReal(field.entry.id, readable);
-            else if (field.whole != nullptr)
-                inputs.*field.whole = this->ReadInteger(field.entry.id, readable);
-            else
-                field.element(inputs) = this->ReadReal(field.entry.id, readable);
-        }
-        if (description.readChoices != nullptr)
-            description.readChoices(*this, inputs, readable);
-        InputsRead(inputs);
-
-        bool passed = readable;
-        if (!readable) {
-            Show(*this, description.unreadable);
-            if (stopAtFirst)
-                return false;
-        }
-        for (const auto check : description.checks) {
-            if (!Report(*this, check(inputs, readable))) {
-                passed = false;
-                if (stopAtFirst)
-                    return false;
-            }
-        }
-        if (!passed)
-            return false;
-
-        const auto outcome = description.solve(inputs);
-        if (!outcome.Succeeded()) {
-            ReportNoFigure(*this, description.advice(outcome.Why()));
-            return false;
-        }
-        this->figures = {inputs, outcome.Value()};
-        return true;
-    }
-
-protected:
-    std::string ResultText() const override { return description.resultText(this->figures); }
-    // Sees the inputs of every read as the fields gave them, before any check, also of a read
-    // that fails: for a dialog whose state follows the last read.
-    virtual void InputsRead(const typename Description::Inputs&) {}
-
-private:
-    const Description& description;
+    std::string (*advice)(Failure failure, const Presentation& presentation) = nullptr;
+    std::string (*resultText)(const Figures& figures, const Presentation& presentation) = nullptr;
+    // The printed page: the job's title and the lines of the page's body under the letterhead.
+    const char* printTitle = "";
+    std::vector<PageLine> (*pageLines)(const Figures& figures,
+                                       const Presentation& presentation) = nullptr;
 };
 
 } // namespace finvista

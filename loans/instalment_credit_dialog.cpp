@@ -2,12 +2,14 @@
 
 #include "core/texts.h"
 #include "loans/loan_texts.h"
-#include "platform/message_box.h"
 #include "resources/dialog_ids.h"
 
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace finvista {
 
@@ -37,7 +39,7 @@ Finding RequiredInputs(Inputs& in, bool) {
 
 constexpr InputCheck<Inputs> Checks[] = {RequiredInputs};
 
-std::string Advice(InstalmentCreditFailure failure) {
+std::string Advice(InstalmentCreditFailure failure, const Presentation&) {
     switch (failure) {
     case InstalmentCreditFailure::InstalmentAboveTotal:
         return std::string("Die Rate ist größer als der ganze Kredit mit Gebühr und Zins.") +
@@ -64,12 +66,12 @@ bool RepaidEarly(const InstalmentCreditFigures& f) {
     return f.inputs.repaymentMonth > 0 && f.inputs.repaymentMonth < f.result.instalmentCount;
 }
 
-std::string FeeText(const InstalmentCreditFigures& f) {
-    return FormatReal(f.inputs.feePercent, 7, 2);
+std::string FeeText(const InstalmentCreditFigures& f, const Presentation& p) {
+    return FormatNumber(p, f.inputs.feePercent, 7, 2);
 }
 
-std::string RateText(const InstalmentCreditFigures& f) {
-    return FormatReal(f.inputs.monthlyRatePercent, 7, 3);
+std::string RateText(const InstalmentCreditFigures& f, const Presentation& p) {
+    return FormatNumber(p, f.inputs.monthlyRatePercent, 7, 3);
 }
 
 std::string RepaymentLine(const InstalmentCreditFigures& f) {
@@ -77,21 +79,51 @@ std::string RepaymentLine(const InstalmentCreditFigures& f) {
 }
 
 // The box's labels differ from the page's in their trailing blanks.
-std::string ResultText(const InstalmentCreditFigures& f) {
+std::string ResultText(const InstalmentCreditFigures& f, const Presentation& p) {
     const InstalmentCreditResult& r = f.result;
-    std::string text = "Auszahlung in DM:      " + FormatReal(f.inputs.creditAmount, 11, 2) +
-                       LineBreak + FeeText(f) +
-                       " % Gebühr = DM:    " + FormatReal(r.feeAmount, 11, 2) + LineBreak +
-                       RateText(f) + " % Zins p.M. = DM: " + FormatReal(r.interestAmount, 11, 2) +
-                       LineBreak + "Gesamtbetrag in DM:    " + FormatReal(r.totalAmount, 11, 2) +
-                       LineBreak + DurationText(r.instalmentCount) + LineBreak +
-                       "erste Rate in DM: " + FormatReal(r.firstInstalment, 9, 2) + LineBreak +
-                       "Folgeraten in DM: " + FormatReal(r.followingInstalment, 9, 2) + LineBreak +
-                       EffectiveRateLine(r.effectiveRate);
-    if (RepaidEarly(f))
-        text += LineBreak + RepaymentLine(f) + LineBreak +
-                "Rückvergütung in DM: " + FormatReal(r.rebate, 8, 2);
-    return text;
+    std::vector<std::string> lines = {
+        InUnit(p, "Auszahlung in ") + ":      " + FormatAmount(p, f.inputs.creditAmount, 11, 2),
+        FeeText(f, p) + InUnit(p, " % Gebühr = ") + ":    " + FormatAmount(p, r.feeAmount, 11, 2),
+        RateText(f, p) + InUnit(p, " % Zins p.M. = ") + ": " +
+            FormatAmount(p, r.interestAmount, 11, 2),
+        InUnit(p, "Gesamtbetrag in ") + ":    " + FormatAmount(p, r.totalAmount, 11, 2),
+        DurationText(r.instalmentCount),
+        InUnit(p, "erste Rate in ") + ": " + FormatAmount(p, r.firstInstalment, 9, 2),
+        InUnit(p, "Folgeraten in ") + ": " + FormatAmount(p, r.followingInstalment, 9, 2)};
+    for (std::string& line : EffectiveRateLines(p, r.effectiveRate, r.cashFlows))
+        lines.push_back(std::move(line));
+    if (RepaidEarly(f)) {
+        lines.push_back(RepaymentLine(f));
+        lines.push_back(InUnit(p, "Rückvergütung in ") + ": " + FormatAmount(p, r.rebate, 8, 2));
+    }
+    return JoinLines(lines);
+}
+
+// Texts at the left margin, amounts right-aligned in a second column on the same lines.
+std::vector<PageLine> PageLines(const InstalmentCreditFigures& f, const Presentation& p) {
+    const InstalmentCreditResult& r = f.result;
+    std::vector<PageLine> lines = {
+        {"** Ratenkredit **"},
+        {InUnit(p, "Auszahlung in ") + ":", FormatAmount(p, f.inputs.creditAmount, 11, 2)},
+        {FeeText(f, p) + InUnit(p, " % Gebühr = ") + ": ", FormatAmount(p, r.feeAmount, 11, 2)},
+        {RateText(f, p) + InUnit(p, " % Zins p.M. = ") + ": ",
+         FormatAmount(p, r.interestAmount, 11, 2)},
+        {InUnit(p, "Gesamtbetrag in ") + ":  ", FormatAmount(p, r.totalAmount, 11, 2)},
+        {DurationText(r.instalmentCount)},
+        {InUnit(p, "erste Rate in ") + ": ", FormatAmount(p, r.firstInstalment, 9, 2)},
+        {InUnit(p, "Folgeraten in ") + ": ", FormatAmount(p, r.followingInstalment, 9, 2)}};
+    for (std::string& line : EffectiveRateLines(p, r.effectiveRate, r.cashFlows))
+        lines.emplace_back(std::move(line));
+    if (RepaidEarly(f)) {
+        lines.emplace_back(RepaymentLine(f));
+        lines.emplace_back(InUnit(p, "Rückvergütung in ") + ": ", FormatAmount(p, r.rebate, 8, 2));
+    }
+    return lines;
+}
+
+// The rebate's topic once a repayment month is read; the credit's before and without one.
+std::uint32_t HelpTopicFor(const Inputs& lastRead) {
+    return lastRead.repaymentMonth > 0 ? id::RebateTemplateId : id::TemplateId;
 }
 
 InstalmentCreditCalc Description(bool rebateVariant) {
@@ -101,7 +133,9 @@ InstalmentCreditCalc Description(bool rebateVariant) {
                    id::Print,
                    id::Help,
                    id::TemplateId,
-                   "Ergebnis Ratenkredit"},
+                   "Ergebnis Ratenkredit",
+                   true},
+        .helpTopic = HelpTopicFor,
         .fields = std::span(Fields).first(std::size(Fields) - (rebateVariant ? 0 : 1)),
         .unreadable = UnreadableInput,
         .order = CheckOrder::StopAtFirstProblem,
@@ -109,59 +143,14 @@ InstalmentCreditCalc Description(bool rebateVariant) {
         .solve = SolveInstalmentCredit,
         .advice = Advice,
         .resultText = ResultText,
+        .printTitle = "Ratenkredit",
+        .pageLines = PageLines,
     };
 }
 
-const InstalmentCreditCalc PlainCalculator = Description(false);
-const InstalmentCreditCalc RebateCalculator = Description(true);
-
 } // namespace
 
-InstalmentCreditPrintout::InstalmentCreditPrintout(const InstalmentCreditFigures& figures,
-                                                   const Letterhead& letterhead)
-    : ResultPrintout("Ratenkredit", letterhead), figures(figures) {
-}
-
-void InstalmentCreditPrintout::PrintRow(const std::string& label, const std::string& amount) {
-    PrintLine(label);
-    DrawInColumn(Layout().leftMargin + AmountColumnOffset, amount);
-}
-
-void InstalmentCreditPrintout::PrintPage(int pageNumber) {
-    const InstalmentCreditFigures& f = figures;
-    const InstalmentCreditResult& r = f.result;
-    PrintLetterhead(pageNumber);
-    PrintLine("** Ratenkredit **");
-    PrintRow("Auszahlung in DM:", FormatReal(f.inputs.creditAmount, 11, 2));
-    PrintRow(FeeText(f) + " % Gebühr = DM: ", FormatReal(r.feeAmount, 11, 2));
-    PrintRow(RateText(f) + " % Zins p.M. = DM: ", FormatReal(r.interestAmount, 11, 2));
-    PrintRow("Gesamtbetrag in DM:  ", FormatReal(r.totalAmount, 11, 2));
-    PrintLine(DurationText(r.instalmentCount));
-    PrintRow("erste Rate in DM: ", FormatReal(r.firstInstalment, 9, 2));
-    PrintRow("Folgeraten in DM: ", FormatReal(r.followingInstalment, 9, 2));
-    PrintLine(EffectiveRateLine(r.effectiveRate));
-    if (RepaidEarly(f)) {
-        PrintLine(RepaymentLine(f));
-        PrintRow("Rückvergütung in DM: ", FormatReal(r.rebate, 8, 2));
-    }
-}
-
-InstalmentCreditDialog::InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
-                                               const Letterhead& letterhead)
-    : DescribedDialog(parent, letterhead, rebateVariant ? RebateCalculator : PlainCalculator) {
-}
-
-void InstalmentCreditDialog::InputsRead(const InstalmentCreditInputs& inputs) {
-    repaymentMonth = inputs.repaymentMonth;
-}
-
-std::uint32_t InstalmentCreditDialog::HelpTopic() const {
-    return repaymentMonth > 0 ? ids::instalment_credit::RebateTemplateId
-                              : ids::instalment_credit::TemplateId;
-}
-
-void InstalmentCreditDialog::ShowResultBox(const std::string& text) {
-    SystemMessageBox(text, "Ergebnis Ratenkredit", platform::MbOk);
-}
+const InstalmentCreditCalc InstalmentCreditCalculator = Description(false);
+const InstalmentCreditCalc InterestRebateCalculator = Description(true);
 
 } // namespace finvista

@@ -4,9 +4,6 @@
 
 #include "app/calc_dialog.h"
 #include "loans/instalment_credit_engine.h"
-#include "print/result_printout.h"
-
-#include <cstdint>
 
 namespace finvista {
 
@@ -14,37 +11,11 @@ using InstalmentCreditCalc =
     CalcDescription<InstalmentCreditInputs, InstalmentCreditResult, InstalmentCreditFailure>;
 using InstalmentCreditFigures = InstalmentCreditCalc::Figures;
 
-// Texts at the left margin, amounts right-aligned in a second column on the same lines.
-class InstalmentCreditPrintout : public ResultPrintout {
-public:
-    InstalmentCreditPrintout(const InstalmentCreditFigures& figures, const Letterhead& letterhead);
-    void PrintPage(int pageNumber) override;
-
-private:
-    // The amount column's right edge lies this far right of the left margin, in device units.
-    static constexpr int AmountColumnOffset = 700;
-
-    void PrintRow(const std::string& label, const std::string& amount);
-
-    InstalmentCreditFigures figures;
-};
-
-// The first problem found stops the rest: one press shows at most one input message.
-class InstalmentCreditDialog
-    : public DescribedDialog<InstalmentCreditCalc, InstalmentCreditPrintout> {
-public:
-    // rebateVariant: template 107 with the repayment month, otherwise template 106.
-    InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
-                           const Letterhead& letterhead);
-
-protected:
-    // 107 after a read that found a repayment month above 0, otherwise 106.
-    std::uint32_t HelpTopic() const override;
-    void ShowResultBox(const std::string& text) override;
-    void InputsRead(const InstalmentCreditInputs& inputs) override;
-
-private:
-    std::int16_t repaymentMonth = 0; // of the last read, also of one that failed
-};
+// The first problem found stops the rest: one press shows at most one input message. The result
+// box is the system's own.
+extern const InstalmentCreditCalc InstalmentCreditCalculator;
+// Template 107 with the repayment month; its help topic is 107 after a read that found a
+// repayment month above 0, otherwise 106.
+extern const InstalmentCreditCalc InterestRebateCalculator;
 
 } // namespace finvista

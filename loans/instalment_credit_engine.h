@@ -3,6 +3,7 @@
 // rebate on early repayment in full.
 #pragma once
 
+#include "core/annual_percentage_rate.h"
 #include "core/numbers.h"
 #include "core/outcome.h"
 
@@ -34,6 +35,9 @@ struct InstalmentCreditResult {
     Real followingInstalment = 0;
     Real effectiveRate = 0; // percent per year
     Real rebate = 0;        // for a repayment month before the last instalment; 0 otherwise
+    // What the borrower receives and pays: the credit amount at month 0, the first instalment at
+    // month 1 and the following ones at months 2 to instalmentCount.
+    CashFlows cashFlows{};
     bool operator==(const InstalmentCreditResult&) const = default;
 };
 

@@ -8,9 +8,27 @@
 
 namespace finvista {
 
+RepaymentPlanPrintout::RepaymentPlanPrintout(std::string title, const RepaymentPlanTable& table,
+                                             Letterhead letterhead, Presentation presentation)
+    : PlanPrintout(std::move(title), letterhead, presentation, "Restschuld", table.rows,
+                   table.totals, true),
+      terms(table.terms) {
+}
+
 RepaymentPlanPrintout::RepaymentPlanPrintout(std::string title, const LoanTerms& terms,
-                                             Letterhead letterhead)
-    : PlanPrintout(std::move(title), letterhead, "Restschuld"), terms(terms), plan(terms) {
+                                             Letterhead letterhead, Presentation presentation)
+    : RepaymentPlanPrintout(std::move(title), terms, RepaymentPlanRows(terms),
+                            std::move(letterhead), std::move(presentation)) {
+}
+
+RepaymentPlanPrintout::RepaymentPlanPrintout(
+    std::string title, const LoanTerms& terms,
+    const Outcome<RepaymentPlanTable, RepaymentPlanFailure>& plan, Letterhead letterhead,
+    Presentation presentation)
+    : PlanPrintout(std::move(title), letterhead, presentation, "Restschuld",
+                   plan.Succeeded() ? plan.Value().rows : std::vector<PlanRow>{},
+                   plan.Succeeded() ? plan.Value().totals : PlanTotals{}, plan.Succeeded()),
+      terms(terms) {
 }
 
 std::string RepaymentPlanPrintout::PageHeader(int pageNumber) const {
@@ -20,29 +38,15 @@ std::string RepaymentPlanPrintout::PageHeader(int pageNumber) const {
 
 void RepaymentPlanPrintout::PrintConditions() {
     PrintLine("** Kreditbedingungen ** ");
-    PrintLines(LoanConditionLines(terms));
-    const std::vector<std::string> specials = SpecialRepaymentLines(terms.specials);
+    PrintLines(LoanConditionLines(CurrentPresentation(), terms));
+    const std::vector<std::string> specials =
+        SpecialRepaymentLines(CurrentPresentation(), terms.specials);
     if (specials.empty())
         return;
     // The block stands one empty line below the conditions.
     Advance(2);
     DrawAtLeft(specials.front());
     PrintLines(std::vector<std::string>(specials.begin() + 1, specials.end()));
-}
-
-bool RepaymentPlanPrintout::NextStep() {
-    plan.NextRepayment();
-    return IsDue(plan.Month(), terms.calendar.planPeriod, Timing::InArrears);
-}
-
-PlanRow RepaymentPlanPrintout::TakeRow() {
-    return {plan.Year(),
-            plan.Month(),
-            {plan.PeriodInterest(), plan.PeriodRepayments(), plan.Balance()}};
-}
-
-PlanFigures RepaymentPlanPrintout::Totals() const {
-    return {plan.TotalInterest(), plan.TotalRepayments(), plan.Balance()};
 }
 
 } // namespace finvista

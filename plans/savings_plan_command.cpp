@@ -23,7 +23,6 @@ namespace {
 namespace id = ids::savings_plan;
 
 constexpr std::uint32_t HelpContext = id::TemplateId;
-constexpr int MostRows = 360;
 
 void BindSavingsPlanDialog(PlanDialog& dialog, SavingsPlanInput& input) {
     dialog.BindText(id::OneOff, &input.oneOff);
@@ -44,13 +43,14 @@ void BindSavingsPlanDialog(PlanDialog& dialog, SavingsPlanInput& input) {
 
 } // namespace
 
-std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const SavingsPlanInput& input,
+std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const Presentation& presentation,
+                                                       const SavingsPlanInput& input,
                                                        platform::Window& owner) {
     SavingsPlanTerms terms;
     std::int16_t firstMmjj = 0;
-    bool converted = ParseReal(input.oneOff, terms.oneOff);
-    converted = ParseReal(input.rate, terms.rate) && converted;
-    converted = ParseReal(input.interestRate, terms.interestRate) && converted;
+    bool converted = ParseFigure(presentation, input.oneOff, terms.oneOff);
+    converted = ParseFigure(presentation, input.rate, terms.rate) && converted;
+    converted = ParseFigure(presentation, input.interestRate, terms.interestRate) && converted;
     converted = ParseInteger(input.termMonths, terms.calendar.termMonths) && converted;
     converted = ParseInteger(input.firstMonth, firstMmjj) && converted;
     terms.calendar.first = MonthDate::FromMmjj(firstMmjj);
@@ -74,67 +74,64 @@ std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const SavingsPlanInput& i
     return SavingsPlanRequest{terms, input.print == 1};
 }
 
-std::optional<std::vector<std::string>> SavingsPlanTable(const SavingsPlanTerms& terms) {
-    SavingsPlan plan(terms);
-    if (!plan.Valid())
-        return std::nullopt;
-
+std::vector<std::string> SavingsPlanLines(const Presentation& presentation,
+                                          const SavingsPlanTable& table) {
     std::vector<std::string> lines;
     lines.push_back("  ");
     lines.push_back("Sparplan / Auszahlplan ");
     lines.push_back("** Sparbedinungen ** ");
-    for (std::string& line : SavingsConditionLines(terms))
+    for (std::string& line : SavingsConditionLines(presentation, table.terms))
         lines.push_back(std::move(line));
     lines.push_back(" ");
-    lines.push_back("Jahr Monat  Zins DM   Rate DM    Guthaben  ");
-
-    for (int row = 1;; ++row) {
-        plan.NextPeriod();
-        if (!AddPlanTableRow(lines, plan.Valid(), plan.Year(), plan.Month(), plan.PeriodInterest(),
-                             plan.PeriodPayments(), plan.Balance()))
-            return std::nullopt;
-        if (plan.Finished() || row == MostRows)
-            break;
-    }
-    if (!IsFigure(plan.TotalInterest()) || !IsFigure(plan.TotalPayments()))
-        return std::nullopt;
-
+    lines.push_back(PlanHeadingLine(presentation, "Guthaben", "  "));
+    for (const PlanRow& row : table.rows)
+        lines.push_back(PlanTableLine(presentation, row));
     lines.push_back("  ");
-    lines.push_back("Summe Zinsen:" + FormatReal(plan.TotalInterest(), 12, 2));
-    if (terms.oneOff != 0)
-        lines.push_back("Einmalbetrag:" + FormatReal(terms.oneOff, 12, 2));
-    lines.push_back("Summe Raten:  " + FormatReal(plan.TotalPayments(), 12, 2));
-    lines.push_back("Endkapital:   " + FormatReal(plan.Balance(), 12, 2));
+    lines.push_back("Summe Zinsen:" + FormatAmount(presentation, table.totals.interest, 12, 2));
+    if (table.terms.oneOff != 0)
+        lines.push_back("Einmalbetrag:" + FormatAmount(presentation, table.terms.oneOff, 12, 2));
+    lines.push_back("Summe Raten:  " + FormatAmount(presentation, table.totals.payments, 12, 2));
+    lines.push_back("Endkapital:   " + FormatAmount(presentation, table.totals.balance, 12, 2));
     return lines;
 }
 
 void SavingsPlanCommand::Run(MainWindow& mainWindow) {
-    PlanDialog dialog(mainWindow, id::TemplateId, id::Help, HelpContext);
+    const Presentation& presentation = mainWindow.CurrentPresentation();
+    // The remembered figures follow a change of the number format.
+    for (std::string* text : {&input.oneOff, &input.rate, &input.interestRate})
+        *text = ConvertFigureText(*text, inputFormat, presentation.numbers);
+    inputFormat = presentation.numbers;
+    PlanDialog dialog(mainWindow, id::TemplateId, id::Help, HelpContext, presentation);
     BindSavingsPlanDialog(dialog, input);
 
     std::optional<SavingsPlanRequest> request;
-    std::optional<std::vector<std::string>> table;
+    std::optional<SavingsPlanTable> table;
     for (;;) {
         if (dialog.RunModal() != platform::IdOk)
             return;
-        request = ReadSavingsPlanInput(input, mainWindow);
+        request = ReadSavingsPlanInput(presentation, input, mainWindow);
         if (!request)
             continue;
         // The plan is computed before anything is printed or written, so a plan without usable
         // figures leaves editor and printer alone and the dialog opens again.
-        table = SavingsPlanTable(request->terms);
-        if (table)
+        const Outcome<SavingsPlanTable, SavingsPlanFailure> plan = SavingsPlanRows(request->terms);
+        if (plan.Succeeded()) {
+            table = plan.Value();
             break;
+        }
         ShowUnusablePlan(mainWindow, "Sparplan");
     }
 
+    if (planMade)
+        planMade(*table);
     if (request->print) {
         platform::Printer printer(mainWindow.GetBackend());
-        SavingsPlanPrintout printout("Sparplan", request->terms, mainWindow.CurrentLetterhead());
+        SavingsPlanPrintout printout("Sparplan", *table, mainWindow.CurrentLetterhead(),
+                                     presentation);
         printer.Print(&mainWindow, printout);
         return;
     }
-    WritePlanToEditor(mainWindow, *table);
+    WritePlanToEditor(mainWindow, SavingsPlanLines(presentation, *table));
 }
 
 } // namespace finvista

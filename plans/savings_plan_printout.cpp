@@ -7,9 +7,26 @@
 
 namespace finvista {
 
+SavingsPlanPrintout::SavingsPlanPrintout(std::string title, const SavingsPlanTable& table,
+                                         Letterhead letterhead, Presentation presentation)
+    : PlanPrintout(std::move(title), letterhead, presentation, "Guthaben", table.rows, table.totals,
+                   true),
+      terms(table.terms) {
+}
+
 SavingsPlanPrintout::SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms,
-                                         Letterhead letterhead)
-    : PlanPrintout(std::move(title), letterhead, "Guthaben"), terms(terms), plan(terms) {
+                                         Letterhead letterhead, Presentation presentation)
+    : SavingsPlanPrintout(std::move(title), terms, SavingsPlanRows(terms), std::move(letterhead),
+                          std::move(presentation)) {
+}
+
+SavingsPlanPrintout::SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms,
+                                         const Outcome<SavingsPlanTable, SavingsPlanFailure>& plan,
+                                         Letterhead letterhead, Presentation presentation)
+    : PlanPrintout(std::move(title), letterhead, presentation, "Guthaben",
+                   plan.Succeeded() ? plan.Value().rows : std::vector<PlanRow>{},
+                   plan.Succeeded() ? plan.Value().totals : PlanTotals{}, plan.Succeeded()),
+      terms(terms) {
 }
 
 std::string SavingsPlanPrintout::PageHeader(int pageNumber) const {
@@ -18,21 +35,7 @@ std::string SavingsPlanPrintout::PageHeader(int pageNumber) const {
 
 void SavingsPlanPrintout::PrintConditions() {
     PrintLine("** Sparbedingungen ** ");
-    PrintLines(SavingsConditionLines(terms));
-}
-
-bool SavingsPlanPrintout::NextStep() {
-    plan.NextPeriod();
-    return true;
-}
-
-PlanRow SavingsPlanPrintout::TakeRow() {
-    return {
-        plan.Year(), plan.Month(), {plan.PeriodInterest(), plan.PeriodPayments(), plan.Balance()}};
-}
-
-PlanFigures SavingsPlanPrintout::Totals() const {
-    return {plan.TotalInterest(), plan.TotalPayments(), plan.Balance()};
+    PrintLines(SavingsConditionLines(CurrentPresentation(), terms));
 }
 
 } // namespace finvista

@@ -10,6 +10,9 @@ struct MenuItem {
     int id = 0;       // command number; 0 for a separator
     std::string text; // "&" marks the mnemonic, a tab separates the shown shortcut
     bool separator = false;
+    // An item, separator or key the program adds to the menu it was first given; the driver
+    // marks it so that the original menu stays recognisable.
+    bool addition = false;
 };
 
 struct MenuPopup {
@@ -27,6 +30,7 @@ struct Menu {
 struct Accelerator {
     std::string key;
     int command = 0;
+    bool addition = false; // as MenuItem::addition
 };
 
 struct AcceleratorTable {

@@ -1,16 +1,8 @@
 #include "platform/object_stream.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <ctime>
-#include <vector>
+#include "platform/atomic_file.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <limits.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <algorithm>
 
 namespace finvista::platform {
 
@@ -83,173 +75,16 @@ std::string ObjectStream::WriteObject(const Streamable& object) const {
     return out.Data();
 }
 
-namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return fd; }
-    bool Close() {
-        if (fd < 0)
-            return true;
-        const int result = ::close(fd);
-        fd = -1;
-        return result == 0;
-    }
-
-private:
-    int fd;
-};
-
-// Reads up to limit bytes; false on an error.
-bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
-    std::vector<char> buffer(1024);
-    while (out.size() < limit) {
-        const std::size_t wanted = std::min(buffer.size(), limit - out.size());
-        const ssize_t got = ::read(fd, buffer.data(), wanted);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (got == 0)
-            break;
-        out.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-    return true;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The file a chain of symbolic links at path ends in, so that replacing it keeps the links;
-// path itself when it is no link. "" when the chain does not end (a loop).
-std::string ResolveLinks(std::string path) {
-    constexpr int MaxLinks = 40; // as the kernel's own limit
-    for (int links = 0; links < MaxLinks; ++links) {
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return path;
-        std::string target(PATH_MAX, '\0');
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
-            return {};
-        target.resize(static_cast<std::size_t>(length));
-        path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
-    }
-    return {};
-}
-
-// A temporary of our own making for path: its name, a dot and the six characters mkstemp puts in.
-bool IsTemporaryName(const std::string& name, const std::string& base) {
-    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 ||
-        name[base.size()] != '.')
-        return false;
-    for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
-        const char c = name[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    return true;
-}
-
-// A save that was killed before its rename leaves its temporary behind. Those of our own files
-// that no save can still be writing (older than a minute) are removed; a younger one may belong
-// to another running copy that is saving right now.
-void RemoveStaleTemporaries(const std::string& path) {
-    constexpr std::time_t StaleSeconds = 60;
-    const std::string folder = FolderOf(path);
-    const std::size_t slash = path.rfind('/');
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    DIR* directory = ::opendir(folder.c_str());
-    if (!directory)
-        return;
-    const std::time_t now = std::time(nullptr);
-    while (const dirent* entry = ::readdir(directory)) {
-        const std::string name = entry->d_name;
-        if (!IsTemporaryName(name, base))
-            continue;
-        struct stat info {};
-        if (::fstatat(::dirfd(directory), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
-            now - info.st_mtime < StaleSeconds)
-            continue;
-        ::unlinkat(::dirfd(directory), name.c_str(), 0);
-    }
-    ::closedir(directory);
-}
-
-} // namespace
-
 std::unique_ptr<Streamable> ObjectStream::ReadFile(const std::string& path,
                                                    std::size_t maxBytes) const {
-    // Without blocking: a FIFO or a device under the file's name must not hold up the start.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0)
+    const std::optional<std::string> bytes = ReadSmallFile(path, maxBytes);
+    if (!bytes)
         return nullptr;
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return nullptr;
-    // One byte more than allowed tells an oversized file from one of the largest size.
-    std::string bytes;
-    if (!ReadUpTo(file.Get(), maxBytes + 1, bytes) || bytes.size() > maxBytes)
-        return nullptr;
-    return ReadObject(bytes);
+    return ReadObject(*bytes);
 }
 
 bool ObjectStream::WriteFile(const std::string& path, const Streamable& object) const {
-    const std::string bytes = WriteObject(object);
-
-    // A link is kept: the file it leads to is the one replaced, in its own folder.
-    const std::string target = ResolveLinks(path);
-    if (target.empty())
-        return false;
-    // A new file is as readable as any other; an existing one keeps its mode, and one that is
-    // read-only is not replaced.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode_t mode = 0666 & ~mask;
-    struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
-        if (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 ||
-            ::access(target.c_str(), W_OK) != 0)
-            return false;
-        mode = existing.st_mode & 07777;
-    }
-
-    RemoveStaleTemporaries(target);
-    std::string temporary = target + ".XXXXXX";
-    FileDescriptor file(::mkstemp(temporary.data()));
-    if (file.Get() < 0)
-        return false;
-    bool ok = ::fchmod(file.Get(), mode) == 0;
-    ok = ok && WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
-    ok = file.Close() && ok;
-    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok)
-        std::remove(temporary.c_str());
-    return ok;
+    return ReplaceFile(path, WriteObject(object));
 }
 
 } // namespace finvista::platform

@@ -7,12 +7,30 @@ namespace finvista::platform {
 
 class DeviceContext;
 
-// The reasons the old platform's printer reported (texts in printer.h).
-enum class PrintError { None, OutOfMemory, OutOfDisk, Cancelled, AbortedInManager, General };
+// The reasons a print fails (texts in printer.h). NoAnswer: the print server did not answer in
+// time; the document may then go into a file instead.
+enum class PrintError {
+    None,
+    OutOfMemory,
+    OutOfDisk,
+    Cancelled,
+    AbortedInManager,
+    General,
+    NoAnswer
+};
 
 class PrintDevice {
 public:
     virtual ~PrintDevice() = default;
+    // Finds the printer for a document of this title, before anything else is asked; the abort
+    // dialog may stand from here on.
+    virtual PrintError Open(const std::string& /*title*/) { return PrintError::None; }
+    // After Open answered NoAnswer: the document goes into a PDF file instead; false when that
+    // cannot be arranged.
+    virtual bool UseFileInstead() { return false; }
+    // What the last failure concerns, in a line for the user: the file or the printer and the
+    // system's reason; empty when there is nothing to add.
+    virtual std::string FailureDetail() const { return {}; }
     // nullptr when no device context for the default printer can be had.
     virtual DeviceContext* Context() = 0;
     virtual int PageWidth() const = 0;  // printable width in device units
@@ -30,6 +48,15 @@ public:
     // Puts the finished document in front of the user at once where it did not go to paper (a
     // file in the desktop's viewer).
     virtual void ShowFinishedDocument() {}
+
+    // The print dialog for a document of pageCount pages: printer, copies, the pages to print,
+    // or a file to print into. false when the user cancels it; nothing is printed then. The
+    // page size may change with the printer chosen.
+    virtual bool ChooseTarget(const std::string& /*title*/, int /*pageCount*/) { return true; }
+    // Whether page `page` is among the pages chosen in the print dialog.
+    virtual bool PrintsPage(int /*page*/) const { return true; }
+    // A preview device: after EndDocument, whether the user asked to print what it showed.
+    virtual bool PrintRequested() const { return false; }
 };
 
 } // namespace finvista::platform

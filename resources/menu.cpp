@@ -13,6 +13,12 @@ platform::MenuItem Item(int id, const char* text) {
 platform::MenuItem Separator() {
     return {0, "", true};
 }
+platform::MenuItem AddedItem(int id, const char* text) {
+    return {id, text, false, true};
+}
+platform::MenuItem AddedSeparator() {
+    return {0, "", true, true};
+}
 
 platform::Menu BuildMainMenu() {
     platform::Menu mainMenu;
@@ -38,7 +44,12 @@ platform::Menu BuildMainMenu() {
          {Item(menu::EditorStart, "Zum &Anfang"), Item(menu::EditorEnd, "Zum &Ende"),
           Item(menu::EditorCutAll, "Alles Aus&schneiden"),
           Item(menu::EditorClear, "Alles L&öschen"), Item(menu::EditorPaste, "Ein&fügen"),
-          Item(menu::EditorPrint, "&Drucken"), Separator(), Item(menu::Letterhead, "&Briefkopf")}},
+          Item(menu::EditorPrint, "&Drucken"), Separator(), Item(menu::Letterhead, "&Briefkopf"),
+          AddedSeparator(), AddedItem(menu::EditorOpen, "Ö&ffnen…"),
+          AddedItem(menu::EditorSaveAs, "&Speichern unter…"),
+          AddedItem(menu::PlanSaveCsv, "Plan als &CSV speichern…"),
+          AddedItem(menu::PlanChart, "&Grafik zum Plan"), AddedSeparator(),
+          AddedItem(menu::Options, "&Einstellungen…")}},
         // The help popup and its items stand at the right end of the menu bar.
         {"&Hilfe und Info",
          true,
@@ -57,7 +68,8 @@ platform::AcceleratorTable BuildAccelerators() {
              {"F7", menu::InstalmentSaving},
              {"F8", menu::SavingsPlan},
              {"F9", menu::BondYield},
-             {"Alt+X", menu::EndProgram}}};
+             {"Alt+X", menu::EndProgram},
+             {"Ctrl+P", menu::EditorPrint, true}}};
 }
 
 } // namespace

@@ -24,6 +24,12 @@ enum Command : int {
     Letterhead = 305,
     EditorPaste = 306,
     EditorPrint = 307,
+    // Added to the menu: files, options and the plan's chart.
+    EditorSaveAs = 308,
+    PlanSaveCsv = 309,
+    Options = 310,
+    EditorOpen = 311,
+    PlanChart = 312,
     HelpIndex = 401,
     About = 402,
 };

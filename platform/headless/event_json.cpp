@@ -133,6 +133,21 @@ struct ToJsonVisitor {
             pages.push_back(std::move(p));
         }
         json["pages"] = std::move(pages);
+        if (e.preview)
+            json["preview"] = true;
+        return json;
+    }
+    ordered_json operator()(const FileDialogEvent& e) const {
+        ordered_json json = Named("file-dialog");
+        json["owner"] = e.owner;
+        json["kind"] = e.save ? "save" : "open";
+        json["caption"] = e.caption;
+        if (!e.suggestedName.empty())
+            json["suggested"] = e.suggestedName;
+        if (e.answer.empty())
+            json["cancelled"] = true;
+        else
+            json["file"] = e.answer;
         return json;
     }
     ordered_json operator()(const EditorState& e) const {
@@ -173,6 +188,8 @@ struct ToJsonVisitor {
                     i["id"] = item.id;
                     i["text"] = item.text;
                 }
+                if (item.addition)
+                    i["addition"] = true;
                 items.push_back(std::move(i));
             }
             p["items"] = std::move(items);
@@ -184,6 +201,8 @@ struct ToJsonVisitor {
             ordered_json a;
             a["key"] = entry.key;
             a["id"] = entry.command;
+            if (entry.addition)
+                a["addition"] = true;
             accelerators.push_back(std::move(a));
         }
         json["accelerators"] = std::move(accelerators);

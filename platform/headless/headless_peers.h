@@ -91,6 +91,9 @@ public:
     void SetIcon(const std::string& name) override { iconName = name; }
     void Show() override { shown = true; }
     void SetStatusText(const std::string& text) override { statusText = text; }
+    // No screen, so no geometry to keep; a restored one is only remembered.
+    std::string Geometry() const override { return {}; }
+    void RestoreGeometry(const std::string& geometry) override { restoredGeometry = geometry; }
     platform::EditControl& Editor() override { return editor; }
     void Destroy() override;
 
@@ -98,6 +101,7 @@ public:
     platform::AcceleratorTable accelerators;
     std::string iconName;
     std::string statusText;
+    std::string restoredGeometry;
     bool shown = false;
     HeadlessEditor editor;
 
@@ -107,7 +111,9 @@ private:
 
 class HeadlessPrintDevice : public platform::PrintDevice, public platform::DeviceContext {
 public:
-    HeadlessPrintDevice(Backend& backend, bool available);
+    // preview: the device of a preview; its pages are recorded as a preview and no failure or
+    // cancel of the simulated printer reaches it.
+    HeadlessPrintDevice(Backend& backend, bool available, bool preview = false);
     ~HeadlessPrintDevice() override;
 
     // PrintDevice
@@ -120,6 +126,7 @@ public:
     bool CancelRequested() override;
     platform::PrintError EndDocument() override;
     void AbortDocument(platform::PrintError reason) override;
+    bool PrintRequested() const override { return printRequested; }
 
     // DeviceContext
     platform::TextMetrics GetTextMetrics() const override;
@@ -136,6 +143,8 @@ private:
 
     Backend& backend;
     bool available;
+    bool preview;
+    bool printRequested = false;
     bool finished = false;
     bool inPage = false;
     PrintEvent job;

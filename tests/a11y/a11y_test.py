@@ -17,7 +17,9 @@ import time
 import pyatspi
 
 PROGRAM = os.path.abspath(sys.argv[1])
-WAIT = 10.0  # seconds any one thing may take to appear
+# Seconds any one thing may take to appear. Every wait ends as soon as its condition holds, so a
+# generous limit costs nothing on an idle machine and keeps a loaded one from failing.
+WAIT = 30.0
 
 failures = []
 
@@ -68,7 +70,8 @@ MENU = [
     ("Geldanlage", ["Einmalzahlung\tF5", "Zinswechsel\tF6", "Ratensparen\tF7", "Sondersparen",
                     "Sparplan\tF8", "Wertpapierrendite\tF9"]),
     ("Editor / Briefkopf", ["Zum Anfang", "Zum Ende", "Alles Ausschneiden", "Alles Löschen",
-                            "Einfügen", "Drucken", "Briefkopf"]),
+                            "Einfügen", "Drucken", "Briefkopf", "Öffnen…", "Speichern unter…",
+                            "Plan als CSV speichern…", "Grafik zum Plan", "Einstellungen…"]),
     ("Hilfe und Info", ["Hilfeindex", "Programminfo"]),
 ]
 
@@ -132,7 +135,9 @@ def start(processes):
                                       stderr=subprocess.DEVNULL))
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
-    os.environ.update({"XDG_RUNTIME_DIR": runtime, "HOME": work, "QT_QPA_PLATFORM": "xcb",
+    # The options file goes into the test's own folder, never the developer's.
+    os.environ.update({"XDG_RUNTIME_DIR": runtime, "HOME": work,
+                       "XDG_CONFIG_HOME": os.path.join(work, "config"), "QT_QPA_PLATFORM": "xcb",
                        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                        # No printer: nothing the test does may reach a real queue.
                        "CUPS_SERVER": os.path.join(work, "no-cups.sock")})
@@ -140,12 +145,22 @@ def start(processes):
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stderr=subprocess.DEVNULL)
     processes.append(bus)
-    wait_for("the accessibility bus", lambda: pyatspi.Registry.getDesktop(0) is not None)
-    time.sleep(0.5)
+    # The program finds the accessibility bus through the session bus; it starts only once the
+    # launcher answers there with the bus's address and the registry answers on that bus.
+    wait_for("the accessibility bus", bus_address, timeout=60)
+    wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None,
+             timeout=60)
     program = subprocess.Popen([PROGRAM], cwd=work, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     processes.append(program)
     return work
+
+
+def bus_address():
+    reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                            "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    return reply.returncode == 0 and "unix:" in reply.stdout
 
 
 def application():
@@ -175,8 +190,12 @@ def close_everything(app):
     for _ in range(8):
         if only_main_window(app):
             return
+        before = len(top_windows(app))
         key("Escape")
-        time.sleep(0.3)
+        try:
+            wait_for("a window to close", lambda: len(top_windows(app)) < before, timeout=5)
+        except TimeoutError:
+            pass
     fail("windows stay open: %s" % [(w.getRoleName(), w.name) for w in top_windows(app)])
 
 
@@ -363,7 +382,7 @@ def main():
     processes = []
     try:
         work = start(processes)
-        app = wait_for("the program on the accessibility bus", application, timeout=30)
+        app = wait_for("the program on the accessibility bus", application, timeout=90)
         wait_for("the main window", lambda: window_named(app, "frame", "Finvista"))
         time.sleep(0.5)
         check_menu(app)

@@ -1,6 +1,7 @@
 // RunProgram wires every command of menu 100 into the main window.
 #include "tools/program.h"
 
+#include "calculators/calculator_list.h"
 #include "platform/help_service.h"
 #include "tests/support/program_test.h"
 
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -23,14 +25,18 @@ using namespace headless;
 class RunProgramTest : public test::ProgramTest {};
 
 TEST_F(RunProgramTest, EveryDialogCommandOpensItsDialog) {
-    // The amortisation schedule opens template 102 first, the letterhead command template 305.
-    for (int command : {101, 102, 105, 106, 107, 201, 202, 203, 204, 205, 206, 305}) {
+    // Each calculator opens its template; the plans open the template of their command first, the
+    // letterhead command template 305.
+    std::vector<std::pair<int, int>> commands = {{102, 102}, {205, 205}, {305, 305}};
+    for (const CalculatorEntry& calculator : Calculators())
+        commands.emplace_back(calculator.command, calculator.templateId);
+    for (const auto& [command, templateId] : commands) {
         SCOPED_TRACE(command);
         const ProgramRun run = Run({Menu(command)});
         const auto dialogs = Dialogs();
         ASSERT_FALSE(dialogs.empty());
         EXPECT_TRUE(dialogs[0].open);
-        EXPECT_EQ(dialogs[0].templateId, command);
+        EXPECT_EQ(dialogs[0].templateId, templateId);
         EXPECT_EQ(run.exitCode, 0);
         // Cancelled at the end of the input: nothing was confirmed, nothing is saved.
         EXPECT_FALSE(run.settingsWritten);
@@ -104,6 +110,24 @@ TEST_F(RunProgramTest, TerminationSignalEndsTheProgramNormallyAndKeepsTheLetterh
         ASSERT_EQ(::sigaction(signal, nullptr, &now), 0);
         EXPECT_EQ(now.sa_handler, SIG_DFL);
     }
+}
+
+TEST_F(RunProgramTest, IgnoredHangUpStaysIgnoredAndTheProgramGoesOn) {
+    // As nohup starts the program: a closed terminal must not end it.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGHUP, &ignore, &before), 0);
+    SignalledInput input({Menu(305), Type(201, "Bank AG"), Click(1), Menu(402)}, 3, SIGHUP);
+    Backend backend(input);
+    const ProgramRun run = RunProgram(backend);
+    struct sigaction after {};
+    ASSERT_EQ(::sigaction(SIGHUP, &before, &after), 0);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    EXPECT_EQ(run.exitCode, 0);
+    const auto boxes = backend.Boxes();
+    ASSERT_EQ(boxes.size(), 2u); // the test-page question and, after the signal, the about box
+    EXPECT_EQ(boxes[1].caption, " Programminfo ");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace finvista::resources {
@@ -16,6 +18,15 @@ struct ExpectedPopup {
     bool rightAligned;
     std::vector<std::pair<int, std::string>> items; // id 0: separator
 };
+
+// The items of a popup that belong to menu 100 itself, without the program's additions.
+std::vector<MenuItem> OriginalItems(const platform::MenuPopup& popup) {
+    std::vector<MenuItem> items;
+    for (const MenuItem& item : popup.items)
+        if (!item.addition)
+            items.push_back(item);
+    return items;
+}
 
 TEST(MainMenu, PopupsItemsAndSeparatorsAreExactlyThoseOfMenu100) {
     const std::vector<ExpectedPopup> expected = {
@@ -58,9 +69,10 @@ TEST(MainMenu, PopupsItemsAndSeparatorsAreExactlyThoseOfMenu100) {
         SCOPED_TRACE(expected[p].text);
         EXPECT_EQ(popup.text, expected[p].text);
         EXPECT_EQ(popup.rightAligned, expected[p].rightAligned);
-        ASSERT_EQ(popup.items.size(), expected[p].items.size());
-        for (std::size_t i = 0; i < popup.items.size(); ++i) {
-            const MenuItem& item = popup.items[i];
+        const std::vector<MenuItem> items = OriginalItems(popup);
+        ASSERT_EQ(items.size(), expected[p].items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const MenuItem& item = items[i];
             const auto& [id, text] = expected[p].items[i];
             SCOPED_TRACE(i);
             EXPECT_EQ(item.separator, id == 0);
@@ -70,15 +82,40 @@ TEST(MainMenu, PopupsItemsAndSeparatorsAreExactlyThoseOfMenu100) {
     }
 }
 
-TEST(Accelerators, TastenBindsTheFunctionKeysAndAltXAndNothingElse) {
+// The additions stand behind the letterhead item, each marked, so the menu 100 a user knows keeps
+// its order and its mnemonics' places.
+TEST(MainMenu, AdditionsFollowTheLetterheadInTheEditorPopup) {
+    std::vector<std::pair<int, std::string>> added;
+    for (const auto& popup : MainMenu().popups)
+        for (const MenuItem& item : popup.items)
+            if (item.addition)
+                added.emplace_back(item.id, item.text);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {0, ""},
+        {311, "Ö&ffnen…"},
+        {308, "&Speichern unter…"},
+        {309, "Plan als &CSV speichern…"},
+        {312, "&Grafik zum Plan"},
+        {0, ""},
+        {310, "&Einstellungen…"},
+    };
+    EXPECT_EQ(added, expected);
+    const auto& editorItems = MainMenu().popups[2].items;
+    ASSERT_GT(editorItems.size(), 8u);
+    EXPECT_EQ(editorItems[7].id, 305);
+    EXPECT_TRUE(editorItems[8].addition);
+}
+
+TEST(Accelerators, TastenBindsTheFunctionKeysAndAltXAndAddsOnlyCtrlP) {
     const platform::AcceleratorTable& table = Accelerators();
     EXPECT_EQ(table.name, "Tasten");
-    std::vector<std::pair<std::string, int>> entries;
+    std::vector<std::tuple<std::string, int, bool>> entries;
     for (const auto& entry : table.entries)
-        entries.emplace_back(entry.key, entry.command);
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"F2", 101}, {"F3", 102}, {"F4", 105}, {"F5", 201},    {"F6", 202},
-        {"F7", 203}, {"F8", 205}, {"F9", 206}, {"Alt+X", 108},
+        entries.emplace_back(entry.key, entry.command, entry.addition);
+    const std::vector<std::tuple<std::string, int, bool>> expected = {
+        {"F2", 101, false},    {"F3", 102, false},    {"F4", 105, false}, {"F5", 201, false},
+        {"F6", 202, false},    {"F7", 203, false},    {"F8", 205, false}, {"F9", 206, false},
+        {"Alt+X", 108, false}, {"Ctrl+P", 307, true},
     };
     EXPECT_EQ(entries, expected);
 }
@@ -97,9 +134,19 @@ TEST(Accelerators, EveryShownShortcutRunsItsMenuCommand) {
                 key = "Alt+X";
             shown[key] = item.id;
         }
+    // A key the program adds is not shown in the specified item texts; it runs a command of the
+    // menu all the same.
     std::map<std::string, int> bound;
-    for (const auto& entry : Accelerators().entries)
-        bound[entry.key] = entry.command;
+    std::set<int> items;
+    for (const auto& popup : MainMenu().popups)
+        for (const MenuItem& item : popup.items)
+            items.insert(item.id);
+    for (const auto& entry : Accelerators().entries) {
+        if (entry.addition)
+            EXPECT_TRUE(items.count(entry.command)) << entry.key;
+        else
+            bound[entry.key] = entry.command;
+    }
     EXPECT_EQ(shown, bound);
 }
 
