@@ -1,5 +1,5 @@
 // Hands the main window the commands of the savings plan and the amortisation schedule
-// (menu::RepaymentPlan, menu::SavingsPlan).
+// (menu::RepaymentPlan, menu::SavingsPlan) and the last plan as CSV (menu::PlanSaveCsv).
 #pragma once
 
 namespace finvista {

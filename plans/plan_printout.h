@@ -2,6 +2,7 @@
 // columns and the rows of the plan's table until the totals stand under the last one.
 #pragma once
 
+#include "core/presentation.h"
 #include "plans/plan_table.h"
 #include "print/result_printout.h"
 
@@ -27,14 +28,17 @@ public:
     void Rewind() override;
 
     bool Stalled() const { return stalled; }
+    // A printout that stalled ends before its last line; the user is told so.
+    bool Complete() const override { return !stalled; }
     bool TotalsPrinted() const { return totalsPrinted; }
     bool PlanValid() const { return valid; }
 
 protected:
     // balanceHeading: the heading of the fifth column. rows and totals are empty and valid false
     // for a plan without usable figures.
-    PlanPrintout(std::string title, const Letterhead& letterhead, std::string balanceHeading,
-                 std::vector<PlanRow> rows, PlanTotals totals, bool valid);
+    PlanPrintout(std::string title, const Letterhead& letterhead, const Presentation& presentation,
+                 std::string balanceHeading, std::vector<PlanRow> rows, PlanTotals totals,
+                 bool valid);
 
     virtual std::string PageHeader(int pageNumber) const = 0;
     // Page 1's lines between the page header and the empty line before the headings.

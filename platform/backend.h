@@ -4,11 +4,13 @@
 #include "platform/cursor.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace finvista::platform {
 
 class Clipboard;
+struct FileDialogRequest;
 class Dialog;
 class DialogPeer;
 class FramePeer;
@@ -31,6 +33,14 @@ public:
 
     // A new connection to the default printer for one print job.
     virtual std::unique_ptr<PrintDevice> CreatePrintDevice(Window* parent) = 0;
+    // A device that shows the pages of one document as they will print, then lets the user
+    // print them or close it (PrintDevice::PrintRequested); nullptr when the backend has none.
+    virtual std::unique_ptr<PrintDevice> CreatePreviewDevice(Window* parent) = 0;
+
+    // The path the user chose in a file dialog, or nothing when the dialog was cancelled. A save
+    // dialog asks the platform's own question before it names a file that exists.
+    virtual std::optional<std::string> AskFileName(Window* owner,
+                                                   const FileDialogRequest& request) = 0;
 
     virtual HelpService& Help() = 0;
     virtual Clipboard& GetClipboard() = 0;

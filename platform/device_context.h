@@ -25,4 +25,18 @@ public:
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
 };
 
+// Takes the drawing of pages that are laid out but not printed: counted before printing, or
+// outside the pages chosen to print. Its metrics are those of the device it stands in for.
+class DiscardingDeviceContext : public DeviceContext {
+public:
+    explicit DiscardingDeviceContext(TextMetrics metrics) : metrics(metrics) {}
+    TextMetrics GetTextMetrics() const override { return metrics; }
+    void SetTextAlign(TextAlign) override {}
+    void TextOut(int, int, const std::string&) override {}
+    void DrawLine(int, int, int, int) override {}
+
+private:
+    TextMetrics metrics;
+};
+
 } // namespace finvista::platform

@@ -86,7 +86,18 @@ struct PrintEvent {
     std::string title;
     PrintStatus status = PrintStatus::Printed;
     std::vector<PrintedPage> pages;
+    bool preview = false; // the pages as the preview showed them, before any print
     bool operator==(const PrintEvent&) const = default;
+};
+
+// A file dialog asked for a name; the answer is empty when it was cancelled.
+struct FileDialogEvent {
+    std::string owner;
+    bool save = true; // a save dialog, or an open dialog
+    std::string caption;
+    std::string suggestedName;
+    std::string answer;
+    bool operator==(const FileDialogEvent&) const = default;
 };
 
 struct EditorState {
@@ -112,8 +123,9 @@ struct ErrorEvent {
     bool operator==(const ErrorEvent&) const = default;
 };
 
-using Event = std::variant<DialogEvent, BoxEvent, BeepEvent, CursorEvent, HelpEvent, PrintEvent,
-                           EditorState, DialogState, ClipboardState, MenuState, ErrorEvent>;
+using Event =
+    std::variant<DialogEvent, BoxEvent, BeepEvent, CursorEvent, HelpEvent, PrintEvent, EditorState,
+                 DialogState, ClipboardState, MenuState, ErrorEvent, FileDialogEvent>;
 
 // "main", "dialog N" or "none" for an owner window's template number (nullopt: no owner).
 std::string OwnerName(std::optional<int> templateId);

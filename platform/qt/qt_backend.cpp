@@ -8,6 +8,7 @@
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_print_device.h"
+#include "platform/qt/qt_print_preview.h"
 #include "platform/termination_signal.h"
 
 #include <QApplication>
@@ -107,6 +108,11 @@ const CupsLibrary* Backend::Cups() {
         cupsTried = true;
     }
     return cups.get();
+}
+
+std::unique_ptr<platform::PrintDevice> Backend::CreatePreviewDevice(platform::Window* parent) {
+    // The pages as they go into a PDF file, the paper a queue prints on unless it has other.
+    return std::make_unique<PreviewDevice>(WidgetOf(parent), FileLayout());
 }
 
 platform::HelpService& Backend::Help() {
@@ -245,6 +251,12 @@ void Backend::ShowPassingStatus(const std::string& text) {
     constexpr int ShowMilliseconds = 5000;
     if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(mainFrame)))
         frame->statusBar()->showMessage(QString::fromStdString(text), ShowMilliseconds);
+}
+
+void Backend::ClearPassingStatus(const std::string& text) {
+    if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(mainFrame));
+        frame && frame->statusBar()->currentMessage() == QString::fromStdString(text))
+        frame->statusBar()->clearMessage();
 }
 
 void Backend::ShowFiledPrint(const std::string& path) {
