@@ -172,6 +172,11 @@ std::vector<std::string> RepaymentPlanLines(const Presentation& presentation,
 
 void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
     const Presentation& presentation = mainWindow.CurrentPresentation();
+    PresentFieldTexts(presentation, inputFormat,
+                      {&loanInput.loanAmount, &loanInput.interestRate, &loanInput.repaymentPercent,
+                       &loanInput.rateAmount, &specialsInput.amount1, &specialsInput.amount2,
+                       &specialsInput.amount3});
+    inputFormat = presentation.numbers;
     PlanDialog loanDialog(mainWindow, loan::TemplateId, loan::Help, HelpContext);
     BindLoanDialog(loanDialog, loanInput);
     PlanDialog specialsDialog(mainWindow, special::TemplateId, special::Help, HelpContext);

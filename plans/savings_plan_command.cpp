@@ -97,6 +97,8 @@ std::vector<std::string> SavingsPlanLines(const Presentation& presentation,
 
 void SavingsPlanCommand::Run(MainWindow& mainWindow) {
     const Presentation& presentation = mainWindow.CurrentPresentation();
+    PresentFieldTexts(presentation, inputFormat, {&input.oneOff, &input.rate, &input.interestRate});
+    inputFormat = presentation.numbers;
     PlanDialog dialog(mainWindow, id::TemplateId, id::Help, HelpContext);
     BindSavingsPlanDialog(dialog, input);
 
