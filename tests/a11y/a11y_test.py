@@ -165,6 +165,9 @@ def bus_address():
 
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
+    # The desktop's children are cached and kept up to date by events, which this test, having
+    # no main loop, may never see: each look asks the registry anew.
+    desktop.clear_cache()
     for app in children(desktop):
         if app.name == "Finvista":
             return app
