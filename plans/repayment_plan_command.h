@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/plan_inputs.h"
+#include "plans/last_plan.h"
 #include "plans/plan_table.h"
 #include "plans/plan_terms.h"
 
@@ -43,12 +44,16 @@ std::vector<std::string> RepaymentPlanLines(const RepaymentPlanTable& table);
 // long as it lives; they start from their defaults.
 class RepaymentPlanCommand {
 public:
+    // Every plan the command computes becomes lastPlan, which outlives the command.
+    explicit RepaymentPlanCommand(LastPlan& lastPlan) : lastPlan(lastPlan) {}
+
     // The loan dialog on the remembered loan inputs, then the special-repayments dialog on the
     // remembered special repayments (Escape there switches the special repayments off), both
     // reopened while the input is invalid, then the printout or the table in the editor.
     void Run(MainWindow& mainWindow);
 
 private:
+    LastPlan& lastPlan;
     RepaymentPlanInput loanInput;
     SpecialRepaymentInput specialsInput;
 };

@@ -5,6 +5,7 @@
 #include "app/plan_dialog.h"
 #include "core/figures.h"
 #include "core/texts.h"
+#include "plans/plan_chart_command.h"
 #include "plans/plan_command_support.h"
 #include "plans/plan_conditions.h"
 #include "plans/savings_plan.h"
@@ -115,10 +116,10 @@ void SavingsPlanCommand::Run(MainWindow& mainWindow) {
         ShowUnusablePlan(mainWindow, "Sparplan");
     }
 
+    lastPlan.table = *table;
     if (request->print) {
-        platform::Printer printer(mainWindow.GetBackend());
         SavingsPlanPrintout printout("Sparplan", *table, mainWindow.CurrentLetterhead());
-        printer.Print(&mainWindow, printout);
+        PrintPlan(mainWindow, printout, *lastPlan.table);
         return;
     }
     WritePlanToEditor(mainWindow, SavingsPlanLines(*table));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/plan_inputs.h"
+#include "plans/last_plan.h"
 #include "plans/plan_table.h"
 #include "plans/plan_terms.h"
 
@@ -37,11 +38,15 @@ std::vector<std::string> SavingsPlanLines(const SavingsPlanTable& table);
 // it lives; they start from their defaults.
 class SavingsPlanCommand {
 public:
+    // Every plan the command computes becomes lastPlan, which outlives the command.
+    explicit SavingsPlanCommand(LastPlan& lastPlan) : lastPlan(lastPlan) {}
+
     // The dialog on the remembered inputs, reopened while they are invalid, then the printout
     // or the table in the editor.
     void Run(MainWindow& mainWindow);
 
 private:
+    LastPlan& lastPlan;
     SavingsPlanInput input;
 };
 

@@ -3,11 +3,13 @@
 
 #include "platform/cursor.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace finvista::platform {
 
+struct Chart;
 class Clipboard;
 class Dialog;
 class DialogPeer;
@@ -31,6 +33,11 @@ public:
 
     // A new connection to the default printer for one print job.
     virtual std::unique_ptr<PrintDevice> CreatePrintDevice(Window* parent) = 0;
+
+    // Shows chart in a window of its own beside owner and returns at once; the window stays
+    // until the user closes it or owner goes. print prints the chart; the window's print
+    // command calls it. false when the chart cannot be shown.
+    virtual bool ShowChart(Window* owner, const Chart& chart, std::function<void()> print) = 0;
 
     virtual HelpService& Help() = 0;
     virtual Clipboard& GetClipboard() = 0;

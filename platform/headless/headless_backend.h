@@ -71,6 +71,8 @@ public:
     int ShowMessageBox(platform::Window* owner, const std::string& text, const std::string& caption,
                        int style, bool system) override;
     std::unique_ptr<platform::PrintDevice> CreatePrintDevice(platform::Window* parent) override;
+    bool ShowChart(platform::Window* owner, const platform::Chart& chart,
+                   std::function<void()> print) override;
     platform::HelpService& Help() override;
     platform::Clipboard& GetClipboard() override;
     void SetCursor(platform::CursorShape shape) override;
@@ -97,6 +99,7 @@ public:
     std::vector<CursorEvent> CursorChanges() const { return EventsOf<CursorEvent>(); }
     std::vector<PrintEvent> PrintJobs() const { return EventsOf<PrintEvent>(); }
     std::vector<DialogEvent> DialogEvents() const { return EventsOf<DialogEvent>(); }
+    std::vector<ChartEvent> Charts() const { return EventsOf<ChartEvent>(); }
     // The first action that could not be carried out; the input stopped there.
     const std::optional<ErrorEvent>& Error() const { return error; }
     // Accesses of the program to control numbers its dialog's template does not have, as

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include "platform/frame_window.h"
+#include "platform/qt/qt_chart_module.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_help_window.h"
@@ -94,6 +95,15 @@ std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Wind
         WidgetOf(parent), [this](const std::string& path) { ShowFiledPrint(path); },
         [this](const QString& path) { OpenInViewer(path); },
         [this](const std::string& text) { ShowStatus(text); });
+}
+
+bool Backend::ShowChart(platform::Window* owner, const platform::Chart& chart,
+                        std::function<void()> print) {
+    if (!charts)
+        charts = std::make_unique<ChartModule>();
+    // The window is a child of its owner's widget, so it goes with the owner and never calls
+    // print after it.
+    return charts->OpenWindow(WidgetOf(owner), chart, std::move(print)) != nullptr;
 }
 
 platform::HelpService& Backend::Help() {

@@ -22,6 +22,7 @@ class TerminationSignals;
 
 namespace finvista::qt {
 
+class ChartModule;
 class HelpWindow;
 
 class Backend : public platform::Backend {
@@ -34,6 +35,8 @@ public:
     int ShowMessageBox(platform::Window* owner, const std::string& text, const std::string& caption,
                        int style, bool system) override;
     std::unique_ptr<platform::PrintDevice> CreatePrintDevice(platform::Window* parent) override;
+    bool ShowChart(platform::Window* owner, const platform::Chart& chart,
+                   std::function<void()> print) override;
     platform::HelpService& Help() override;
     platform::Clipboard& GetClipboard() override { return clipboard; }
     void SetCursor(platform::CursorShape shape) override;
@@ -69,6 +72,7 @@ private:
     platform::FrameWindow* mainFrame = nullptr;
     Clipboard clipboard;
     std::unique_ptr<HelpWindow> help;
+    std::unique_ptr<ChartModule> charts; // loaded with the first chart
     std::unique_ptr<QLockFile> instanceLock;
     std::unique_ptr<QTranslator> translator;
     std::unique_ptr<platform::TerminationSignals> termination;

@@ -1,0 +1,20 @@
+// Menu command 312: the chart of the last plan made in this run in a window of its own; and the
+// printing of a plan, which ends with the chart's page when the printing options ask for it.
+#pragma once
+
+#include "plans/last_plan.h"
+
+namespace finvista {
+
+class MainWindow;
+class ResultPrintout;
+
+// The chart window for the last plan, printable under the letterhead; without a plan a notice
+// says that one has to be made first.
+void ShowPlanChart(MainWindow& mainWindow, const LastPlan& lastPlan);
+
+// Prints printout, the pages of plan, on the default printer; with the option chartWithPlan of
+// the presentation the chart of plan follows as the last page.
+void PrintPlan(MainWindow& mainWindow, ResultPrintout& printout, const PlanTable& plan);
+
+} // namespace finvista
