@@ -42,14 +42,12 @@ ChartPrintout::ChartPrintout(std::string title, platform::Chart chart,
 
 void ChartPrintout::PrintPage(int pageNumber) {
     PrintLetterhead(pageNumber);
-    for (const std::string& line : WrappedLines(chart.title, LineCharacters))
-        PrintLine(line);
     const std::vector<std::string> summary = WrappedLines(chart.summary, LineCharacters);
-    // The chart takes the room between the title and the summary, at most three quarters of its
-    // width high, so it keeps the proportions of the window.
+    // The chart, which carries its title, takes the room between the letterhead and the summary,
+    // at most three quarters of its width high, so it keeps the proportions of the window.
     const int left = Layout().leftMargin;
     const int width = std::max(0, pageWidth - 2 * left);
-    const int top = cursorY + 2 * lineStep;
+    const int top = cursorY + lineStep;
     const int room = bottomLimit - top - (static_cast<int>(summary.size()) + 2) * lineStep;
     const int height = std::clamp(width * 3 / 4, 0, std::max(0, room));
     if (width > 0 && height > 0)

@@ -10,8 +10,8 @@
 
 namespace finvista {
 
-// One page: the letterhead, the title in lines, the chart across the width between the left
-// margins and below it the summary.
+// One page: the letterhead, the chart with its title across the width between the left margins,
+// and below it the summary.
 class ChartPrintout : public ResultPrintout {
 public:
     ChartPrintout(std::string title, platform::Chart chart, const Letterhead& letterhead);

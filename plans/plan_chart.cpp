@@ -83,6 +83,11 @@ std::string Title(const RepaymentPlanTable& plan, const Presentation& presentati
     return title;
 }
 
+// A sum of amounts in pfennigs, freed of the binary fractions that adding doubles leaves.
+Real Cents(Real value) {
+    return std::round(value * 100) / 100;
+}
+
 // The end of the month before `first`: where a savings plan's balance stands before its first
 // payment.
 ChartPoint MonthBefore(int year, int month, Real value) {
@@ -96,7 +101,8 @@ ChartSeries BalanceLine(std::string name, ChartPoint start, const std::vector<Pl
     ChartSeries line{std::move(name), SeriesKind::Line, {start}};
     for (const PlanRow& row : rows) {
         if (row.specialRepayments != 0)
-            line.points.push_back({row.year, row.month, row.balance + row.specialRepayments});
+            line.points.push_back(
+                {row.year, row.month, Cents(row.balance + row.specialRepayments)});
         line.points.push_back({row.year, row.month, row.balance});
     }
     return line;
@@ -118,6 +124,10 @@ std::map<int, YearSums> SumsByYear(int firstYear, const std::vector<PlanRow>& ro
     for (const PlanRow& row : rows) {
         sums[row.year].interest += row.interest;
         sums[row.year].payments += row.payments;
+    }
+    for (auto& [year, sum] : sums) {
+        sum.interest = Cents(sum.interest);
+        sum.payments = Cents(sum.payments);
     }
     return sums;
 }
@@ -211,7 +221,7 @@ platform::Chart Chart(const RepaymentPlanTable& plan, const Presentation& presen
     ChartSeries repayment{"Tilgung", SeriesKind::Bar, {}};
     for (const auto& [year, sums] : SumsByYear(start.year, plan.rows)) {
         interest.points.push_back({year, 0, sums.interest});
-        repayment.points.push_back({year, 0, sums.payments - sums.interest});
+        repayment.points.push_back({year, 0, Cents(sums.payments - sums.interest)});
     }
     chart.series.push_back(std::move(interest));
     chart.series.push_back(std::move(repayment));
@@ -239,7 +249,8 @@ std::vector<platform::ChartTick> AmountTicks(const Presentation& presentation, d
                                              double high) {
     if (!(high > low))
         high = low + 1;
-    const double rough = (high - low) / TickIntervals;
+    // Whole amounts at least, so that no two labels read alike.
+    const double rough = std::max(1.0, (high - low) / TickIntervals);
     const double power = std::pow(10.0, std::floor(std::log10(rough)));
     double step = power;
     for (const double factor : {1.0, 2.0, 5.0, 10.0}) {

@@ -21,8 +21,8 @@ platform::Chart PlanChart(const PlanTable& plan, const Presentation& presentatio
 // The plan's conditions on one line, the chart's title.
 std::string PlanChartTitle(const PlanTable& plan, const Presentation& presentation);
 
-// Ticks at a round step (1, 2 or 5 times a power of ten) from at or below low to at or above
-// high, about five intervals, labelled as whole amounts in the presentation's format.
+// Ticks at a round step (1, 2 or 5 times a power of ten, at least 1) from at or below low to at
+// or above high, about five intervals, labelled as whole amounts in the presentation's format.
 std::vector<platform::ChartTick> AmountTicks(const Presentation& presentation, double low,
                                              double high);
 

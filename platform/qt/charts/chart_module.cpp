@@ -44,6 +44,26 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The title in lines of at most TitleLineCharacters, broken after its commas, as rich text: the
+// chart cuts a title that is wider than itself, but gives every line of rich text its room.
+QString TitleText(const std::string& title) {
+    constexpr qsizetype TitleLineCharacters = 90;
+    const QStringList parts = Text(title).split(QStringLiteral(", "));
+    QStringList lines;
+    QString line;
+    for (const QString& part : parts) {
+        if (!line.isEmpty() && line.size() + 2 + part.size() > TitleLineCharacters) {
+            lines.append(line + QLatin1Char(','));
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + part;
+    }
+    lines.append(line);
+    for (QString& text : lines)
+        text = text.toHtmlEscaped();
+    return lines.join(QStringLiteral("<br>"));
+}
+
 QFont Pixels(int pixels, bool bold = false) {
     QFont font = QApplication::font();
     font.setPixelSize(pixels);
@@ -95,7 +115,7 @@ void StyleAxis(QAbstractAxis& axis) {
 
 QChart* BuildChart(const Chart& data) {
     auto* chart = new QChart;
-    chart->setTitle(Text(data.title));
+    chart->setTitle(TitleText(data.title));
     chart->setTitleFont(Pixels(TitlePixels, true));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->setFont(Pixels(TextPixels));
@@ -111,6 +131,8 @@ QChart* BuildChart(const Chart& data) {
     chart->addAxis(years, Qt::AlignBottom);
     chart->addAxis(lineAxis, Qt::AlignLeft);
     chart->addAxis(barAxis, Qt::AlignRight);
+    // The grid follows the left axis; a second grid at the right axis's ticks would cross it.
+    barAxis->setGridLineVisible(false);
 
     auto* bars = new QStackedBarSeries;
     bars->setBarWidth(0.6);
@@ -140,8 +162,8 @@ QChart* BuildChart(const Chart& data) {
         line->setName(Text(series.name));
         for (const platform::ChartPoint& point : series.points)
             line->append(MonthPosition(data, point.year, point.month), point.value);
-        QPen pen = line->pen();
-        pen.setWidthF(2.5);
+        QPen pen(QColor(0xb0, 0x20, 0x30));
+        pen.setWidthF(3);
         line->setPen(pen);
         chart->addSeries(line);
         line->attachAxis(years);
