@@ -35,8 +35,7 @@ std::vector<std::string> WrappedLines(const std::string& text, int width) {
     return lines;
 }
 
-ChartPrintout::ChartPrintout(std::string title, platform::Chart chart,
-                             const Letterhead& letterhead)
+ChartPrintout::ChartPrintout(std::string title, platform::Chart chart, const Letterhead& letterhead)
     : ResultPrintout(std::move(title), letterhead), chart(std::move(chart)) {
 }
 

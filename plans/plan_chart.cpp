@@ -52,8 +52,8 @@ std::string TermText(const PlanCalendar& calendar) {
 std::string Title(const SavingsPlanTable& plan, const Presentation& presentation) {
     const SavingsPlanTerms& terms = plan.terms;
     return std::string(plan.saving ? "Sparplan" : "Auszahlplan") + ": Einmalbetrag " +
-           Amount(presentation, terms.oneOff) + ", Rate " + Amount(presentation, terms.rate) +
-           " " + Trimmed(PlanInstalmentText(terms.calendar.paymentPeriod)) + ", " +
+           Amount(presentation, terms.oneOff) + ", Rate " + Amount(presentation, terms.rate) + " " +
+           Trimmed(PlanInstalmentText(terms.calendar.paymentPeriod)) + ", " +
            RateText(presentation, terms.interestRate, terms.calendar.interestPeriod) + ", " +
            TermText(terms.calendar) + " ab " + FirstMonthText(terms.calendar);
 }

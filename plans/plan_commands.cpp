@@ -21,9 +21,8 @@ void InstallPlanCommands(MainWindow& mainWindow) {
         repaymentPlan->Run(mainWindow);
     });
     auto savingsPlan = std::make_shared<SavingsPlanCommand>(*lastPlan);
-    mainWindow.SetCommandHandler(menu::SavingsPlan, [&mainWindow, savingsPlan, lastPlan] {
-        savingsPlan->Run(mainWindow);
-    });
+    mainWindow.SetCommandHandler(
+        menu::SavingsPlan, [&mainWindow, savingsPlan, lastPlan] { savingsPlan->Run(mainWindow); });
     mainWindow.SetCommandHandler(menu::PlanChart,
                                  [&mainWindow, lastPlan] { ShowPlanChart(mainWindow, *lastPlan); });
 }

@@ -175,9 +175,8 @@ struct ToJsonVisitor {
         json["owner"] = e.owner;
         json["title"] = e.chart.title;
         json["summary"] = e.chart.summary;
-        json["years"] = {{"title", e.chart.yearTitle},
-                         {"first", e.chart.firstYear},
-                         {"last", e.chart.lastYear}};
+        json["years"] = {
+            {"title", e.chart.yearTitle}, {"first", e.chart.firstYear}, {"last", e.chart.lastYear}};
         json["lineAxis"] = AxisJson(e.chart.lineAxis);
         json["barAxis"] = AxisJson(e.chart.barAxis);
         ordered_json series = ordered_json::array();

@@ -27,8 +27,7 @@ public:
     QString Error() const { return library.errorString(); }
 
     // The chart window (see chart_module.h); nullptr when the module cannot be loaded.
-    QWidget* OpenWindow(QWidget* parent, const platform::Chart& chart,
-                        std::function<void()> print);
+    QWidget* OpenWindow(QWidget* parent, const platform::Chart& chart, std::function<void()> print);
     // false when the module cannot be loaded.
     bool Paint(QPainter& painter, const QRectF& target, const platform::Chart& chart);
 

@@ -72,7 +72,8 @@ void DeviceContext::DrawChart(int x, int y, int width, int height, const platfor
     if (drawn)
         return;
     painter->drawRect(target);
-    painter->drawText(target, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(chart.title));
+    painter->drawText(target, Qt::AlignCenter | Qt::TextWordWrap,
+                      QString::fromStdString(chart.title));
 }
 
 } // namespace finvista::qt

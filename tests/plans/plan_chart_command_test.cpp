@@ -64,11 +64,11 @@ TEST_F(PlanChartCommandTest, WithoutAPlanANoticeSaysThatOneIsMadeFirst) {
 
 TEST_F(PlanChartCommandTest, ShowsTheLastPlanWrittenOrPrinted) {
     // A schedule into the editor, its chart; then a savings plan printed, its chart.
-    Run(Join({{Menu(102), Click(PlanPrintBox), Click(Ok)},
-              Set(special::FirstMonth, "695"),
-              Set(special::FirstAmount, "5000"),
-              {AnswerYes(), Click(Ok), Menu(ChartCommand), Menu(205), Click(Ok),
-               Menu(ChartCommand)}}));
+    Run(Join(
+        {{Menu(102), Click(PlanPrintBox), Click(Ok)},
+         Set(special::FirstMonth, "695"),
+         Set(special::FirstAmount, "5000"),
+         {AnswerYes(), Click(Ok), Menu(ChartCommand), Menu(205), Click(Ok), Menu(ChartCommand)}}));
     EXPECT_EQ(NextBox(), ClearQuestion(platform::IdYes));
     ASSERT_EQ(Prints().size(), 1u);
     EXPECT_EQ(Prints()[0].title, "Sparplan");

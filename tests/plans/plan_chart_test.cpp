@@ -22,16 +22,16 @@ constexpr double Pfennig = 0.005;
 // A 15-year schedule with half-yearly rows and two special repayments, one of them in a month
 // that ends no row.
 LoanTerms ScheduleWithSpecials() {
-    return LoanTerms{.loanAmount = 100000.0,
-                     .interestRate = 8.5,
-                     .repaymentPercent = 2.0,
-                     .calendar = {.first = {1, 94},
-                                  .termMonths = 180,
-                                  .paymentPeriod = PeriodMonths::Monthly,
-                                  .interestPeriod = PeriodMonths::Quarterly,
-                                  .planPeriod = PeriodMonths::HalfYearly},
-                     .specials = {.active = true,
-                                  .entries = {{{{6, 95}, 5000.0}, {{3, 98}, 10000.0}, {}}}}};
+    return LoanTerms{
+        .loanAmount = 100000.0,
+        .interestRate = 8.5,
+        .repaymentPercent = 2.0,
+        .calendar = {.first = {1, 94},
+                     .termMonths = 180,
+                     .paymentPeriod = PeriodMonths::Monthly,
+                     .interestPeriod = PeriodMonths::Quarterly,
+                     .planPeriod = PeriodMonths::HalfYearly},
+        .specials = {.active = true, .entries = {{{{6, 95}, 5000.0}, {{3, 98}, 10000.0}, {}}}}};
 }
 
 SavingsPlanTerms SavingsAcrossTheCentury() {

@@ -29,7 +29,8 @@ namespace {
 
 bool ChartsLoaded() {
     std::ifstream maps("/proc/self/maps");
-    const std::string text((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(maps)),
+                           std::istreambuf_iterator<char>());
     return text.find("libQt6Charts") != std::string::npos;
 }
 

@@ -124,9 +124,9 @@ QChart* BuildChart(const Chart& data) {
     QCategoryAxis* years = YearAxis(data);
     QCategoryAxis* lineAxis = ValueAxis(data.lineAxis);
     QCategoryAxis* barAxis = ValueAxis(data.barAxis);
-    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(years),
-                                static_cast<QAbstractAxis*>(lineAxis),
-                                static_cast<QAbstractAxis*>(barAxis)})
+    for (QAbstractAxis* axis :
+         {static_cast<QAbstractAxis*>(years), static_cast<QAbstractAxis*>(lineAxis),
+          static_cast<QAbstractAxis*>(barAxis)})
         StyleAxis(*axis);
     chart->addAxis(years, Qt::AlignBottom);
     chart->addAxis(lineAxis, Qt::AlignLeft);
@@ -190,7 +190,8 @@ public:
         auto* printButton = new QPushButton(QStringLiteral("&Drucken"), this);
         auto* copyButton = new QPushButton(QStringLiteral("&Kopieren"), this);
         auto* closeButton = new QPushButton(QStringLiteral("&Schließen"), this);
-        printButton->setAccessibleDescription(QStringLiteral("Die Grafik unter dem Briefkopf drucken"));
+        printButton->setAccessibleDescription(
+            QStringLiteral("Die Grafik unter dem Briefkopf drucken"));
         copyButton->setAccessibleDescription(
             QStringLiteral("Die Grafik als Bild in die Zwischenablage kopieren"));
         connect(printButton, &QPushButton::clicked, this, [this] { Print(); });
@@ -245,7 +246,8 @@ finvista_open_chart_window(QWidget* parent, const finvista::platform::Chart& cha
 }
 
 extern "C" __attribute__((visibility("default"))) void
-finvista_paint_chart(QPainter& painter, const QRectF& target, const finvista::platform::Chart& chart) {
+finvista_paint_chart(QPainter& painter, const QRectF& target,
+                     const finvista::platform::Chart& chart) {
     QGraphicsScene scene;
     QChart* built = finvista::charts::BuildChart(chart);
     scene.addItem(built);

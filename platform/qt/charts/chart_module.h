@@ -14,7 +14,8 @@ class QWidget;
 // A window of its own (parent: the window it stands beside) showing chart: it follows its size,
 // Esc closes it, "Drucken" calls print, "Kopieren" puts the chart on the clipboard as a picture.
 // The window deletes itself when closed.
-using FinvistaOpenChartWindow = QWidget* (*)(QWidget* parent, const finvista::platform::Chart& chart,
+using FinvistaOpenChartWindow = QWidget* (*)(QWidget* parent,
+                                             const finvista::platform::Chart& chart,
                                              std::function<void()> print);
 // Paints chart into target on painter, every text scaled with the rectangle.
 using FinvistaPaintChart = void (*)(QPainter& painter, const QRectF& target,
