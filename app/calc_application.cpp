@@ -17,9 +17,9 @@ constexpr const char* SecondCopyCaption = "Mehrfachstart";
 
 CalcApplication::CalcApplication(platform::Backend& backend, std::string name,
                                  std::function<void(MainWindow&)> wireCommands,
-                                 std::string settingsPath)
+                                 StartContext context)
     : backend(backend), name(std::move(name)), wireCommands(std::move(wireCommands)),
-      settingsPath(std::move(settingsPath)) {
+      context(std::move(context)) {
 }
 
 CalcApplication::~CalcApplication() = default;
@@ -40,7 +40,7 @@ void CalcApplication::InitApplication() {
 }
 
 void CalcApplication::InitInstance() {
-    mainWindow = std::make_unique<MainWindow>(backend, settingsPath);
+    mainWindow = std::make_unique<MainWindow>(backend, context);
     if (wireCommands)
         wireCommands(*mainWindow);
     mainWindow->WriteWelcome();

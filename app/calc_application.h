@@ -18,8 +18,7 @@ class CalcApplication {
 public:
     // wireCommands hands the new main window its command handlers before it is shown.
     CalcApplication(platform::Backend& backend, std::string name,
-                    std::function<void(MainWindow&)> wireCommands = {},
-                    std::string settingsPath = SettingsFileName);
+                    std::function<void(MainWindow&)> wireCommands = {}, StartContext context = {});
     ~CalcApplication();
     CalcApplication(const CalcApplication&) = delete;
     CalcApplication& operator=(const CalcApplication&) = delete;
@@ -40,7 +39,7 @@ private:
     platform::Backend& backend;
     std::string name;
     std::function<void(MainWindow&)> wireCommands;
-    std::string settingsPath;
+    StartContext context;
     bool firstInstance = false;
     std::unique_ptr<MainWindow> mainWindow;
 };

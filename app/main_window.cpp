@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/help_topic.h"
+#include "app/options_dialog.h"
 #include "app/settings_file.h"
 #include "platform/backend.h"
 #include "platform/cursor.h"
@@ -45,18 +46,54 @@ std::string WriteFailureText() {
 }
 constexpr const char* WriteFailureCaption = "Schreibfehler";
 
+std::string OptionsWriteFailureText(const std::string& path) {
+    if (path.empty())
+        return "Die Einstellungen konnten nicht gespeichert werden: weder XDG_CONFIG_HOME noch "
+               "HOME nennt einen Ordner dafür.\n"
+               "Sie gelten bis zum Programmende. ";
+    return "Die Einstellungen konnten nicht in der Datei " + path +
+           " gespeichert werden.\n"
+           "Sie gelten bis zum Programmende. ";
+}
+
 constexpr const char* IconName = "ICON_FINVW";
 
 } // namespace
 
-MainWindow::MainWindow(platform::Backend& backend, std::string settingsPath)
-    : FrameWindow(backend, "Finvista"), settingsPath(std::move(settingsPath)) {
+MainWindow::MainWindow(platform::Backend& backend, StartContext startContext)
+    : FrameWindow(backend, "Finvista"), context(std::move(startContext)) {
     SetIcon(IconName);
     SetMenu(resources::MainMenu());
-    settings = ReadSettingsFile(this->settingsPath);
+    settings = ReadSettingsFile(context.settingsPath);
+    options = ReadOptionsFile(context.optionsPath);
+    ApplyOptions();
+    if (options.rememberWindow && !options.windowGeometry.empty())
+        RestoreGeometry(options.windowGeometry);
 }
 
 MainWindow::~MainWindow() = default;
+
+bool MainWindow::ChangeLetterhead(const LetterheadInput& input) {
+    settings.input = input;
+    settingsChanged = true;
+    return settings.ConvertLetterhead();
+}
+
+bool MainWindow::ChangeOptions(const Options& changed) {
+    options = changed;
+    ApplyOptions();
+    if (WriteOptionsFile(context.optionsPath, options))
+        return true;
+    MessageBox(OptionsWriteFailureText(context.optionsPath), WriteFailureCaption,
+               platform::MbIconExclamation);
+    return false;
+}
+
+void MainWindow::ApplyOptions() {
+    presentation = PresentationOf(options, context.today);
+    // The help file names amounts in DM; the viewer shows them in the unit the program uses.
+    GetBackend().Help().SetUnitName(std::string(UnitName(presentation)));
+}
 
 void MainWindow::SetCommandHandler(int command, std::function<void()> handler) {
     commandHandlers[command] = std::move(handler);
@@ -126,6 +163,9 @@ void MainWindow::Dispatch(int id) {
     case menu::About:
         ShowAbout();
         return;
+    case menu::Options:
+        RunOptionsCommand(*this);
+        return;
     default:
         break;
     }
@@ -160,6 +200,7 @@ void MainWindow::Close() {
     if (closed)
         return;
     closed = true;
+    KeepWindowGeometry();
     if (settingsChanged) {
         settingsWritten = WriteSettings();
         if (!settingsWritten)
@@ -171,7 +212,17 @@ void MainWindow::Close() {
 }
 
 bool MainWindow::WriteSettings() {
-    return WriteSettingsFile(settingsPath, settings);
+    return WriteSettingsFile(context.settingsPath, settings);
+}
+
+// The window's place is a convenience: when it cannot be written, the next run opens at the
+// size of a first start, and nothing needs to be said at the end.
+void MainWindow::KeepWindowGeometry() {
+    if (!options.rememberWindow || context.optionsPath.empty())
+        return;
+    const std::string geometry = Geometry();
+    if (!geometry.empty())
+        WriteWindowGeometry(context.optionsPath, geometry);
 }
 
 } // namespace finvista

@@ -5,7 +5,9 @@ function(finvista_add_test name)
     cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-    set(env "LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8")
+    # No test reads or writes the developer's options: the fixtures give each test a folder of
+    # its own, and a test without one finds an empty folder of the build.
+    set(env "LC_ALL=de_DE.UTF-8;LANG=de_DE.UTF-8;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
     if(ARG_QT)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()

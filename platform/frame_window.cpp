@@ -30,6 +30,14 @@ void FrameWindow::SetStatusText(const std::string& text) {
     peer->SetStatusText(text);
 }
 
+std::string FrameWindow::Geometry() const {
+    return peer->Geometry();
+}
+
+void FrameWindow::RestoreGeometry(const std::string& geometry) {
+    peer->RestoreGeometry(geometry);
+}
+
 EditControl& FrameWindow::Editor() {
     return peer->Editor();
 }

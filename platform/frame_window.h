@@ -25,6 +25,13 @@ public:
     void SetStatusText(const std::string& text);
     const std::string& Title() const { return title; }
 
+    // The window's size and place as a text the same backend can restore in a later run; empty
+    // where the backend has no window on a screen.
+    std::string Geometry() const;
+    // Gives the window the size and place of a text that Geometry returned; a text that does not
+    // fit this backend or screen leaves the window as it is. Called before Show.
+    void RestoreGeometry(const std::string& geometry);
+
     EditControl& Editor();
     const EditControl& Editor() const;
 
@@ -55,6 +62,8 @@ public:
     virtual void SetIcon(const std::string& iconName) = 0;
     virtual void Show() = 0;
     virtual void SetStatusText(const std::string& text) = 0;
+    virtual std::string Geometry() const = 0;
+    virtual void RestoreGeometry(const std::string& geometry) = 0;
     virtual EditControl& Editor() = 0;
     virtual void Destroy() = 0;
 };

@@ -21,8 +21,8 @@ constexpr int LayoutLimit = 18;
 } // namespace
 
 void RunLetterheadCommand(MainWindow& mainWindow) {
-    LetterheadSettings& settings = mainWindow.Settings();
-    LetterheadInput& input = settings.input;
+    // The dialog edits a copy; the main window takes it only when the dialog is confirmed.
+    LetterheadInput input = mainWindow.Settings().input;
 
     PlanDialog dialog(mainWindow, LetterheadTemplate, HelpButton, HelpContext);
     const std::pair<int, std::string*> senderFields[] = {
@@ -44,8 +44,7 @@ void RunLetterheadCommand(MainWindow& mainWindow) {
 
     std::optional<platform::Printer> printer;
     while (dialog.RunModal() == platform::IdOk) {
-        mainWindow.MarkSettingsChanged();
-        if (!settings.ConvertLetterhead())
+        if (!mainWindow.ChangeLetterhead(input))
             mainWindow.MessageBox("Fehler bei Datenübernahme", "Lesefehler", platform::MbOk);
         if (mainWindow.MessageBox("Probedruck?", "Druckertest", platform::MbYesNoQuestion) !=
             platform::IdYes)
@@ -53,7 +52,7 @@ void RunLetterheadCommand(MainWindow& mainWindow) {
         if (!printer)
             printer.emplace(mainWindow.GetBackend());
         {
-            TestPrintout printout(settings.letterhead);
+            TestPrintout printout(mainWindow.CurrentLetterhead());
             printer->Print(&mainWindow, printout);
         }
         if (mainWindow.MessageBox("Druck in Ordnung?", "Probedruck", platform::MbYesNoQuestion) ==

@@ -7,15 +7,33 @@
 #include "print/print_commands.h"
 #include "savings/savings_commands.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
 namespace finvista {
 
+StartContext ContextFromEnvironment() {
+    StartContext context;
+    context.optionsPath = OptionsFilePath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    context.today = TodayFrom(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr));
+    return context;
+}
+
 ProgramRun RunProgram(platform::Backend& backend) {
-    CalcApplication application(backend, "Finvista", [](MainWindow& mainWindow) {
-        InstallLoanCommands(mainWindow);
-        InstallSavingsCommands(mainWindow);
-        InstallPlanCommands(mainWindow);
-        InstallPrintCommands(mainWindow);
-    });
+    return RunProgram(backend, ContextFromEnvironment());
+}
+
+ProgramRun RunProgram(platform::Backend& backend, StartContext context) {
+    CalcApplication application(
+        backend, "Finvista",
+        [](MainWindow& mainWindow) {
+            InstallLoanCommands(mainWindow);
+            InstallSavingsCommands(mainWindow);
+            InstallPlanCommands(mainWindow);
+            InstallPrintCommands(mainWindow);
+        },
+        std::move(context));
     ProgramRun run;
     run.exitCode = application.Run();
     run.settingsWritten = application.GetMainWindow()->SettingsWritten();

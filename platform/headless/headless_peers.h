@@ -91,6 +91,9 @@ public:
     void SetIcon(const std::string& name) override { iconName = name; }
     void Show() override { shown = true; }
     void SetStatusText(const std::string& text) override { statusText = text; }
+    // No screen, so no geometry to keep; a restored one is only remembered.
+    std::string Geometry() const override { return {}; }
+    void RestoreGeometry(const std::string& geometry) override { restoredGeometry = geometry; }
     platform::EditControl& Editor() override { return editor; }
     void Destroy() override;
 
@@ -98,6 +101,7 @@ public:
     platform::AcceleratorTable accelerators;
     std::string iconName;
     std::string statusText;
+    std::string restoredGeometry;
     bool shown = false;
     HeadlessEditor editor;
 

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_backend.h"
 
 #include "platform/frame_window.h"
+#include "platform/message_box.h"
+#include "platform/qt/cups_client.h"
 #include "platform/qt/qt_chart_module.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_frame_window.h"
@@ -17,6 +19,8 @@
 #include <QLibraryInfo>
 #include <QLockFile>
 #include <QMainWindow>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -94,7 +98,16 @@ std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Wind
     return std::make_unique<PrintDevice>(
         WidgetOf(parent), [this](const std::string& path) { ShowFiledPrint(path); },
         [this](const QString& path) { OpenInViewer(path); },
-        [this](const std::string& text) { ShowStatus(text); });
+        [this](const std::string& text) { ShowStatus(text); }, [this] { return Cups(); });
+}
+
+const CupsLibrary* Backend::Cups() {
+    // Loaded at the first print, not at the start.
+    if (!cupsTried) {
+        cups = CupsLibrary::Load();
+        cupsTried = true;
+    }
+    return cups.get();
 }
 
 bool Backend::ShowChart(platform::Window* owner, const platform::Chart& chart,
@@ -109,7 +122,16 @@ bool Backend::ShowChart(platform::Window* owner, const platform::Chart& chart,
 platform::HelpService& Backend::Help() {
     if (!help) {
         help = std::make_unique<HelpWindow>();
-        help->SetNeighbour([this] { return WidgetOf(mainFrame); });
+        // Beside the window that asks (a dialog's help button), else beside the dialog that is
+        // open, else beside the main window.
+        help->SetNeighbour([this](platform::Window* owner) -> QWidget* {
+            if (QWidget* asking = WidgetOf(owner);
+                asking && asking->isVisible() && !QApplication::activeModalWidget())
+                return asking;
+            if (QWidget* modal = QApplication::activeModalWidget())
+                return modal;
+            return WidgetOf(mainFrame);
+        });
     }
     return *help;
 }
@@ -247,7 +269,38 @@ void Backend::ShowFiledPrint(const std::string& path) {
 }
 
 void Backend::OpenInViewer(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (LaunchViewer(QUrl::fromLocalFile(path)))
+        return;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const std::string text = "Für PDF-Dateien ist kein Anzeigeprogramm eingerichtet.\nDie Datei " +
+                             QFileInfo(path).fileName().toStdString() + " liegt im Ordner " +
+                             folder.toStdString() + ".\nSoll der Ordner geöffnet werden?";
+    if (ShowMessageBox(mainFrame, text, "PDF-Datei",
+                       platform::MbYesNo | platform::MbIconExclamation, false) != platform::IdYes)
+        return;
+    if (!LaunchViewer(QUrl::fromLocalFile(folder)))
+        ShowMessageBox(mainFrame,
+                       "Auch für Ordner ist kein Programm eingerichtet.\nDer Ordner ist " +
+                           folder.toStdString() + ".",
+                       "PDF-Datei", platform::MbIconExclamation, false);
+}
+
+bool Backend::LaunchViewer(const QUrl& url) {
+    // The desktop's opener starts even when no program is set up for the type, and fails only
+    // later; its registry of programs is asked first.
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!query.isEmpty() && url.isLocalFile()) {
+        const QFileInfo file(url.toLocalFile());
+        QProcess mime;
+        const QString type = file.isDir() ? QStringLiteral("inode/directory")
+                                          : QMimeDatabase().mimeTypeForFile(file).name();
+        constexpr int AnswerMilliseconds = 3000;
+        mime.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
+        if (mime.waitForFinished(AnswerMilliseconds) && mime.exitStatus() == QProcess::NormalExit &&
+            mime.readAllStandardOutput().trimmed().isEmpty())
+            return false;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 void Backend::ForgetFrame(const platform::FrameWindow& frame) {

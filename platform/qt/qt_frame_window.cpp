@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -77,11 +78,7 @@ FrameWidget::FrameWidget(platform::FrameWindow& frame)
     menuBarStyle->setParent(menuBar());
     menuBar()->setStyle(menuBarStyle);
 
-    const QFontMetrics metrics(editor->font());
-    const int frameWidth =
-        2 * editor->frameWidth() + 2 * static_cast<int>(editor->document()->documentMargin());
-    resize(metrics.horizontalAdvance(QLatin1Char('0')) * StartColumns + frameWidth + 24,
-           metrics.lineSpacing() * StartLines + frameWidth + 60);
+    PlaceOnScreen();
 
     // The menu is reached with F10, as the welcome text says.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -93,6 +90,24 @@ FrameWidget::FrameWidget(platform::FrameWindow& frame)
                 return;
             }
     });
+}
+
+void FrameWidget::PlaceOnScreen() {
+    const QFontMetrics metrics(editor->font());
+    const int frameWidth =
+        2 * editor->frameWidth() + 2 * static_cast<int>(editor->document()->documentMargin());
+    QSize size(metrics.horizontalAdvance(QLatin1Char('0')) * StartColumns + frameWidth + 24,
+               metrics.lineSpacing() * StartLines + frameWidth + 60);
+    // On a small screen the window takes at most nine tenths of the room beside the panels, and
+    // it opens in the middle of that room.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        size = size.boundedTo(room.size() * 9 / 10);
+        resize(size);
+        move(room.center() - QPoint(size.width() / 2, size.height() / 2));
+        return;
+    }
+    resize(size);
 }
 
 void FrameWidget::ShowFileLink(const QString& text, const QString& file,
@@ -220,6 +235,19 @@ void FramePeer::Show() {
 void FramePeer::SetStatusText(const std::string& text) {
     widget->ClearStatus();
     widget->statusBar()->showMessage(QString::fromStdString(text));
+}
+
+std::string FramePeer::Geometry() const {
+    return widget->saveGeometry().toBase64().toStdString();
+}
+
+void FramePeer::RestoreGeometry(const std::string& geometry) {
+    const QByteArray::FromBase64Result bytes = QByteArray::fromBase64Encoding(
+        QByteArray::fromStdString(geometry), QByteArray::AbortOnBase64DecodingErrors);
+    // restoreGeometry refuses what is no saved geometry and brings a window that would stand
+    // off the screens back onto one.
+    if (bytes && !bytes.decoded.isEmpty())
+        widget->restoreGeometry(bytes.decoded);
 }
 
 void FramePeer::Destroy() {

@@ -39,6 +39,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // 80 columns and 25 lines of the editor, as far as the screen has room, in its middle.
+    void PlaceOnScreen();
+
     platform::FrameWindow& frame;
     QPlainTextEdit* editor;
     QLabel* fileLink;
@@ -56,6 +59,9 @@ public:
     void SetIcon(const std::string& iconName) override;
     void Show() override;
     void SetStatusText(const std::string& text) override;
+    // QWidget::saveGeometry in base64.
+    std::string Geometry() const override;
+    void RestoreGeometry(const std::string& geometry) override;
     platform::EditControl& Editor() override { return editControl; }
     void Destroy() override;
 

@@ -135,7 +135,9 @@ def start(processes):
                                       stderr=subprocess.DEVNULL))
     runtime = os.path.join(work, "runtime")
     os.mkdir(runtime, 0o700)
-    os.environ.update({"XDG_RUNTIME_DIR": runtime, "HOME": work, "QT_QPA_PLATFORM": "xcb",
+    # The options file goes into the test's own folder, never the developer's.
+    os.environ.update({"XDG_RUNTIME_DIR": runtime, "HOME": work,
+                       "XDG_CONFIG_HOME": os.path.join(work, "config"), "QT_QPA_PLATFORM": "xcb",
                        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                        # No printer: nothing the test does may reach a real queue.
                        "CUPS_SERVER": os.path.join(work, "no-cups.sock")})

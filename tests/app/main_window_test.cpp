@@ -68,15 +68,16 @@ protected:
     }
 
     // The application shell alone, with a stand-in for the letterhead command that changes a
-    // sender line and marks the settings as changed, as confirming its dialog does.
+    // sender line through ChangeLetterhead, as confirming its dialog does.
     int RunShellWith(std::vector<Action> actions) {
         application.reset();
         input = ActionList(std::move(actions));
         backend = std::make_unique<ObservedBackend>(input);
         application = std::make_unique<CalcApplication>(*backend, "Finvista", [](MainWindow& w) {
             w.SetCommandHandler(305, [&w] {
-                w.Settings().letterhead.senderLine1 = "Anna Beispiel";
-                w.MarkSettingsChanged();
+                LetterheadInput input = w.Settings().input;
+                input.senderLine1 = "Anna Beispiel";
+                w.ChangeLetterhead(input);
             });
         });
         return application->Run();
@@ -359,8 +360,9 @@ TEST_F(MainWindowTest, ChangedSettingsAreWrittenHoweverTheWindowCloses) {
         });
         application = std::make_unique<CalcApplication>(*backend, "Finvista", [](MainWindow& w) {
             w.SetCommandHandler(305, [&w] {
-                w.Settings().letterhead.senderLine1 = "Anna Beispiel";
-                w.MarkSettingsChanged();
+                LetterheadInput input = w.Settings().input;
+                input.senderLine1 = "Anna Beispiel";
+                w.ChangeLetterhead(input);
             });
         });
         EXPECT_EQ(application->Run(), 0);

@@ -38,7 +38,7 @@ struct RateCase {
 
 TEST(AnnualPercentageRateTest, SolvesTheEquationOfTheFlows) {
     const RateCase cases[] = {
-        // The two worked examples of the directive, in equal months.
+        // A credit repaid in two yearly payments, and one repaid in a single payment.
         {"TwoYearlyPayments", {{0, 1000}, {12, -600}, {24, -600}}, 13.066239, "13.07"},
         {"OnePaymentAfterEighteenMonths", {{0, 1000}, {18, -1200}}, 12.924323, "12.92"},
         // A loan of 100 paid out at 95, 0.875 a month for 36 months, then its remaining debt.

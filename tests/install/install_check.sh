@@ -182,8 +182,8 @@ check_command_line() {
     # Any other argument is ignored: the program starts and keeps running until it is closed.
     mkdir -p "$work/home" "$work/runtime"
     chmod 700 "$work/runtime"
-    (cd "$work/home" && HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
-        QT_QPA_PLATFORM=offscreen exec "$bin/finvista" Darlehen.txt -x --versions \
+    (cd "$work/home" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+        XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen exec "$bin/finvista" Darlehen.txt -x --versions \
         >"$work/finvista.log" 2>&1) &
     local pid=$!
     sleep 3
@@ -210,7 +210,8 @@ check_deb() {
         "German financial calculator for private banking questions" ] || fail "short description"
     [ "$(wc -l <"$work/description")" -ge 3 ] || fail "no long description"
     ! awk 'length > 79' "$work/description" | grep -q . || fail "description lines too long"
-    # dpkg-shlibdeps read the programs' libraries: Qt's widgets, libcups and the C library.
+    # dpkg-shlibdeps read the programs' libraries (Qt's widgets, the C library); libcups, loaded
+    # at the first print to a queue, is named by the package.
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
     case $depends in *libqt6widgets6*) ;; *) fail "Depends lacks Qt: '$depends'" ;; esac
@@ -242,8 +243,8 @@ check_deb_run() {
     dpkg -x "$deb" "$root" || fail "dpkg -x failed"
     local bin=$root/usr/bin
     # Nothing of the build or the source tree is on any path the programs see.
-    local clean=(env -i PATH=/usr/bin:/bin HOME="$work/home" LC_ALL=de_DE.UTF-8
-        LANG=de_DE.UTF-8 XDG_RUNTIME_DIR="$work/runtime")
+    local clean=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+        LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 XDG_RUNTIME_DIR="$work/runtime")
     mkdir -p "$work/home" "$work/runtime" "$work/run"
     chmod 700 "$work/runtime"
     cp "$source/tests/e2e/bond_yield.script" "$work/script"

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTest>
@@ -305,6 +307,61 @@ TEST_F(ProgramTest, SavingsPlanTableGoesBehindTheWelcomeText) {
     });
     // Nothing was printed.
     EXPECT_TRUE(QDir::current().entryList({"*.pdf"}, QDir::Files).isEmpty());
+}
+
+// The options file of the test's own folder (XDG_CONFIG_HOME, set by the fixture).
+QString OptionsFilePath() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/finvista/finvista.conf";
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(ProgramTest, TheWindowOpensWhereTheLastRunLeftIt) {
+    // The first run opens within the screen, in its middle.
+    QRect kept;
+    {
+        qt::TestBackend first;
+        WhenMainWindowShows([&](QMainWindow& window) {
+            const QRect room = window.screen()->availableGeometry();
+            EXPECT_TRUE(room.contains(window.geometry()));
+            EXPECT_LE(std::abs(window.geometry().center().x() - room.center().x()), 2);
+            window.setGeometry(60, 70, 520, 360);
+            ProcessEvents();
+            kept = window.geometry();
+            window.close();
+        });
+        ASSERT_EQ(RunProgram(first).exitCode, 0);
+    }
+    const QByteArray written = FileBytes(OptionsFilePath());
+    EXPECT_TRUE(written.startsWith("[Fenster]\nGeometrie=")) << written.toStdString();
+
+    // A run of its own, after the first copy has ended.
+    QRect restored;
+    WhenMainWindowShows([&](QMainWindow& window) {
+        restored = window.geometry();
+        window.close();
+    });
+    ASSERT_EQ(RunProgram(backend).exitCode, 0);
+    EXPECT_EQ(restored, kept);
+}
+
+TEST_F(ProgramTest, WithoutFensterMerkenNeitherIsTheGeometryUsedNorWritten) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(OptionsFilePath()).path()));
+    const QByteArray before = "[Anzeige]\nFensterMerken=false\n";
+    {
+        QFile file(OptionsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    WhenMainWindowShows([&](QMainWindow& window) {
+        window.setGeometry(60, 70, 520, 360);
+        window.close();
+    });
+    ASSERT_EQ(RunProgram(backend).exitCode, 0);
+    EXPECT_EQ(FileBytes(OptionsFilePath()), before);
 }
 
 } // namespace

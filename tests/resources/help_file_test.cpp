@@ -40,7 +40,7 @@ void WriteFile(const fs::path& path, const std::string& text) {
 
 // Context numbers that menu 100 and the dialogs' help buttons ask for.
 const std::vector<int> RequiredContexts = {101, 102, 105, 106, 107, 108, 201, 202, 203, 204, 205,
-                                           206, 301, 302, 303, 304, 305, 306, 307, 401, 402};
+                                           206, 301, 302, 303, 304, 305, 306, 307, 310, 401, 402};
 
 class ShippedHelpFile : public testing::Test {
 protected:
@@ -284,6 +284,15 @@ TEST(HelpFileLocation, TopicUrlsRoundTripAndOthersAreRefused) {
     for (const char* url : {"topic:", "topic:-1", "topic:+5", "topic:12a", "topic: 5",
                             "http://example.org/", "Topic:5", ""})
         EXPECT_FALSE(ContextFromUrl(url).has_value()) << url;
+}
+
+// In EUR the help names amounts as the dialogs do, and no other word changes.
+TEST_F(ShippedHelpFile, NamesAmountsInTheShownUnit) {
+    EXPECT_EQ(WithUnit("„Auszahlung in DM“: 95 DM, DMark, ADM, Zins DM ", "EUR"),
+              "„Auszahlung in EUR“: 95 EUR, DMark, ADM, Zins EUR ");
+    const std::string topic = WithUnit(file.TopicHtml(101), "EUR");
+    EXPECT_NE(topic.find("Auszahlung in EUR"), std::string::npos);
+    EXPECT_EQ(topic.find("in DM"), std::string::npos);
 }
 
 } // namespace
