@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace finvista {
@@ -50,6 +52,11 @@ SavingsPlanTable DefaultSavingsPlan() {
 class PlanChartCommandTest : public PlanCommandTest {
 protected:
     std::vector<ChartEvent> Charts() { return LastRun().Charts(); }
+
+    void WriteOptions(const std::string& text) {
+        std::filesystem::create_directories(OptionsFile().parent_path());
+        std::ofstream(OptionsFile()) << text;
+    }
 };
 
 TEST_F(PlanChartCommandTest, WithoutAPlanANoticeSaysThatOneIsMadeFirst) {
@@ -92,6 +99,41 @@ TEST_F(PlanChartCommandTest, AnInvalidInputLeavesTheLastPlanAsItWas) {
     const std::vector<ChartEvent> charts = Charts();
     ASSERT_EQ(charts.size(), 1u);
     EXPECT_EQ(charts[0].chart.series.front().name, "Restschuld");
+}
+
+TEST_F(PlanChartCommandTest, APrintedPlanEndsWithItsChartWhenTheOptionsAskForIt) {
+    // The default schedule printed once with the option and in euros, once without.
+    WriteOptions("[Anzeige]\nWaehrung=EUR\nZahlenformat=Deutsch\n[Druck]\nGrafikZumPlan=true\n");
+    Run({Menu(102), Click(Ok), Click(Ok), Menu(ChartCommand)});
+    ASSERT_EQ(Prints().size(), 1u);
+    const PrintEvent withChart = Prints()[0];
+    ASSERT_EQ(Charts().size(), 1u);
+    const platform::Chart chart = Charts()[0].chart;
+    EXPECT_EQ(chart.lineAxis.title, "Restschuld in EUR");
+    EXPECT_EQ(chart.lineAxis.ticks.back().label, "100.000");
+
+    WriteOptions("[Druck]\nGrafikZumPlan=false\n");
+    Run({Menu(102), Click(Ok), Click(Ok)});
+    ASSERT_EQ(Prints().size(), 1u);
+    const PrintEvent plain = Prints()[0];
+
+    // The plan's pages stay as they are; one page follows with the chart under the letterhead
+    // and nothing else of the plan on it.
+    ASSERT_EQ(withChart.pages.size(), plain.pages.size() + 1);
+    const PrintedPage& last = withChart.pages.back();
+    EXPECT_EQ(last.number, static_cast<int>(plain.pages.size()) + 1);
+    int charts = 0;
+    for (const PrintOp& op : last.ops) {
+        if (op.kind != PrintOp::Kind::Chart)
+            continue;
+        ++charts;
+        EXPECT_EQ(op.text, chart.title);
+        EXPECT_GT(op.x2 - op.x, 2000);
+    }
+    EXPECT_EQ(charts, 1);
+    for (std::size_t i = 0; i + 1 < withChart.pages.size(); ++i)
+        for (const PrintOp& op : withChart.pages[i].ops)
+            EXPECT_NE(op.kind, PrintOp::Kind::Chart) << "page " << i + 1;
 }
 
 } // namespace
