@@ -35,59 +35,32 @@ std::vector<std::string> WrappedLines(const std::string& text, int width) {
     return lines;
 }
 
-ChartPrintout::ChartPrintout(std::string title, platform::Chart chart, const Letterhead& letterhead)
-    : ResultPrintout(std::move(title), letterhead), chart(std::move(chart)) {
+void DrawChartBody(platform::DeviceContext& dc, const platform::Chart& chart, int leftMargin,
+                   int pageWidth, int top, int bottomLimit, int lineStep) {
+    const std::vector<std::string> summary = WrappedLines(chart.summary, LineCharacters);
+    const int width = std::max(0, pageWidth - 2 * leftMargin);
+    // Room for an empty line and the summary under the chart.
+    const int room = bottomLimit - top - (static_cast<int>(summary.size()) + 2) * lineStep;
+    const int height = std::clamp(width * 3 / 4, 0, std::max(0, room));
+    if (width > 0 && height > 0)
+        dc.DrawChart(leftMargin, top, width, height, chart);
+    dc.SetTextAlign(platform::TextAlign::LeftTop);
+    int y = top + height + lineStep;
+    for (const std::string& line : summary) {
+        y += lineStep;
+        dc.TextOut(leftMargin, y, line);
+    }
+}
+
+ChartPrintout::ChartPrintout(std::string title, platform::Chart chart, const Letterhead& letterhead,
+                             const Presentation& presentation)
+    : ResultPrintout(std::move(title), letterhead, presentation), chart(std::move(chart)) {
 }
 
 void ChartPrintout::PrintPage(int pageNumber) {
     PrintLetterhead(pageNumber);
-    const std::vector<std::string> summary = WrappedLines(chart.summary, LineCharacters);
-    // The chart, which carries its title, takes the room between the letterhead and the summary,
-    // at most three quarters of its width high, so it keeps the proportions of the window.
-    const int left = Layout().leftMargin;
-    const int width = std::max(0, pageWidth - 2 * left);
-    const int top = cursorY + lineStep;
-    const int room = bottomLimit - top - (static_cast<int>(summary.size()) + 2) * lineStep;
-    const int height = std::clamp(width * 3 / 4, 0, std::max(0, room));
-    if (width > 0 && height > 0)
-        dc->DrawChart(left, top, width, height, chart);
-    cursorY = static_cast<std::int16_t>(top + height);
-    Advance(1);
-    for (const std::string& line : summary)
-        PrintLine(line);
-}
-
-PlanWithChartPrintout::PlanWithChartPrintout(ResultPrintout& plan, platform::Chart chart,
-                                             const Letterhead& letterhead)
-    : ResultPrintout(plan.Title(), letterhead), plan(plan),
-      chartPage(plan.Title(), std::move(chart), letterhead) {
-}
-
-void PlanWithChartPrintout::SetPrintParams(platform::DeviceContext& context, int width,
-                                           int height) {
-    ResultPrintout::SetPrintParams(context, width, height);
-    plan.SetPrintParams(context, width, height);
-    chartPage.SetPrintParams(context, width, height);
-}
-
-bool PlanWithChartPrintout::HasPage(int pageNumber) {
-    if (chartPageNumber != 0)
-        return false;
-    if (!plan.HasPage(pageNumber))
-        chartPageNumber = pageNumber;
-    return true;
-}
-
-void PlanWithChartPrintout::PrintPage(int pageNumber) {
-    if (pageNumber == chartPageNumber)
-        chartPage.PrintPage(pageNumber);
-    else
-        plan.PrintPage(pageNumber);
-}
-
-void PlanWithChartPrintout::Rewind() {
-    plan.Rewind();
-    chartPageNumber = 0;
+    DrawChartBody(*dc, chart, Layout().leftMargin, pageWidth, cursorY + lineStep, bottomLimit,
+                  lineStep);
 }
 
 } // namespace finvista

@@ -1,8 +1,9 @@
-// The chart of a plan on paper: a page under the letterhead with the chart's title, the chart
-// and its summary; and a plan printout that ends with that page.
+// The chart of a plan on paper: the page body of a chart under the letterhead, and a printout of
+// that one page.
 #pragma once
 
 #include "platform/chart.h"
+#include "platform/device_context.h"
 #include "print/result_printout.h"
 
 #include <string>
@@ -10,35 +11,22 @@
 
 namespace finvista {
 
-// One page: the letterhead, the chart with its title across the width between the left margins,
-// and below it the summary.
+// Draws a chart's page body from top down to bottomLimit: the chart, which carries its title,
+// across the width between the left margins, at most three quarters of that width high so it
+// keeps the proportions of the window, and below it the summary in lines at the left margin.
+void DrawChartBody(platform::DeviceContext& dc, const platform::Chart& chart, int leftMargin,
+                   int pageWidth, int top, int bottomLimit, int lineStep);
+
+// One page: the page frame and the chart's body.
 class ChartPrintout : public ResultPrintout {
 public:
-    ChartPrintout(std::string title, platform::Chart chart, const Letterhead& letterhead);
+    ChartPrintout(std::string title, platform::Chart chart, const Letterhead& letterhead,
+                  const Presentation& presentation = {});
 
     void PrintPage(int pageNumber) override;
 
 private:
     platform::Chart chart;
-};
-
-// The pages of a plan printout, then the chart's page. The chart's page is the one after the
-// plan printout's last page, so it carries the page number that follows.
-class PlanWithChartPrintout : public ResultPrintout {
-public:
-    // plan outlives this printout.
-    PlanWithChartPrintout(ResultPrintout& plan, platform::Chart chart,
-                          const Letterhead& letterhead);
-
-    void SetPrintParams(platform::DeviceContext& context, int width, int height) override;
-    bool HasPage(int pageNumber) override;
-    void PrintPage(int pageNumber) override;
-    void Rewind() override;
-
-private:
-    ResultPrintout& plan;
-    ChartPrintout chartPage;
-    int chartPageNumber = 0; // 0 while the plan's pages last
 };
 
 // text cut into lines of at most width characters at its blanks; a word longer than width

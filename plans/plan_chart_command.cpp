@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "plans/chart_printout.h"
 #include "plans/plan_chart.h"
+#include "plans/plan_printout.h"
 #include "platform/backend.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -24,19 +25,20 @@ std::string PrintTitle(const PlanTable& plan) {
 
 } // namespace
 
-void ShowPlanChart(MainWindow& mainWindow, const LastPlan& lastPlan) {
-    if (!lastPlan.table) {
+void ShowPlanChart(MainWindow& mainWindow, const std::optional<PlanTable>& lastPlan) {
+    if (!lastPlan) {
         mainWindow.MessageBox("Es gibt noch keinen Plan.\n"
                               "Bitte zuerst einen Sparplan (F8) oder\n"
                               "einen Tilgungsplan (F3) berechnen.",
                               Caption, platform::MbIconInformation);
         return;
     }
-    platform::Chart chart = PlanChart(*lastPlan.table, mainWindow.CurrentPresentation());
+    platform::Chart chart = PlanChart(*lastPlan, mainWindow.CurrentPresentation());
     // The window may outlive this plan: a later plan replaces the last one, not the window's.
-    auto print = [&mainWindow, chart, title = PrintTitle(*lastPlan.table)] {
+    auto print = [&mainWindow, chart, title = PrintTitle(*lastPlan)] {
         platform::Printer printer(mainWindow.GetBackend());
-        ChartPrintout printout(title, chart, mainWindow.CurrentLetterhead());
+        ChartPrintout printout(title, chart, mainWindow.CurrentLetterhead(),
+                               mainWindow.CurrentPresentation());
         printer.Print(&mainWindow, printout);
     };
     if (!mainWindow.GetBackend().ShowChart(&mainWindow, chart, std::move(print)))
@@ -45,16 +47,11 @@ void ShowPlanChart(MainWindow& mainWindow, const LastPlan& lastPlan) {
                               Caption, platform::MbIconExclamation);
 }
 
-void PrintPlan(MainWindow& mainWindow, ResultPrintout& printout, const PlanTable& plan) {
-    platform::Printer printer(mainWindow.GetBackend());
+void PrintPlan(MainWindow& mainWindow, PlanPrintout& printout, const PlanTable& plan) {
     const Presentation& presentation = mainWindow.CurrentPresentation();
-    if (!presentation.print.chartWithPlan) {
-        printer.Print(&mainWindow, printout);
-        return;
-    }
-    PlanWithChartPrintout withChart(printout, PlanChart(plan, presentation),
-                                    mainWindow.CurrentLetterhead());
-    printer.Print(&mainWindow, withChart);
+    if (presentation.print.chartWithPlan)
+        printout.EndWithChart(PlanChart(plan, presentation));
+    platform::Printer(mainWindow.GetBackend()).Print(&mainWindow, printout);
 }
 
 } // namespace finvista

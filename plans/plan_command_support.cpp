@@ -4,9 +4,11 @@
 #include "app/main_window.h"
 #include "core/figures.h"
 #include "core/texts.h"
+#include "plans/plan_conditions.h"
 #include "platform/edit_control.h"
 #include "platform/message_box.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace finvista {
@@ -113,10 +115,33 @@ void ShowUnusablePlan(platform::Window& owner, const char* planName) {
                      InputErrorCaption, platform::MbIconExclamation);
 }
 
-std::string PlanTableLine(const PlanRow& row) {
-    return FormatInteger(row.year % 100, 4) + FormatInteger(row.month, 6) +
-           FormatReal(row.interest, 15, 2) + FormatReal(row.payments, 11, 2) +
-           FormatReal(row.balance, 13, 2);
+std::string PlanTableLine(const Presentation& presentation, const PlanRow& row) {
+    return FormatYear(presentation, row.year, 4) + FormatInteger(row.month, 6) +
+           FormatAmount(presentation, row.interest, 15, 2) +
+           FormatAmount(presentation, row.payments, 11, 2) +
+           FormatAmount(presentation, row.balance, 13, 2);
+}
+
+std::string PlanHeadingLine(const Presentation& presentation, const std::string& balanceHeading,
+                            const std::string& trailing) {
+    // The right ends of the five columns of PlanTableLine, and how far each heading ends left of
+    // its column's end.
+    const int yearEnd = static_cast<int>(FormatYear(presentation, 2000, 4).size());
+    const int ends[5] = {yearEnd, yearEnd + 6, yearEnd + 6 + AmountWidth(presentation, 15, 2),
+                         yearEnd + 6 + AmountWidth(presentation, 15, 2) +
+                             AmountWidth(presentation, 11, 2),
+                         yearEnd + 6 + AmountWidth(presentation, 15, 2) +
+                             AmountWidth(presentation, 11, 2) + AmountWidth(presentation, 13, 2)};
+    constexpr int Gaps[5] = {0, 0, 6, 7, 8};
+    const std::string headings[5] = {"Jahr", "Monat", InterestHeading(presentation),
+                                     PaymentsHeading(presentation), balanceHeading};
+    std::string line;
+    for (int i = 0; i < 5; ++i) {
+        const int start = ends[i] - Gaps[i] - static_cast<int>(headings[i].size());
+        const int blanks = std::max(i == 0 ? 0 : 1, start - static_cast<int>(line.size()));
+        line += std::string(static_cast<std::size_t>(blanks), ' ') + headings[i];
+    }
+    return line + trailing;
 }
 
 void WritePlanToEditor(MainWindow& mainWindow, const std::vector<std::string>& lines) {

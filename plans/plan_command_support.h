@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/numbers.h"
+#include "core/presentation.h"
 #include "plans/plan_table.h"
 #include "plans/plan_terms.h"
 
@@ -44,9 +45,15 @@ std::optional<PlanCalendar> CheckPlanTiming(platform::Window& owner, Real intere
 // have); planName is "Sparplan" or "Tilgungsplan".
 void ShowUnusablePlan(platform::Window& owner, const char* planName);
 
-// A row of a table in the editor: the two-digit year, month, the period's interest and payments,
-// the balance.
-std::string PlanTableLine(const PlanRow& row);
+// A row of a table in the editor: the year, month, the period's interest and payments, the
+// balance, in the columns that PlanHeadingLine heads.
+std::string PlanTableLine(const Presentation& presentation, const PlanRow& row);
+
+// The column line of a table in the editor: "Jahr", "Monat", "Zins DM", "Rate DM" and
+// balanceHeading, each as far left of its column's right end as the unit and the number format
+// leave it, followed by trailing.
+std::string PlanHeadingLine(const Presentation& presentation, const std::string& balanceHeading,
+                            const std::string& trailing);
 
 // Asks whether the editor is cleared first, writes the lines at the caret (replacing a selected
 // text) one InsertLine each, and then restores the selection the editor had: with an empty

@@ -6,8 +6,9 @@ namespace finvista {
 
 namespace {
 
-std::string InterestRateLine(Real interestRate, PeriodMonths interestPeriod) {
-    return "Zinssatz: " + FormatReal(interestRate, 7, 3) + " % , fällig " +
+std::string InterestRateLine(const Presentation& presentation, Real interestRate,
+                             PeriodMonths interestPeriod) {
+    return "Zinssatz: " + FormatNumber(presentation, interestRate, 7, 3) + " % , fällig " +
            PlanInterestText(interestPeriod);
 }
 
@@ -15,20 +16,30 @@ std::string TermLine(std::int16_t termMonths) {
     return "Laufzeit: " + FormatInteger(termMonths, 4) + " Monate ";
 }
 
-std::string MonthText(MonthDate date) {
-    return FormatInteger(date.month, 2) + "/" + FormatInteger(date.year, 2);
+// A month as typed in MMJJ, its year in the presentation's width.
+std::string MonthText(const Presentation& presentation, MonthDate date) {
+    return FormatInteger(date.month, 2) + "/" +
+           FormatYear(presentation, CenturyYear(((date.year % 100) + 100) % 100), 2);
+}
+
+// "(MM/JJ)", or "(MM/JJJJ)" with four-digit years.
+std::string MonthLabel(const Presentation& presentation) {
+    return presentation.years == YearDigits::Four ? "(MM/JJJJ)" : "(MM/JJ)";
 }
 
 } // namespace
 
-std::vector<std::string> SavingsConditionLines(const SavingsPlanTerms& terms) {
+std::vector<std::string> SavingsConditionLines(const Presentation& presentation,
+                                               const SavingsPlanTerms& terms) {
     const PlanCalendar& calendar = terms.calendar;
     return {
-        "Einmalbetrag:   " + FormatReal(terms.oneOff, 13, 2),
-        "Rate:  " + FormatReal(terms.rate, 8, 2) + PlanInstalmentText(calendar.paymentPeriod),
-        InterestRateLine(terms.interestRate, calendar.interestPeriod),
+        "Einmalbetrag:   " + FormatAmount(presentation, terms.oneOff, 13, 2),
+        "Rate:  " + FormatAmount(presentation, terms.rate, 8, 2) +
+            PlanInstalmentText(calendar.paymentPeriod),
+        InterestRateLine(presentation, terms.interestRate, calendar.interestPeriod),
         TermLine(calendar.termMonths),
-        "Vertragsbeginn (MM/JJ): " + MonthText(calendar.first),
+        "Vertragsbeginn " + MonthLabel(presentation) + ": " +
+            MonthText(presentation, calendar.first),
     };
 }
 
@@ -38,28 +49,44 @@ Real ShownInstalment(const LoanTerms& terms) {
     return terms.rateAmount > computed ? terms.rateAmount : computed;
 }
 
-std::vector<std::string> LoanConditionLines(const LoanTerms& terms) {
+std::vector<std::string> LoanConditionLines(const Presentation& presentation,
+                                            const LoanTerms& terms) {
     const PlanCalendar& calendar = terms.calendar;
     return {
-        "Darlehen:    " + FormatReal(terms.loanAmount, 13, 2) +
-            " , Auszahlung (MM/JJ): " + MonthText(calendar.first),
-        InterestRateLine(terms.interestRate, calendar.interestPeriod),
-        "Tilgungsrate: " + FormatReal(ShownInstalment(terms), 8, 2) +
+        "Darlehen:    " + FormatAmount(presentation, terms.loanAmount, 13, 2) + " , Auszahlung " +
+            MonthLabel(presentation) + ": " + MonthText(presentation, calendar.first),
+        InterestRateLine(presentation, terms.interestRate, calendar.interestPeriod),
+        "Tilgungsrate: " + FormatAmount(presentation, ShownInstalment(terms), 8, 2) +
             PlanInstalmentText(calendar.paymentPeriod),
         TermLine(calendar.termMonths),
     };
 }
 
-std::vector<std::string> SpecialRepaymentLines(const SpecialRepayments& specials) {
+std::vector<std::string> SpecialRepaymentLines(const Presentation& presentation,
+                                               const SpecialRepayments& specials) {
     std::vector<std::string> lines;
     if (!specials.active)
         return lines;
     for (const SpecialRepayment& special : specials.entries)
         if (SpecialRepaymentCounts(special.amount))
-            lines.push_back(MonthText(special.date) + FormatReal(special.amount, 10, 2));
-    if (!lines.empty())
-        lines.insert(lines.begin(), {"** Sondertilgungen ** ", "MM/JJ   Betrag "});
+            lines.push_back(MonthText(presentation, special.date) +
+                            FormatAmount(presentation, special.amount, 10, 2));
+    if (!lines.empty()) {
+        // The heading moves right as far as the dates and the amounts grow.
+        const std::string date = presentation.years == YearDigits::Four ? "MM/JJJJ" : "MM/JJ";
+        const int grown = AmountWidth(presentation, 10, 2) - 10;
+        lines.insert(lines.begin(),
+                     {"** Sondertilgungen ** ", date + std::string(3 + grown, ' ') + "Betrag "});
+    }
     return lines;
+}
+
+std::string InterestHeading(const Presentation& presentation) {
+    return "Zins " + std::string(UnitName(presentation));
+}
+
+std::string PaymentsHeading(const Presentation& presentation) {
+    return "Rate " + std::string(UnitName(presentation));
 }
 
 } // namespace finvista

@@ -1,6 +1,8 @@
 #include "plans/plan_printout.h"
 
 #include "core/texts.h"
+#include "plans/chart_printout.h"
+#include "plans/plan_conditions.h"
 
 #include <utility>
 
@@ -11,32 +13,51 @@ namespace {
 // Distances of the five right-aligned columns from the left margin, in device units; they do
 // not scale with the printer's resolution.
 constexpr int ColumnOffsets[5] = {100, 225, 425, 625, 835};
+// The room, in device units, a column gains for each character its figures grow by.
+constexpr int GrownCharacterWidth = 20;
 
 } // namespace
 
 PlanPrintout::PlanPrintout(std::string title, const Letterhead& letterhead,
-                           std::string balanceHeading, std::vector<PlanRow> rows, PlanTotals totals,
-                           bool valid)
-    : ResultPrintout(std::move(title), letterhead), balanceHeading(std::move(balanceHeading)),
-      rows(std::move(rows)), totals(totals), valid(valid) {
-    for (int i = 0; i < 5; ++i)
-        columns[i] = static_cast<std::int16_t>(letterhead.leftMargin + ColumnOffsets[i]);
+                           const Presentation& presentation, std::string balanceHeading,
+                           std::vector<PlanRow> rows, PlanTotals totals, bool valid)
+    : ResultPrintout(std::move(title), letterhead, presentation),
+      balanceHeading(std::move(balanceHeading)), rows(std::move(rows)), totals(totals),
+      valid(valid) {
+    // Amounts that grow by thousands points move their column and the ones right of it.
+    const int grown[5] = {0, 0, AmountWidth(presentation, 9, 2) - 9,
+                          AmountWidth(presentation, 9, 2) - 9,
+                          AmountWidth(presentation, 11, 2) - 11};
+    int shift = 0;
+    for (int i = 0; i < 5; ++i) {
+        shift += grown[i] * GrownCharacterWidth;
+        columns[i] = static_cast<std::int16_t>(letterhead.leftMargin + ColumnOffsets[i] + shift);
+    }
 }
 
 bool PlanPrintout::HasPage(int /*pageNumber*/) {
     if (stalled || !valid)
         return false;
-    return !(nextRow >= rows.size() && totalsPrinted);
+    if (!(nextRow >= rows.size() && totalsPrinted))
+        return true;
+    return chart && !chartPrinted;
 }
 
 void PlanPrintout::Rewind() {
     nextRow = 0;
     totalsPrinted = false;
     stalled = false;
+    chartPrinted = false;
 }
 
 void PlanPrintout::PrintPage(int pageNumber) {
     PrintLetterhead(pageNumber);
+    if (chart && totalsPrinted && nextRow >= rows.size()) {
+        DrawChartBody(*dc, *chart, Layout().leftMargin, pageWidth, cursorY + lineStep, bottomLimit,
+                      lineStep);
+        chartPrinted = true;
+        return;
+    }
     PrintLine(PageHeader(pageNumber));
     if (pageNumber == 1) {
         PrintConditions();
@@ -45,8 +66,8 @@ void PlanPrintout::PrintPage(int pageNumber) {
     Advance(1);
     DrawInColumn(columns[0], "Jahr");
     DrawInColumn(columns[1], "Monat");
-    DrawInColumn(columns[2], "Zins DM");
-    DrawInColumn(columns[3], "Rate DM");
+    DrawInColumn(columns[2], InterestHeading(CurrentPresentation()));
+    DrawInColumn(columns[3], PaymentsHeading(CurrentPresentation()));
     DrawInColumn(columns[4], balanceHeading);
     if (valid)
         PrintRows(pageNumber);
@@ -63,7 +84,7 @@ void PlanPrintout::PrintRows(int pageNumber) {
         const PlanRow& row = rows[nextRow++];
         progressed = true;
         Advance(1);
-        DrawInColumn(columns[0], FormatInteger(row.year % 100, 4));
+        DrawInColumn(columns[0], FormatYear(CurrentPresentation(), row.year, 4));
         DrawInColumn(columns[1], FormatInteger(row.month, 4));
         DrawFigures(row.interest, row.payments, row.balance);
         if (nextRow == rows.size() && !totalsPrinted) {
@@ -80,9 +101,10 @@ void PlanPrintout::PrintRows(int pageNumber) {
 }
 
 void PlanPrintout::DrawFigures(Real interest, Real payments, Real balance) {
-    DrawInColumn(columns[2], FormatReal(interest, 9, 2));
-    DrawInColumn(columns[3], FormatReal(payments, 9, 2));
-    DrawInColumn(columns[4], FormatReal(balance, 11, 2));
+    const Presentation& presentation = CurrentPresentation();
+    DrawInColumn(columns[2], FormatAmount(presentation, interest, 9, 2));
+    DrawInColumn(columns[3], FormatAmount(presentation, payments, 9, 2));
+    DrawInColumn(columns[4], FormatAmount(presentation, balance, 11, 2));
 }
 
 } // namespace finvista

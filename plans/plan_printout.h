@@ -2,12 +2,16 @@
 // columns and the rows of the plan's table until the totals stand under the last one.
 #pragma once
 
+#include "core/presentation.h"
 #include "plans/plan_table.h"
+#include "platform/chart.h"
 #include "print/result_printout.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace finvista {
@@ -20,21 +24,28 @@ namespace finvista {
 // The printout ends after the current page when a page after the first has no room for a row
 // and the totals (Stalled: the layout leaves no room for the plan), or at once when the plan has
 // no usable figures (PlanValid false); no figure of a failed plan is printed.
+//
+// With a chart (EndWithChart) one page follows the totals' page: the page frame and the chart.
 class PlanPrintout : public ResultPrintout {
 public:
+    void EndWithChart(platform::Chart planChart) { chart = std::move(planChart); }
+
     bool HasPage(int pageNumber) override;
     void PrintPage(int pageNumber) override;
     void Rewind() override;
 
     bool Stalled() const { return stalled; }
+    // A printout that stalled ends before its last line; the user is told so.
+    bool Complete() const override { return !stalled; }
     bool TotalsPrinted() const { return totalsPrinted; }
     bool PlanValid() const { return valid; }
 
 protected:
     // balanceHeading: the heading of the fifth column. rows and totals are empty and valid false
     // for a plan without usable figures.
-    PlanPrintout(std::string title, const Letterhead& letterhead, std::string balanceHeading,
-                 std::vector<PlanRow> rows, PlanTotals totals, bool valid);
+    PlanPrintout(std::string title, const Letterhead& letterhead, const Presentation& presentation,
+                 std::string balanceHeading, std::vector<PlanRow> rows, PlanTotals totals,
+                 bool valid);
 
     virtual std::string PageHeader(int pageNumber) const = 0;
     // Page 1's lines between the page header and the empty line before the headings.
@@ -54,6 +65,8 @@ private:
     std::size_t nextRow = 0;
     bool totalsPrinted = false;
     bool stalled = false;
+    std::optional<platform::Chart> chart;
+    bool chartPrinted = false;
 };
 
 } // namespace finvista

@@ -61,30 +61,32 @@ void BindSpecialsDialog(PlanDialog& dialog, SpecialRepaymentInput& input) {
 
 // The editor table's lines above the rows: the title, the conditions, the special repayments
 // that take part and the column line.
-std::vector<std::string> TableHead(const LoanTerms& terms) {
+std::vector<std::string> TableHead(const Presentation& presentation, const LoanTerms& terms) {
     std::vector<std::string> lines = {"  ", "Tilgunsplan ", "** Kreditbedingungen ** "};
-    for (std::string& line : LoanConditionLines(terms))
+    for (std::string& line : LoanConditionLines(presentation, terms))
         lines.push_back(std::move(line));
-    const std::vector<std::string> specials = SpecialRepaymentLines(terms.specials);
+    const std::vector<std::string> specials = SpecialRepaymentLines(presentation, terms.specials);
     if (!specials.empty()) {
         lines.push_back(" ");
         lines.insert(lines.end(), specials.begin(), specials.end());
     }
     lines.push_back(" ");
-    lines.push_back("Jahr Monat  Zins DM   Rate DM  Restschuld ");
+    lines.push_back(PlanHeadingLine(presentation, "Restschuld", " "));
     return lines;
 }
 
 } // namespace
 
-std::optional<RepaymentPlanRequest> ReadRepaymentPlanInput(const RepaymentPlanInput& input,
+std::optional<RepaymentPlanRequest> ReadRepaymentPlanInput(const Presentation& presentation,
+                                                           const RepaymentPlanInput& input,
                                                            platform::Window& owner) {
     LoanTerms terms;
     std::int16_t payoutMmjj = 0;
-    bool converted = ParseReal(input.loanAmount, terms.loanAmount);
-    converted = ParseReal(input.interestRate, terms.interestRate) && converted;
-    converted = ParseReal(input.repaymentPercent, terms.repaymentPercent) && converted;
-    converted = ParseReal(input.rateAmount, terms.rateAmount) && converted;
+    bool converted = ParseFigure(presentation, input.loanAmount, terms.loanAmount);
+    converted = ParseFigure(presentation, input.interestRate, terms.interestRate) && converted;
+    converted =
+        ParseFigure(presentation, input.repaymentPercent, terms.repaymentPercent) && converted;
+    converted = ParseFigure(presentation, input.rateAmount, terms.rateAmount) && converted;
     converted = ParseInteger(input.payoutMonth, payoutMmjj) && converted;
     converted = ParseInteger(input.termMonths, terms.calendar.termMonths) && converted;
     terms.calendar.first = MonthDate::FromMmjj(payoutMmjj);
@@ -112,7 +114,8 @@ std::optional<RepaymentPlanRequest> ReadRepaymentPlanInput(const RepaymentPlanIn
     return RepaymentPlanRequest{terms, input.print == 1};
 }
 
-std::optional<SpecialRepayments> ReadSpecialRepayments(const SpecialRepaymentInput& input,
+std::optional<SpecialRepayments> ReadSpecialRepayments(const Presentation& presentation,
+                                                       const SpecialRepaymentInput& input,
                                                        platform::Window& owner) {
     const std::pair<const std::string*, const std::string*> fields[] = {
         {&input.date1, &input.amount1},
@@ -123,7 +126,8 @@ std::optional<SpecialRepayments> ReadSpecialRepayments(const SpecialRepaymentInp
     for (std::size_t i = 0; i < 3; ++i) {
         std::int16_t mmjj = 0;
         converted = ParseInteger(*fields[i].first, mmjj) && converted;
-        converted = ParseReal(*fields[i].second, specials.entries[i].amount) && converted;
+        converted =
+            ParseFigure(presentation, *fields[i].second, specials.entries[i].amount) && converted;
         specials.entries[i].date = MonthDate::FromMmjj(mmjj);
     }
     if (!converted) {
@@ -155,21 +159,31 @@ std::optional<SpecialRepayments> ReadSpecialRepayments(const SpecialRepaymentInp
     return specials;
 }
 
-std::vector<std::string> RepaymentPlanLines(const RepaymentPlanTable& table) {
-    std::vector<std::string> lines = TableHead(table.terms);
+std::vector<std::string> RepaymentPlanLines(const Presentation& presentation,
+                                            const RepaymentPlanTable& table) {
+    std::vector<std::string> lines = TableHead(presentation, table.terms);
     for (const PlanRow& row : table.rows)
-        lines.push_back(PlanTableLine(row));
+        lines.push_back(PlanTableLine(presentation, row));
     lines.push_back("  ");
-    lines.push_back("Summe Zinsen:" + FormatReal(table.totals.interest, 12, 2));
-    lines.push_back("Summe Raten:  " + FormatReal(table.totals.payments, 12, 2));
-    lines.push_back("Restschuld:   " + FormatReal(table.totals.balance, 12, 2));
+    lines.push_back("Summe Zinsen:" + FormatAmount(presentation, table.totals.interest, 12, 2));
+    lines.push_back("Summe Raten:  " + FormatAmount(presentation, table.totals.payments, 12, 2));
+    lines.push_back("Restschuld:   " + FormatAmount(presentation, table.totals.balance, 12, 2));
     return lines;
 }
 
 void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
-    PlanDialog loanDialog(mainWindow, loan::TemplateId, loan::Help, HelpContext);
+    const Presentation& presentation = mainWindow.CurrentPresentation();
+    // The remembered figures follow a change of the number format.
+    for (std::string* text :
+         {&loanInput.loanAmount, &loanInput.interestRate, &loanInput.repaymentPercent,
+          &loanInput.rateAmount, &specialsInput.amount1, &specialsInput.amount2,
+          &specialsInput.amount3})
+        *text = ConvertFigureText(*text, inputFormat, presentation.numbers);
+    inputFormat = presentation.numbers;
+    PlanDialog loanDialog(mainWindow, loan::TemplateId, loan::Help, HelpContext, presentation);
     BindLoanDialog(loanDialog, loanInput);
-    PlanDialog specialsDialog(mainWindow, special::TemplateId, special::Help, HelpContext);
+    PlanDialog specialsDialog(mainWindow, special::TemplateId, special::Help, HelpContext,
+                              presentation);
     BindSpecialsDialog(specialsDialog, specialsInput);
 
     std::optional<RepaymentPlanRequest> request;
@@ -179,12 +193,12 @@ void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
             return;
         // Cancel or Escape in the second dialog means no special repayments.
         const bool specialsWanted = specialsDialog.RunModal() == platform::IdOk;
-        request = ReadRepaymentPlanInput(loanInput, mainWindow);
+        request = ReadRepaymentPlanInput(presentation, loanInput, mainWindow);
         if (!request)
             continue;
         if (specialsWanted) {
             const std::optional<SpecialRepayments> specials =
-                ReadSpecialRepayments(specialsInput, mainWindow);
+                ReadSpecialRepayments(presentation, specialsInput, mainWindow);
             if (!specials)
                 continue;
             request->terms.specials = *specials;
@@ -200,13 +214,15 @@ void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
         ShowUnusablePlan(mainWindow, "Tilgungsplan");
     }
 
-    lastPlan.table = *table;
+    if (planMade)
+        planMade(*table);
     if (request->print) {
-        RepaymentPlanPrintout printout("Tilgungsplan", *table, mainWindow.CurrentLetterhead());
-        PrintPlan(mainWindow, printout, *lastPlan.table);
+        RepaymentPlanPrintout printout("Tilgungsplan", *table, mainWindow.CurrentLetterhead(),
+                                       presentation);
+        PrintPlan(mainWindow, printout, *table);
         return;
     }
-    WritePlanToEditor(mainWindow, RepaymentPlanLines(*table));
+    WritePlanToEditor(mainWindow, RepaymentPlanLines(presentation, *table));
 }
 
 } // namespace finvista

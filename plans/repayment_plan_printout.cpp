@@ -9,21 +9,23 @@
 namespace finvista {
 
 RepaymentPlanPrintout::RepaymentPlanPrintout(std::string title, const RepaymentPlanTable& table,
-                                             Letterhead letterhead)
-    : PlanPrintout(std::move(title), letterhead, "Restschuld", table.rows, table.totals, true),
+                                             Letterhead letterhead, Presentation presentation)
+    : PlanPrintout(std::move(title), letterhead, presentation, "Restschuld", table.rows,
+                   table.totals, true),
       terms(table.terms) {
 }
 
 RepaymentPlanPrintout::RepaymentPlanPrintout(std::string title, const LoanTerms& terms,
-                                             Letterhead letterhead)
+                                             Letterhead letterhead, Presentation presentation)
     : RepaymentPlanPrintout(std::move(title), terms, RepaymentPlanRows(terms),
-                            std::move(letterhead)) {
+                            std::move(letterhead), std::move(presentation)) {
 }
 
 RepaymentPlanPrintout::RepaymentPlanPrintout(
     std::string title, const LoanTerms& terms,
-    const Outcome<RepaymentPlanTable, RepaymentPlanFailure>& plan, Letterhead letterhead)
-    : PlanPrintout(std::move(title), letterhead, "Restschuld",
+    const Outcome<RepaymentPlanTable, RepaymentPlanFailure>& plan, Letterhead letterhead,
+    Presentation presentation)
+    : PlanPrintout(std::move(title), letterhead, presentation, "Restschuld",
                    plan.Succeeded() ? plan.Value().rows : std::vector<PlanRow>{},
                    plan.Succeeded() ? plan.Value().totals : PlanTotals{}, plan.Succeeded()),
       terms(terms) {
@@ -36,8 +38,9 @@ std::string RepaymentPlanPrintout::PageHeader(int pageNumber) const {
 
 void RepaymentPlanPrintout::PrintConditions() {
     PrintLine("** Kreditbedingungen ** ");
-    PrintLines(LoanConditionLines(terms));
-    const std::vector<std::string> specials = SpecialRepaymentLines(terms.specials);
+    PrintLines(LoanConditionLines(CurrentPresentation(), terms));
+    const std::vector<std::string> specials =
+        SpecialRepaymentLines(CurrentPresentation(), terms.specials);
     if (specials.empty())
         return;
     // The block stands one empty line below the conditions.

@@ -1,6 +1,7 @@
 // The amortisation schedule printed from its table, row by row over the pages.
 #pragma once
 
+#include "core/presentation.h"
 #include "plans/plan_printout.h"
 #include "plans/plan_table.h"
 #include "plans/plan_terms.h"
@@ -14,10 +15,11 @@ namespace finvista {
 // between are carried into the next row.
 class RepaymentPlanPrintout : public PlanPrintout {
 public:
-    RepaymentPlanPrintout(std::string title, const RepaymentPlanTable& table,
-                          Letterhead letterhead);
+    RepaymentPlanPrintout(std::string title, const RepaymentPlanTable& table, Letterhead letterhead,
+                          Presentation presentation = {});
     // Computes the table from the terms; a schedule without usable figures prints none.
-    RepaymentPlanPrintout(std::string title, const LoanTerms& terms, Letterhead letterhead);
+    RepaymentPlanPrintout(std::string title, const LoanTerms& terms, Letterhead letterhead,
+                          Presentation presentation = {});
 
 protected:
     std::string PageHeader(int pageNumber) const override;
@@ -26,7 +28,7 @@ protected:
 private:
     RepaymentPlanPrintout(std::string title, const LoanTerms& terms,
                           const Outcome<RepaymentPlanTable, RepaymentPlanFailure>& plan,
-                          Letterhead letterhead);
+                          Letterhead letterhead, Presentation presentation = {});
 
     LoanTerms terms;
 };

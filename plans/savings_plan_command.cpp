@@ -44,13 +44,14 @@ void BindSavingsPlanDialog(PlanDialog& dialog, SavingsPlanInput& input) {
 
 } // namespace
 
-std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const SavingsPlanInput& input,
+std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const Presentation& presentation,
+                                                       const SavingsPlanInput& input,
                                                        platform::Window& owner) {
     SavingsPlanTerms terms;
     std::int16_t firstMmjj = 0;
-    bool converted = ParseReal(input.oneOff, terms.oneOff);
-    converted = ParseReal(input.rate, terms.rate) && converted;
-    converted = ParseReal(input.interestRate, terms.interestRate) && converted;
+    bool converted = ParseFigure(presentation, input.oneOff, terms.oneOff);
+    converted = ParseFigure(presentation, input.rate, terms.rate) && converted;
+    converted = ParseFigure(presentation, input.interestRate, terms.interestRate) && converted;
     converted = ParseInteger(input.termMonths, terms.calendar.termMonths) && converted;
     converted = ParseInteger(input.firstMonth, firstMmjj) && converted;
     terms.calendar.first = MonthDate::FromMmjj(firstMmjj);
@@ -74,28 +75,34 @@ std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const SavingsPlanInput& i
     return SavingsPlanRequest{terms, input.print == 1};
 }
 
-std::vector<std::string> SavingsPlanLines(const SavingsPlanTable& table) {
+std::vector<std::string> SavingsPlanLines(const Presentation& presentation,
+                                          const SavingsPlanTable& table) {
     std::vector<std::string> lines;
     lines.push_back("  ");
     lines.push_back("Sparplan / Auszahlplan ");
     lines.push_back("** Sparbedinungen ** ");
-    for (std::string& line : SavingsConditionLines(table.terms))
+    for (std::string& line : SavingsConditionLines(presentation, table.terms))
         lines.push_back(std::move(line));
     lines.push_back(" ");
-    lines.push_back("Jahr Monat  Zins DM   Rate DM    Guthaben  ");
+    lines.push_back(PlanHeadingLine(presentation, "Guthaben", "  "));
     for (const PlanRow& row : table.rows)
-        lines.push_back(PlanTableLine(row));
+        lines.push_back(PlanTableLine(presentation, row));
     lines.push_back("  ");
-    lines.push_back("Summe Zinsen:" + FormatReal(table.totals.interest, 12, 2));
+    lines.push_back("Summe Zinsen:" + FormatAmount(presentation, table.totals.interest, 12, 2));
     if (table.terms.oneOff != 0)
-        lines.push_back("Einmalbetrag:" + FormatReal(table.terms.oneOff, 12, 2));
-    lines.push_back("Summe Raten:  " + FormatReal(table.totals.payments, 12, 2));
-    lines.push_back("Endkapital:   " + FormatReal(table.totals.balance, 12, 2));
+        lines.push_back("Einmalbetrag:" + FormatAmount(presentation, table.terms.oneOff, 12, 2));
+    lines.push_back("Summe Raten:  " + FormatAmount(presentation, table.totals.payments, 12, 2));
+    lines.push_back("Endkapital:   " + FormatAmount(presentation, table.totals.balance, 12, 2));
     return lines;
 }
 
 void SavingsPlanCommand::Run(MainWindow& mainWindow) {
-    PlanDialog dialog(mainWindow, id::TemplateId, id::Help, HelpContext);
+    const Presentation& presentation = mainWindow.CurrentPresentation();
+    // The remembered figures follow a change of the number format.
+    for (std::string* text : {&input.oneOff, &input.rate, &input.interestRate})
+        *text = ConvertFigureText(*text, inputFormat, presentation.numbers);
+    inputFormat = presentation.numbers;
+    PlanDialog dialog(mainWindow, id::TemplateId, id::Help, HelpContext, presentation);
     BindSavingsPlanDialog(dialog, input);
 
     std::optional<SavingsPlanRequest> request;
@@ -103,7 +110,7 @@ void SavingsPlanCommand::Run(MainWindow& mainWindow) {
     for (;;) {
         if (dialog.RunModal() != platform::IdOk)
             return;
-        request = ReadSavingsPlanInput(input, mainWindow);
+        request = ReadSavingsPlanInput(presentation, input, mainWindow);
         if (!request)
             continue;
         // The plan is computed before anything is printed or written, so a plan without usable
@@ -116,13 +123,15 @@ void SavingsPlanCommand::Run(MainWindow& mainWindow) {
         ShowUnusablePlan(mainWindow, "Sparplan");
     }
 
-    lastPlan.table = *table;
+    if (planMade)
+        planMade(*table);
     if (request->print) {
-        SavingsPlanPrintout printout("Sparplan", *table, mainWindow.CurrentLetterhead());
-        PrintPlan(mainWindow, printout, *lastPlan.table);
+        SavingsPlanPrintout printout("Sparplan", *table, mainWindow.CurrentLetterhead(),
+                                     presentation);
+        PrintPlan(mainWindow, printout, *table);
         return;
     }
-    WritePlanToEditor(mainWindow, SavingsPlanLines(*table));
+    WritePlanToEditor(mainWindow, SavingsPlanLines(presentation, *table));
 }
 
 } // namespace finvista

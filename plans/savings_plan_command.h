@@ -3,12 +3,14 @@
 #pragma once
 
 #include "app/plan_inputs.h"
-#include "plans/last_plan.h"
+#include "core/presentation.h"
 #include "plans/plan_table.h"
 #include "plans/plan_terms.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace finvista {
@@ -28,26 +30,32 @@ struct SavingsPlanRequest {
 // Converts and checks the inputs in their fixed order; every message is owned by owner. Only
 // the first error is shown and leaves no request; corrections (term, periods) change only the
 // terms and are announced.
-std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const SavingsPlanInput& input,
+// Figures are read in the presentation's number format.
+std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const Presentation& presentation,
+                                                       const SavingsPlanInput& input,
                                                        platform::Window& owner);
 
 // The table as the editor shows it, one entry per line without line end.
-std::vector<std::string> SavingsPlanLines(const SavingsPlanTable& table);
+std::vector<std::string> SavingsPlanLines(const Presentation& presentation,
+                                          const SavingsPlanTable& table);
 
 // The whole command. It remembers the dialog's inputs from one run to the next for as long as
 // it lives; they start from their defaults.
 class SavingsPlanCommand {
 public:
-    // Every plan the command computes becomes lastPlan, which outlives the command.
-    explicit SavingsPlanCommand(LastPlan& lastPlan) : lastPlan(lastPlan) {}
+    // planMade: told of every plan made, into the editor or onto paper.
+    explicit SavingsPlanCommand(std::function<void(const PlanTable&)> planMade = {})
+        : planMade(std::move(planMade)) {}
 
     // The dialog on the remembered inputs, reopened while they are invalid, then the printout
     // or the table in the editor.
     void Run(MainWindow& mainWindow);
 
 private:
-    LastPlan& lastPlan;
+    std::function<void(const PlanTable&)> planMade;
     SavingsPlanInput input;
+    // The number format the remembered figures are written in.
+    NumberFormat inputFormat = NumberFormat::Point;
 };
 
 } // namespace finvista

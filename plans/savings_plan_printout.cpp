@@ -8,20 +8,22 @@
 namespace finvista {
 
 SavingsPlanPrintout::SavingsPlanPrintout(std::string title, const SavingsPlanTable& table,
-                                         Letterhead letterhead)
-    : PlanPrintout(std::move(title), letterhead, "Guthaben", table.rows, table.totals, true),
+                                         Letterhead letterhead, Presentation presentation)
+    : PlanPrintout(std::move(title), letterhead, presentation, "Guthaben", table.rows, table.totals,
+                   true),
       terms(table.terms) {
 }
 
 SavingsPlanPrintout::SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms,
-                                         Letterhead letterhead)
-    : SavingsPlanPrintout(std::move(title), terms, SavingsPlanRows(terms), std::move(letterhead)) {
+                                         Letterhead letterhead, Presentation presentation)
+    : SavingsPlanPrintout(std::move(title), terms, SavingsPlanRows(terms), std::move(letterhead),
+                          std::move(presentation)) {
 }
 
 SavingsPlanPrintout::SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms,
                                          const Outcome<SavingsPlanTable, SavingsPlanFailure>& plan,
-                                         Letterhead letterhead)
-    : PlanPrintout(std::move(title), letterhead, "Guthaben",
+                                         Letterhead letterhead, Presentation presentation)
+    : PlanPrintout(std::move(title), letterhead, presentation, "Guthaben",
                    plan.Succeeded() ? plan.Value().rows : std::vector<PlanRow>{},
                    plan.Succeeded() ? plan.Value().totals : PlanTotals{}, plan.Succeeded()),
       terms(terms) {
@@ -33,7 +35,7 @@ std::string SavingsPlanPrintout::PageHeader(int pageNumber) const {
 
 void SavingsPlanPrintout::PrintConditions() {
     PrintLine("** Sparbedingungen ** ");
-    PrintLines(SavingsConditionLines(terms));
+    PrintLines(SavingsConditionLines(CurrentPresentation(), terms));
 }
 
 } // namespace finvista

@@ -1,6 +1,7 @@
 // The savings or withdrawal plan printed from its table, row by row over the pages.
 #pragma once
 
+#include "core/presentation.h"
 #include "plans/plan_printout.h"
 #include "plans/plan_table.h"
 #include "plans/plan_terms.h"
@@ -12,9 +13,11 @@ namespace finvista {
 // Page 1 holds the conditions of the plan; one row for every plan period.
 class SavingsPlanPrintout : public PlanPrintout {
 public:
-    SavingsPlanPrintout(std::string title, const SavingsPlanTable& table, Letterhead letterhead);
+    SavingsPlanPrintout(std::string title, const SavingsPlanTable& table, Letterhead letterhead,
+                        Presentation presentation = {});
     // Computes the table from the terms; a plan without usable figures prints none.
-    SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms, Letterhead letterhead);
+    SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms, Letterhead letterhead,
+                        Presentation presentation = {});
 
 protected:
     std::string PageHeader(int pageNumber) const override;
@@ -23,7 +26,7 @@ protected:
 private:
     SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms,
                         const Outcome<SavingsPlanTable, SavingsPlanFailure>& plan,
-                        Letterhead letterhead);
+                        Letterhead letterhead, Presentation presentation = {});
 
     SavingsPlanTerms terms;
 };

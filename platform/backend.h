@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace finvista::platform {
 
 struct Chart;
 class Clipboard;
+struct FileDialogRequest;
 class Dialog;
 class DialogPeer;
 class FramePeer;
@@ -33,6 +35,14 @@ public:
 
     // A new connection to the default printer for one print job.
     virtual std::unique_ptr<PrintDevice> CreatePrintDevice(Window* parent) = 0;
+    // A device that shows the pages of one document as they will print, then lets the user
+    // print them or close it (PrintDevice::PrintRequested); nullptr when the backend has none.
+    virtual std::unique_ptr<PrintDevice> CreatePreviewDevice(Window* parent) = 0;
+
+    // The path the user chose in a file dialog, or nothing when the dialog was cancelled. A save
+    // dialog asks the platform's own question before it names a file that exists.
+    virtual std::optional<std::string> AskFileName(Window* owner,
+                                                   const FileDialogRequest& request) = 0;
 
     // Shows chart in a window of its own beside owner and returns at once; the window stays
     // until the user closes it or owner goes. print prints the chart; the window's print

@@ -31,4 +31,19 @@ public:
     virtual void DrawChart(int x, int y, int width, int height, const Chart& chart) = 0;
 };
 
+// Takes the drawing of pages that are laid out but not printed: counted before printing, or
+// outside the pages chosen to print. Its metrics are those of the device it stands in for.
+class DiscardingDeviceContext : public DeviceContext {
+public:
+    explicit DiscardingDeviceContext(TextMetrics metrics) : metrics(metrics) {}
+    TextMetrics GetTextMetrics() const override { return metrics; }
+    void SetTextAlign(TextAlign) override {}
+    void TextOut(int, int, const std::string&) override {}
+    void DrawLine(int, int, int, int) override {}
+    void DrawChart(int, int, int, int, const Chart&) override {}
+
+private:
+    TextMetrics metrics;
+};
+
 } // namespace finvista::platform

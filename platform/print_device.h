@@ -48,6 +48,15 @@ public:
     // Puts the finished document in front of the user at once where it did not go to paper (a
     // file in the desktop's viewer).
     virtual void ShowFinishedDocument() {}
+
+    // The print dialog for a document of pageCount pages: printer, copies, the pages to print,
+    // or a file to print into. false when the user cancels it; nothing is printed then. The
+    // page size may change with the printer chosen.
+    virtual bool ChooseTarget(const std::string& /*title*/, int /*pageCount*/) { return true; }
+    // Whether page `page` is among the pages chosen in the print dialog.
+    virtual bool PrintsPage(int /*page*/) const { return true; }
+    // A preview device: after EndDocument, whether the user asked to print what it showed.
+    virtual bool PrintRequested() const { return false; }
 };
 
 } // namespace finvista::platform

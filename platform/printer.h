@@ -23,9 +23,18 @@ public:
     // A printout that has pages beyond 32767, or that ended because its layout left no room
     // for its lines, keeps the pages printed, and the user is told in the same box that the
     // rest is missing. Returns true when everything was printed.
+    //
+    // A printout that wants a preview is first shown in the backend's preview; closed without
+    // printing, nothing is printed and false is returned. A printout whose dialog-info query
+    // asks for the print dialog gets it after its pages are laid out on the default printer;
+    // cancelled, nothing is printed and false is returned.
     bool Print(Window* parent, Printout& printout);
 
 private:
+    enum class Run { Done, Failed, Cut };
+    // The pages of printout on device, from the print parameters to the end of the document.
+    Run PrintPages(PrintDevice& device, Printout& printout, bool withDialog, PrintError& error);
+
     Backend& backend;
 };
 

@@ -36,6 +36,14 @@ public:
         pageCount = 0;
         return false;
     }
+    // Whether the pages are shown in a preview before they are printed.
+    virtual bool WantsPreview() const { return false; }
+    // Sets a printout that keeps its position from page to page back to its first page, so its
+    // pages can be laid out again (counted, previewed, then printed).
+    virtual void Rewind() {}
+    // Draws the following pages on context, which has the metrics of the one SetPrintParams
+    // gave (pages laid out without being printed go to a DiscardingDeviceContext).
+    void UseContext(DeviceContext& context) { dc = &context; }
     virtual void BeginPrinting() {}
     virtual void BeginDocument() {}
     // Whether page pageNumber exists; asked after each printed page with the following number.

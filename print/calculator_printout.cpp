@@ -5,8 +5,9 @@
 namespace finvista {
 
 CalculatorPrintout::CalculatorPrintout(std::string title, const Letterhead& letterhead,
-                                       std::vector<PageLine> lines)
-    : ResultPrintout(std::move(title), letterhead), lines(std::move(lines)) {
+                                       std::vector<PageLine> lines, Presentation presentation)
+    : ResultPrintout(std::move(title), letterhead, std::move(presentation)),
+      lines(std::move(lines)) {
 }
 
 void CalculatorPrintout::PrintPage(int pageNumber) {

@@ -15,8 +15,10 @@ public:
     // The column a line's figure stands right-aligned at, in device units from the left margin.
     static constexpr int AmountColumnOffset = 700;
 
-    CalculatorPrintout(std::string title, const Letterhead& letterhead,
-                       std::vector<PageLine> lines);
+    // presentation: its printing options give the page's frame (note line, footer) and how the
+    // print starts (preview, print dialog).
+    CalculatorPrintout(std::string title, const Letterhead& letterhead, std::vector<PageLine> lines,
+                       Presentation presentation = {});
     void PrintPage(int pageNumber) override;
 
 private:

@@ -8,7 +8,8 @@ namespace finvista {
 
 void PrintEditorCommand(MainWindow& mainWindow) {
     platform::Printer printer(mainWindow.GetBackend());
-    EditorPrintout printout(mainWindow.EditorControl(), mainWindow.CurrentLetterhead());
+    EditorPrintout printout(mainWindow.EditorControl(), mainWindow.CurrentLetterhead(),
+                            mainWindow.CurrentPresentation());
     printer.Print(&mainWindow, printout);
 }
 

@@ -23,9 +23,17 @@ std::size_t PieceLength(const std::string& text, std::size_t start, int characte
 
 } // namespace
 
-EditorPrintout::EditorPrintout(const platform::EditControl& editor, Letterhead letterhead)
-    : ResultPrintout("Editor ausdrucken", std::move(letterhead)), editor(editor),
-      lineCount(editor.LineCount()) {
+EditorPrintout::EditorPrintout(const platform::EditControl& editor, Letterhead letterhead,
+                               Presentation presentation)
+    : ResultPrintout("Editor ausdrucken", std::move(letterhead), std::move(presentation)),
+      editor(editor), lineCount(editor.LineCount()) {
+}
+
+void EditorPrintout::Rewind() {
+    nextLine = 0;
+    nextByte = 0;
+    currentLine.clear();
+    stalled = false;
 }
 
 bool EditorPrintout::HasPage(int /*pageNumber*/) {

@@ -25,12 +25,16 @@ public:
     static constexpr int MaxLineCharacters = 89;
 
     // Reads the editor's line count now; lines added later are not printed.
-    EditorPrintout(const platform::EditControl& editor, Letterhead letterhead);
+    EditorPrintout(const platform::EditControl& editor, Letterhead letterhead,
+                   Presentation presentation = {});
 
     bool HasPage(int pageNumber) override;
     void PrintPage(int pageNumber) override;
+    void Rewind() override;
 
     bool Stalled() const { return stalled; }
+    // A printout that stalled ends before its last line; the user is told so.
+    bool Complete() const override { return !stalled; }
 
 private:
     const platform::EditControl& editor;

@@ -52,7 +52,7 @@ void RunLetterheadCommand(MainWindow& mainWindow) {
         if (!printer)
             printer.emplace(mainWindow.GetBackend());
         {
-            TestPrintout printout(mainWindow.CurrentLetterhead());
+            TestPrintout printout(mainWindow.CurrentLetterhead(), mainWindow.CurrentPresentation());
             printer->Print(&mainWindow, printout);
         }
         if (mainWindow.MessageBox("Druck in Ordnung?", "Probedruck", platform::MbYesNoQuestion) ==

@@ -1,71 +1,55 @@
 #include "print/result_printout.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace finvista {
 
 namespace {
 
-// Positions beyond the 16-bit range stop at its end, so a huge layout value
-// pushes the position below the page instead of wrapping round to its top.
-std::int16_t Clamp16(long value) {
-    return static_cast<std::int16_t>(std::clamp<long>(
-        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
-
-// The right end of a rule: the right edge of the page, whatever its width.
-constexpr int PageRightEdge = 32767;
-
-// Characters of a UTF-8 text: a multi-byte sequence counts once.
-int CharacterCount(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
+constexpr int LastPage = 32767;
 
 } // namespace
 
-ResultPrintout::ResultPrintout(std::string title, Letterhead letterhead)
-    : platform::Printout(std::move(title)), letterhead(std::move(letterhead)) {
+ResultPrintout::ResultPrintout(std::string title, Letterhead letterhead, Presentation presentation)
+    : platform::Printout(std::move(title)), presentation(std::move(presentation)),
+      frame(std::move(letterhead), this->presentation.print, this->presentation.today) {
 }
 
 void ResultPrintout::SetPrintParams(platform::DeviceContext& context, int width, int height) {
     platform::Printout::SetPrintParams(context, width, height);
-    const platform::TextMetrics metrics = context.GetTextMetrics();
-    lineStep = Clamp16(long{metrics.height} + metrics.externalLeading + letterhead.lineGap);
-    bottomLimit = Clamp16(long{height} - letterhead.bottomMargin);
-    if (long{letterhead.topMargin} + lineStep > bottomLimit)
-        letterhead.topMargin = 0;
+    frame.Layout(context.GetTextMetrics(), width, height);
+    lineStep = frame.LineStep();
+    bottomLimit = frame.BottomLimit();
 }
 
-bool ResultPrintout::GetDialogInfo(int& pageCount) {
-    pageCount = 0;
-    return false;
+bool ResultPrintout::GetDialogInfo(int& count) {
+    const PrintOptions& options = presentation.print;
+    pageCount = options.footer || options.preview || options.choosePrinter ? CountPages() : 0;
+    count = pageCount;
+    return options.choosePrinter;
 }
 
-void ResultPrintout::PrintLetterhead(int /*pageNumber*/) {
-    cursorY = letterhead.topMargin;
-    letterheadPrinted = false;
-    dc->SetTextAlign(platform::TextAlign::LeftTop);
-    for (const std::string* line :
-         {&letterhead.senderLine1, &letterhead.senderLine2, &letterhead.senderLine3}) {
-        if (CharacterCount(*line) < 2)
-            continue;
-        Advance(1);
-        DrawAtLeft(*line);
-        letterheadPrinted = true;
+int ResultPrintout::CountPages() {
+    if (!dc)
+        return 0;
+    platform::DeviceContext* device = dc;
+    platform::DiscardingDeviceContext discard(device->GetTextMetrics());
+    UseContext(discard);
+    Rewind();
+    int pages = 1;
+    for (; pages < LastPage; ++pages) {
+        PrintPage(pages);
+        if (!HasPage(pages + 1))
+            break;
     }
-    if (letterhead.closingLine == 1) {
-        Advance(1);
-        dc->DrawLine(letterhead.leftMargin, cursorY, PageRightEdge, cursorY);
-        letterheadPrinted = true;
-    }
-    if (letterheadPrinted)
-        cursorY = Clamp16(long{cursorY} + letterhead.gapAfterLetterhead);
+    Rewind();
+    UseContext(*device);
+    return pages;
+}
+
+void ResultPrintout::PrintLetterhead(int pageNumber) {
+    cursorY = frame.DrawHead(*dc, letterheadPrinted);
+    frame.DrawFoot(*dc, pageNumber, pageCount);
 }
 
 bool ResultPrintout::Fits(int n) const {
@@ -73,12 +57,12 @@ bool ResultPrintout::Fits(int n) const {
 }
 
 void ResultPrintout::Advance(int n) {
-    cursorY = Clamp16(long{cursorY} + long{n} * lineStep);
+    cursorY = ClampPosition(long{cursorY} + long{n} * lineStep);
 }
 
 void ResultPrintout::DrawAtLeft(const std::string& text) {
     dc->SetTextAlign(platform::TextAlign::LeftTop);
-    dc->TextOut(letterhead.leftMargin, cursorY, text);
+    dc->TextOut(Layout().leftMargin, cursorY, text);
 }
 
 void ResultPrintout::DrawInColumn(int column, const std::string& text) {

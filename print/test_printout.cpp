@@ -6,8 +6,8 @@
 
 namespace finvista {
 
-TestPrintout::TestPrintout(Letterhead letterhead)
-    : ResultPrintout("Probedruck", std::move(letterhead)) {
+TestPrintout::TestPrintout(Letterhead letterhead, Presentation presentation)
+    : ResultPrintout("Probedruck", std::move(letterhead), std::move(presentation)) {
 }
 
 bool TestPrintout::HasPage(int /*pageNumber*/) {

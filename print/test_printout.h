@@ -8,7 +8,7 @@ namespace finvista {
 
 class TestPrintout : public ResultPrintout {
 public:
-    explicit TestPrintout(Letterhead letterhead);
+    explicit TestPrintout(Letterhead letterhead, Presentation presentation = {});
 
     bool HasPage(int pageNumber) override;
     void PrintPage(int pageNumber) override;

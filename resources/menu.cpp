@@ -68,7 +68,8 @@ platform::AcceleratorTable BuildAccelerators() {
              {"F7", menu::InstalmentSaving},
              {"F8", menu::SavingsPlan},
              {"F9", menu::BondYield},
-             {"Alt+X", menu::EndProgram}}};
+             {"Alt+X", menu::EndProgram},
+             {"Ctrl+P", menu::EditorPrint, true}}};
 }
 
 } // namespace

@@ -21,6 +21,7 @@ TEST_PACKAGES=(
     locales clang clang-format libclang-rt-14-dev
     cups cups-client cups-bsd printer-driver-cups-pdf util-linux
     at-spi2-core python3-pyatspi dbus openbox
+    libreoffice-calc-nogui
 )
 
 case "${1:-run}" in

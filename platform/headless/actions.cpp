@@ -51,6 +51,12 @@ Action AnswerNo() {
     return Make(ActionKind::Answer);
 }
 
+Action AnswerFile(std::string name) {
+    Action action = Make(ActionKind::AnswerFile);
+    action.text = std::move(name);
+    return action;
+}
+
 Action EditorSelect(int start, int end) {
     Action action = Make(ActionKind::EditorSelect, start);
     action.end = end;
@@ -105,6 +111,9 @@ std::optional<std::string> KeyName(const std::string& key) {
         if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
             return std::string("Alt+") + c;
     }
+    // The one Ctrl key the program has: printing the editor.
+    if (key == "Ctrl+P" || key == "Ctrl+p")
+        return std::string("Ctrl+P");
     return std::nullopt;
 }
 

@@ -11,14 +11,15 @@ namespace finvista::headless {
 
 enum class ActionKind {
     Menu,          // id: command chosen from the main window's menu
-    Key,           // text: "F1" … "F12", "Enter", "Escape", "Tab", "Alt+X"
+    Key,           // text: "F1" … "F12", "Enter", "Escape", "Tab", "Alt+X", "Ctrl+P"
     MenuHelp,      // id: F1 on a highlighted menu item
     MenuHelpPopup, // F1 on a highlighted popup title
     Type,          // id, text: characters typed into an edit field, one by one
     Clear,         // id: edit field emptied
     Raw,           // id, text: control text set directly, bypassing the input check
     Click,         // id: control clicked
-    Answer,        // yes: the answer to the next Yes/No box
+    Answer,        // yes: the answer to the next Yes/No box (and to the next preview)
+    AnswerFile,    // text: the name the next file dialog answers; empty: it is cancelled
     EditorSelect,  // id = start, end: the editor's selection
     EditorType,    // text: typed at the editor's caret ("\n" is the Enter key)
     Clipboard,     // text: put on the clipboard
@@ -50,6 +51,7 @@ Action Raw(int control, std::string text);
 Action Click(int control);
 Action AnswerYes();
 Action AnswerNo();
+Action AnswerFile(std::string name);
 Action EditorSelect(int start, int end);
 Action EditorType(std::string text);
 Action PutOnClipboard(std::string text);
@@ -82,8 +84,8 @@ private:
 
 namespace finvista::headless {
 
-// "F1" … "F12", "Enter", "Escape", "Tab" or "Alt+" and a letter or digit; nullopt for any
-// other name. The letter of an Alt key is given in upper case ("Alt+x" is "Alt+X").
+// "F1" … "F12", "Enter", "Escape", "Tab", "Alt+" and a letter or digit, or "Ctrl+P"; nullopt for
+// any other name. The letter is given in upper case ("Alt+x" is "Alt+X").
 std::optional<std::string> KeyName(const std::string& key);
 
 } // namespace finvista::headless

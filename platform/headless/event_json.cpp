@@ -168,6 +168,21 @@ struct ToJsonVisitor {
             pages.push_back(std::move(p));
         }
         json["pages"] = std::move(pages);
+        if (e.preview)
+            json["preview"] = true;
+        return json;
+    }
+    ordered_json operator()(const FileDialogEvent& e) const {
+        ordered_json json = Named("file-dialog");
+        json["owner"] = e.owner;
+        json["kind"] = e.save ? "save" : "open";
+        json["caption"] = e.caption;
+        if (!e.suggestedName.empty())
+            json["suggested"] = e.suggestedName;
+        if (e.answer.empty())
+            json["cancelled"] = true;
+        else
+            json["file"] = e.answer;
         return json;
     }
     ordered_json operator()(const ChartEvent& e) const {

@@ -88,6 +88,7 @@ struct PrintEvent {
     std::string title;
     PrintStatus status = PrintStatus::Printed;
     std::vector<PrintedPage> pages;
+    bool preview = false; // the pages as the preview showed them, before any print
     bool operator==(const PrintEvent&) const = default;
 };
 
@@ -96,6 +97,16 @@ struct ChartEvent {
     std::string owner;
     platform::Chart chart;
     bool operator==(const ChartEvent&) const = default;
+};
+
+// A file dialog asked for a name; the answer is empty when it was cancelled.
+struct FileDialogEvent {
+    std::string owner;
+    bool save = true; // a save dialog, or an open dialog
+    std::string caption;
+    std::string suggestedName;
+    std::string answer;
+    bool operator==(const FileDialogEvent&) const = default;
 };
 
 struct EditorState {
@@ -123,7 +134,7 @@ struct ErrorEvent {
 
 using Event =
     std::variant<DialogEvent, BoxEvent, BeepEvent, CursorEvent, HelpEvent, PrintEvent, ChartEvent,
-                 EditorState, DialogState, ClipboardState, MenuState, ErrorEvent>;
+                 EditorState, DialogState, ClipboardState, MenuState, ErrorEvent, FileDialogEvent>;
 
 // "main", "dialog N" or "none" for an owner window's template number (nullopt: no owner).
 std::string OwnerName(std::optional<int> templateId);

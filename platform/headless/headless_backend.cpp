@@ -1,6 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
 #include "platform/dialog.h"
+#include "platform/file_dialog.h"
 #include "platform/frame_window.h"
 #include "platform/headless/headless_peers.h"
 #include "platform/message_box.h"
@@ -90,13 +91,8 @@ int Backend::ShowMessageBox(platform::Window* owner, const std::string& text,
         if (auto title = TitleOfPrintReport(text))
             printDevice->ReportFailureBeforeDocument(*title);
     int answer = platform::IdOk;
-    if (AsksYesOrNo(style)) {
-        answer = platform::IdNo;
-        if (!answers.empty()) {
-            answer = answers.front() ? platform::IdYes : platform::IdNo;
-            answers.erase(answers.begin());
-        }
-    }
+    if (AsksYesOrNo(style))
+        answer = TakeAnswer() ? platform::IdYes : platform::IdNo;
     Record(BoxEvent{OwnerOf(owner), caption, text, style, system, answer});
     return answer;
 }
@@ -110,6 +106,33 @@ bool Backend::ShowChart(platform::Window* owner, const platform::Chart& chart,
     // The window has no pixels here: what it would draw is the event.
     Record(ChartEvent{OwnerOf(owner), chart});
     return true;
+}
+
+std::unique_ptr<platform::PrintDevice> Backend::CreatePreviewDevice(platform::Window*) {
+    return std::make_unique<HeadlessPrintDevice>(*this, true, true);
+}
+
+std::optional<std::string> Backend::AskFileName(platform::Window* owner,
+                                                const platform::FileDialogRequest& request) {
+    CountShownAfterInputEnd();
+    std::string answer;
+    if (!fileAnswers.empty()) {
+        answer = fileAnswers.front();
+        fileAnswers.erase(fileAnswers.begin());
+    }
+    Record(FileDialogEvent{OwnerOf(owner), request.kind == platform::FileDialogKind::Save,
+                           request.caption, request.suggestedName, answer});
+    if (answer.empty())
+        return std::nullopt;
+    return answer;
+}
+
+bool Backend::TakeAnswer() {
+    if (answers.empty())
+        return false;
+    const bool yes = answers.front();
+    answers.erase(answers.begin());
+    return yes;
 }
 
 platform::HelpService& Backend::Help() {
@@ -253,6 +276,9 @@ bool Backend::Perform(const Action& action) {
     case ActionKind::Answer:
         answers.push_back(action.yes);
         return true;
+    case ActionKind::AnswerFile:
+        fileAnswers.push_back(action.text);
+        return true;
     case ActionKind::Clipboard:
         clipboard->SetText(action.text);
         return true;
@@ -335,8 +361,12 @@ void Backend::PressKeyInMainWindow(const std::string& key) {
             return;
         }
     }
-    // Keys without an accelerator reach the editor.
-    if (key == "Enter")
+    // F1 with no menu open asks for the help index, as in the Qt program; other keys without an
+    // accelerator reach the editor.
+    constexpr int HelpIndexCommand = 401;
+    if (key == "F1")
+        mainFrame->OnCommand(HelpIndexCommand);
+    else if (key == "Enter")
         framePeer->editor.Insert("\r\n");
     else if (key == "Tab")
         framePeer->editor.Insert("\t");

@@ -73,6 +73,13 @@ public:
     std::unique_ptr<platform::PrintDevice> CreatePrintDevice(platform::Window* parent) override;
     bool ShowChart(platform::Window* owner, const platform::Chart& chart,
                    std::function<void()> print) override;
+    // The preview records the pages as a print event marked as a preview; whether they are then
+    // printed is the next answer of the Yes/No queue (none: closed without printing).
+    std::unique_ptr<platform::PrintDevice> CreatePreviewDevice(platform::Window* parent) override;
+    // The next name queued with answer-file, as given (a relative name lies in the working
+    // folder); none queued, or an empty one, cancels the dialog.
+    std::optional<std::string> AskFileName(platform::Window* owner,
+                                           const platform::FileDialogRequest& request) override;
     platform::HelpService& Help() override;
     platform::Clipboard& GetClipboard() override;
     void SetCursor(platform::CursorShape shape) override;
@@ -100,6 +107,7 @@ public:
     std::vector<PrintEvent> PrintJobs() const { return EventsOf<PrintEvent>(); }
     std::vector<DialogEvent> DialogEvents() const { return EventsOf<DialogEvent>(); }
     std::vector<ChartEvent> Charts() const { return EventsOf<ChartEvent>(); }
+    std::vector<FileDialogEvent> FileDialogs() const { return EventsOf<FileDialogEvent>(); }
     // The first action that could not be carried out; the input stopped there.
     const std::optional<ErrorEvent>& Error() const { return error; }
     // Accesses of the program to control numbers its dialog's template does not have, as
@@ -121,6 +129,7 @@ public:
     std::optional<DialogState> ActiveDialogState() const;
     int OpenDialogCount() const { return static_cast<int>(dialogStack.size()); }
     int PendingAnswers() const { return static_cast<int>(answers.size()); }
+    int PendingFileAnswers() const { return static_cast<int>(fileAnswers.size()); }
     bool QuitRequested() const { return quitRequested; }
     int ExitCode() const { return exitCode; }
     // Run ended without the main window asking to quit although it was closed.
@@ -148,6 +157,8 @@ private:
     friend class HeadlessPrintDevice;
 
     std::optional<Action> NextAction();
+    // The next answer of the Yes/No queue; false when none is queued.
+    bool TakeAnswer();
     // A dialog or box shown after the input ended; a program that goes on showing them is
     // stopped with an exception rather than left to run for ever.
     void CountShownAfterInputEnd();
@@ -178,6 +189,7 @@ private:
     bool mainDestroyed = false;
     std::vector<HeadlessDialogPeer*> dialogStack;
     std::vector<bool> answers;
+    std::vector<std::string> fileAnswers;
 
     HeadlessPrintDevice* printDevice = nullptr;
     int cancelAfterPage = 0;

@@ -296,9 +296,11 @@ void HeadlessFramePeer::Destroy() {
 
 // --- printer
 
-HeadlessPrintDevice::HeadlessPrintDevice(Backend& backend, bool available)
-    : backend(backend), available(available) {
-    backend.printDevice = this;
+HeadlessPrintDevice::HeadlessPrintDevice(Backend& backend, bool available, bool preview)
+    : backend(backend), available(available), preview(preview) {
+    job.preview = preview;
+    if (!preview)
+        backend.printDevice = this;
 }
 
 HeadlessPrintDevice::~HeadlessPrintDevice() {
@@ -327,7 +329,7 @@ platform::PrintError HeadlessPrintDevice::StartDocument(const std::string& title
 
 platform::PrintError HeadlessPrintDevice::StartPage() {
     int number = static_cast<int>(job.pages.size()) + 1;
-    if (backend.failPage == number)
+    if (!preview && backend.failPage == number)
         return backend.failError;
     job.pages.push_back(PrintedPage{number, {}});
     inPage = true;
@@ -340,12 +342,14 @@ platform::PrintError HeadlessPrintDevice::EndPage() {
 }
 
 bool HeadlessPrintDevice::CancelRequested() {
-    return backend.cancelAfterPage > 0 &&
+    return !preview && backend.cancelAfterPage > 0 &&
            static_cast<int>(job.pages.size()) >= backend.cancelAfterPage;
 }
 
 platform::PrintError HeadlessPrintDevice::EndDocument() {
     Finish(PrintStatus::Printed);
+    if (preview)
+        printRequested = backend.TakeAnswer();
     return platform::PrintError::None;
 }
 

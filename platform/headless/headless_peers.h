@@ -111,7 +111,9 @@ private:
 
 class HeadlessPrintDevice : public platform::PrintDevice, public platform::DeviceContext {
 public:
-    HeadlessPrintDevice(Backend& backend, bool available);
+    // preview: the device of a preview; its pages are recorded as a preview and no failure or
+    // cancel of the simulated printer reaches it.
+    HeadlessPrintDevice(Backend& backend, bool available, bool preview = false);
     ~HeadlessPrintDevice() override;
 
     // PrintDevice
@@ -124,6 +126,7 @@ public:
     bool CancelRequested() override;
     platform::PrintError EndDocument() override;
     void AbortDocument(platform::PrintError reason) override;
+    bool PrintRequested() const override { return printRequested; }
 
     // DeviceContext
     platform::TextMetrics GetTextMetrics() const override;
@@ -141,6 +144,8 @@ private:
 
     Backend& backend;
     bool available;
+    bool preview;
+    bool printRequested = false;
     bool finished = false;
     bool inPage = false;
     PrintEvent job;

@@ -130,6 +130,10 @@ std::optional<Action> Parse(const Split& split, int line) {
             return AnswerNo();
         return Invalid(line, "answer yes or no");
     }
+    if (word == "answer-file") {
+        // The name is the rest of the line, blanks included; none cancels the dialog.
+        return AnswerFile(split.hasRest ? split.rest : std::string());
+    }
     if (word == "editor-select") {
         if (auto problem = CheckCount(words, 2))
             return Invalid(line, *problem);

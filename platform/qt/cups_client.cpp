@@ -26,6 +26,7 @@ std::unique_ptr<CupsLibrary> CupsLibrary::Load() {
                           Resolve(handle, "httpSetTimeout", c.httpSetTimeout) &&
                           Resolve(handle, "httpClose", c.httpClose) &&
                           Resolve(handle, "cupsGetNamedDest", c.cupsGetNamedDest) &&
+                          Resolve(handle, "cupsGetDests2", c.cupsGetDests2) &&
                           Resolve(handle, "cupsFreeDests", c.cupsFreeDests) &&
                           Resolve(handle, "cupsGetOption", c.cupsGetOption) &&
                           Resolve(handle, "cupsCopyDestInfo", c.cupsCopyDestInfo) &&

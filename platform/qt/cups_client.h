@@ -29,6 +29,7 @@ public:
     void (*httpSetTimeout)(http_t*, double, http_timeout_cb_t, void*);
     void (*httpClose)(http_t*);
     cups_dest_t* (*cupsGetNamedDest)(http_t*, const char*, const char*);
+    int (*cupsGetDests2)(http_t*, cups_dest_t**);
     void (*cupsFreeDests)(int, cups_dest_t*);
     const char* (*cupsGetOption)(const char*, int, cups_option_t*);
     cups_dinfo_t* (*cupsCopyDestInfo)(http_t*, cups_dest_t*);

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_help_window.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/qt_print_device.h"
+#include "platform/qt/qt_print_preview.h"
 #include "platform/termination_signal.h"
 
 #include <QApplication>
@@ -117,6 +118,11 @@ bool Backend::ShowChart(platform::Window* owner, const platform::Chart& chart,
     // The window is a child of its owner's widget, so it goes with the owner and never calls
     // print after it.
     return charts->OpenWindow(WidgetOf(owner), chart, std::move(print)) != nullptr;
+}
+
+std::unique_ptr<platform::PrintDevice> Backend::CreatePreviewDevice(platform::Window* parent) {
+    // The pages as they go into a PDF file, the paper a queue prints on unless it has other.
+    return std::make_unique<PreviewDevice>(WidgetOf(parent), FileLayout());
 }
 
 platform::HelpService& Backend::Help() {
@@ -255,6 +261,12 @@ void Backend::ShowPassingStatus(const std::string& text) {
     constexpr int ShowMilliseconds = 5000;
     if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(mainFrame)))
         frame->statusBar()->showMessage(QString::fromStdString(text), ShowMilliseconds);
+}
+
+void Backend::ClearPassingStatus(const std::string& text) {
+    if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(mainFrame));
+        frame && frame->statusBar()->currentMessage() == QString::fromStdString(text))
+        frame->statusBar()->clearMessage();
 }
 
 void Backend::ShowFiledPrint(const std::string& path) {

@@ -39,6 +39,9 @@ public:
     std::unique_ptr<platform::PrintDevice> CreatePrintDevice(platform::Window* parent) override;
     bool ShowChart(platform::Window* owner, const platform::Chart& chart,
                    std::function<void()> print) override;
+    std::unique_ptr<platform::PrintDevice> CreatePreviewDevice(platform::Window* parent) override;
+    std::optional<std::string> AskFileName(platform::Window* owner,
+                                           const platform::FileDialogRequest& request) override;
     platform::HelpService& Help() override;
     platform::Clipboard& GetClipboard() override { return clipboard; }
     void SetCursor(platform::CursorShape shape) override;
@@ -58,6 +61,8 @@ public:
     void ShowStatus(const std::string& text);
     // A line in the status bar that goes after a few seconds.
     void ShowPassingStatus(const std::string& text);
+    // Takes the passing line away if it still says text.
+    void ClearPassingStatus(const std::string& text);
     // The status bar names a PDF file written instead of printing, as a link that opens it.
     void ShowFiledPrint(const std::string& path);
     // Opens a file in the desktop's viewer for its type; where there is none, says so and offers

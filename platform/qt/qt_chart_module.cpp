@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
+#include <QRect>
 
 #include <utility>
 
@@ -35,6 +37,20 @@ bool ChartModule::Paint(QPainter& painter, const QRectF& target, const platform:
         return false;
     paint(painter, target, chart);
     return true;
+}
+
+void PaintChartOnPage(std::unique_ptr<ChartModule>& charts, QPainter& painter, const QRect& target,
+                      const platform::Chart& chart) {
+    if (!charts)
+        charts = std::make_unique<ChartModule>();
+    painter.save();
+    const bool drawn = charts->Paint(painter, QRectF(target), chart);
+    painter.restore();
+    if (drawn)
+        return;
+    painter.drawRect(target);
+    painter.drawText(target, Qt::AlignCenter | Qt::TextWordWrap,
+                     QString::fromStdString(chart.title));
 }
 
 } // namespace finvista::qt

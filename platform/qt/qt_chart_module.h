@@ -6,11 +6,13 @@
 #include "platform/qt/charts/chart_module.h"
 
 #include <functional>
+#include <memory>
 
 #include <QLibrary>
 #include <QString>
 
 class QPainter;
+class QRect;
 class QRectF;
 class QWidget;
 
@@ -36,5 +38,10 @@ private:
     FinvistaOpenChartWindow openWindow = nullptr;
     FinvistaPaintChart paint = nullptr;
 };
+
+// Draws chart into target on a page with the module loaded on demand into charts; without the
+// module the rectangle is framed and names the chart.
+void PaintChartOnPage(std::unique_ptr<ChartModule>& charts, QPainter& painter, const QRect& target,
+                      const platform::Chart& chart);
 
 } // namespace finvista::qt

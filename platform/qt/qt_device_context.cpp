@@ -61,19 +61,8 @@ void DeviceContext::DrawLine(int x1, int y1, int x2, int y2) {
 }
 
 void DeviceContext::DrawChart(int x, int y, int width, int height, const platform::Chart& chart) {
-    if (!painter)
-        return;
-    if (!charts)
-        charts = std::make_unique<ChartModule>();
-    const QRect target(x, y, width, height);
-    painter->save();
-    const bool drawn = charts->Paint(*painter, QRectF(target), chart);
-    painter->restore();
-    if (drawn)
-        return;
-    painter->drawRect(target);
-    painter->drawText(target, Qt::AlignCenter | Qt::TextWordWrap,
-                      QString::fromStdString(chart.title));
+    if (painter)
+        PaintChartOnPage(charts, *painter, QRect(x, y, width, height), chart);
 }
 
 } // namespace finvista::qt

@@ -29,8 +29,7 @@ public:
     void SetTextAlign(platform::TextAlign newAlign) override { align = newAlign; }
     void TextOut(int x, int y, const std::string& text) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
-    // Loads the chart module at the first chart; without it the rectangle is framed and names
-    // the chart.
+    // Loads the chart module at the first chart (PaintChartOnPage).
     void DrawChart(int x, int y, int width, int height, const platform::Chart& chart) override;
 
 private:

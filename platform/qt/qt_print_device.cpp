@@ -37,13 +37,6 @@ constexpr int Resolution = 300;
 // letterhead's margins look on paper as they would on a printer.
 constexpr qreal FileMarginMillimetres = 6.35;
 
-QPageLayout FileLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(FileMarginMillimetres, FileMarginMillimetres,
-                                 FileMarginMillimetres, FileMarginMillimetres),
-                       QPageLayout::Millimeter);
-}
-
 // The system's reason for a failed call, in German for the usual ones.
 std::string SystemReason(int error) {
     switch (error) {
@@ -94,6 +87,13 @@ std::unique_ptr<QFile> UnnamedFile(const QString& folder, int& error) {
 }
 
 } // namespace
+
+QPageLayout FileLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(FileMarginMillimetres, FileMarginMillimetres,
+                                 FileMarginMillimetres, FileMarginMillimetres),
+                       QPageLayout::Millimeter);
+}
 
 // "Printing", the document, where it goes, and "Cancel". It is application-modal while it
 // shows, so the events it lets through during printing reach no other window.
@@ -400,8 +400,15 @@ PrintError PrintDevice::SubmitToQueue(const QString& name) {
     connection->Restart();
     // The queue's own options (the user's lpoptions among them) go with the job, as lp sends
     // them.
+    // The copies chosen in the print dialog go with them.
+    std::vector<cups_option_t> options(destination->options,
+                                       destination->options + destination->num_options);
+    QByteArray copyCount = QByteArray::number(copies);
+    char copiesName[] = "copies";
+    if (copies > 1)
+        options.push_back({copiesName, copyCount.data()});
     const int job = cups->cupsCreateJob(http, destination->name, title.constData(),
-                                        destination->num_options, destination->options);
+                                        static_cast<int>(options.size()), options.data());
     if (job <= 0)
         return serverFailure(PrintError::General);
     auto cancelJob = [&] {
@@ -475,13 +482,14 @@ PrintError PrintDevice::StartDocument(const std::string& title) {
     if (!valid)
         return PrintError::General;
     documentName = QString::fromStdString(title);
-    if (toFile && !ReserveOutputFile(title)) {
+    if (toFile && chosenPath.isEmpty() && !ReserveOutputFile(title)) {
         CloseAbortDialog();
         RemoveOutputFile();
         return PrintError::General;
     }
-    ShowAbortDialog(toFile ? QDir::toNativeSeparators(outputPath)
-                           : QStringLiteral("on %1").arg(QueueName()));
+    ShowAbortDialog(toFile
+                        ? QDir::toNativeSeparators(chosenPath.isEmpty() ? outputPath : chosenPath)
+                        : QStringLiteral("on %1").arg(QueueName()));
     if (!painter.begin(pdfWriter.get())) {
         CloseAbortDialog();
         RemoveOutputFile();
@@ -544,6 +552,8 @@ PrintError PrintDevice::EndDocument() {
         return PrintError::None;
     }
     CloseAbortDialog();
+    if (!chosenPath.isEmpty())
+        return ReplaceChosenFile();
     if (!PlaceFinishedFile()) {
         RemoveOutputFile();
         return PrintError::General;

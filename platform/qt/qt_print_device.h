@@ -26,6 +26,10 @@ class AbortDialog;
 class CupsConnection;
 class CupsLibrary;
 
+// The page of a PDF file: A4 with the border of a usual laser printer, so the letterhead's
+// margins look on paper as they would on a printer.
+QPageLayout FileLayout();
+
 class PrintDevice : public platform::PrintDevice {
 public:
     // How long the print server may stay silent before the print fails.
@@ -54,6 +58,10 @@ public:
     platform::PrintError EndDocument() override;
     void AbortDocument(platform::PrintError reason) override;
     void ShowFinishedDocument() override;
+    // The print dialog on the default queue, or a save dialog for the PDF file when the system
+    // has none (qt_print_dialog.cpp).
+    bool ChooseTarget(const std::string& title, int pageCount) override;
+    bool PrintsPage(int page) const override;
 
     bool PrintsToFile() const { return toFile; }
 
@@ -69,6 +77,7 @@ private:
     void CloseAbortDialog();
     platform::PrintError SubmitToQueue(const QString& documentName);
     QString QueueName() const;
+    platform::PrintError ReplaceChosenFile();
 
     QPointer<QWidget> parent;
     std::function<void(const std::string&)> status;
@@ -100,6 +109,12 @@ private:
     std::unique_ptr<QFile> reservedFile;
     QString outputPath;
     QString finishedPath; // the PDF file of the last document that was finished
+    // A PDF file named in the print dialog or the save dialog: it is replaced in one step by the
+    // finished pages.
+    QString chosenPath;
+    int firstPage = 0; // the pages chosen to print, 0 for all
+    int lastPage = 0;
+    int copies = 1;
 };
 
 } // namespace finvista::qt

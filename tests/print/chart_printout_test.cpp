@@ -81,6 +81,7 @@ TEST(ChartPrintoutTest, OnePageWithTheChartBetweenLetterheadAndSummary) {
             continue;
         EXPECT_GT(text->y, drawn.y2);
         EXPECT_LE(text->y + 70, 3300 - 150);
+        EXPECT_FALSE(text->right);
         summary += (summary.empty() ? "" : " ") + text->text;
     }
     EXPECT_EQ(summary, chart.summary);
@@ -110,22 +111,55 @@ TEST(ChartPrintoutTest, APlanWithItsChartIsThePlansPagesAndThenTheChartsPage) {
 
     RepaymentPlanPrintout plan("Tilgungsplan", table, Sender());
     const platform::Chart chart = PlanChart(table, Presentation{});
-    PlanWithChartPrintout withChart(plan, chart, Sender());
-    EXPECT_EQ(withChart.Title(), "Tilgungsplan");
+    plan.EndWithChart(chart);
     RecordingDevice device;
-    const std::vector<Page> pages = PrintAll(withChart, device);
+    const std::vector<Page> pages = PrintAll(plan, device);
     ASSERT_EQ(pages.size(), planPages.size() + 1);
     for (std::size_t i = 0; i < planPages.size(); ++i) {
         EXPECT_EQ(pages[i], planPages[i]) << "page " << i + 1;
         EXPECT_TRUE(OfKind(pages[i], Op::Kind::Chart).empty());
     }
-    ASSERT_EQ(OfKind(pages.back(), Op::Kind::Chart).size(), 1u);
+    // The last page: the letterhead, the chart and its summary, nothing of the table.
+    const Page& last = pages.back();
+    ASSERT_EQ(OfKind(last, Op::Kind::Chart).size(), 1u);
+    EXPECT_EQ(last[0], testing_print::Text(80, 120, "Sparkasse Musterstadt"));
+    for (const Op* text : OfKind(last, Op::Kind::Text))
+        EXPECT_FALSE(text->right) << text->text;
     EXPECT_EQ(device.charts, std::vector<platform::Chart>{chart});
 
     // Laid out once more from the start, it gives the same pages.
-    withChart.Rewind();
+    plan.Rewind();
     RecordingDevice again;
-    EXPECT_EQ(PrintAll(withChart, again), pages);
+    EXPECT_EQ(PrintAll(plan, again), pages);
+}
+
+TEST(ChartPrintoutTest, TheFooterCountsTheChartsPage) {
+    const RepaymentPlanTable table = RepaymentPlanRows(LongSchedule()).Value();
+    Presentation footer;
+    footer.print.footer = true;
+    footer.today = {31, 12, 1999};
+    RepaymentPlanPrintout plan("Tilgungsplan", table, Sender(), footer);
+    plan.EndWithChart(PlanChart(table, footer));
+    // The printer's loop with the footer: the pages are counted first.
+    RecordingDevice device;
+    plan.SetPrintParams(device, 2400, 3300);
+    int count = 0;
+    plan.GetDialogInfo(count);
+    for (int page = 1; page < 100; ++page) {
+        device.pages.emplace_back();
+        plan.PrintPage(page);
+        if (!plan.HasPage(page + 1))
+            break;
+    }
+    const std::vector<Page>& pages = device.pages;
+    ASSERT_EQ(count, static_cast<int>(pages.size()));
+    ASSERT_EQ(OfKind(pages.back(), Op::Kind::Chart).size(), 1u);
+    const std::string last =
+        "Seite " + std::to_string(pages.size()) + " von " + std::to_string(pages.size());
+    int found = 0;
+    for (const Op& op : pages.back())
+        found += op.text == last;
+    EXPECT_EQ(found, 1) << last;
 }
 
 } // namespace

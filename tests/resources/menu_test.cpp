@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace finvista::resources {
@@ -104,15 +106,16 @@ TEST(MainMenu, AdditionsFollowTheLetterheadInTheEditorPopup) {
     EXPECT_TRUE(editorItems[8].addition);
 }
 
-TEST(Accelerators, TastenBindsTheFunctionKeysAndAltXAndNothingElse) {
+TEST(Accelerators, TastenBindsTheFunctionKeysAndAltXAndAddsOnlyCtrlP) {
     const platform::AcceleratorTable& table = Accelerators();
     EXPECT_EQ(table.name, "Tasten");
-    std::vector<std::pair<std::string, int>> entries;
+    std::vector<std::tuple<std::string, int, bool>> entries;
     for (const auto& entry : table.entries)
-        entries.emplace_back(entry.key, entry.command);
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"F2", 101}, {"F3", 102}, {"F4", 105}, {"F5", 201},    {"F6", 202},
-        {"F7", 203}, {"F8", 205}, {"F9", 206}, {"Alt+X", 108},
+        entries.emplace_back(entry.key, entry.command, entry.addition);
+    const std::vector<std::tuple<std::string, int, bool>> expected = {
+        {"F2", 101, false},    {"F3", 102, false},    {"F4", 105, false}, {"F5", 201, false},
+        {"F6", 202, false},    {"F7", 203, false},    {"F8", 205, false}, {"F9", 206, false},
+        {"Alt+X", 108, false}, {"Ctrl+P", 307, true},
     };
     EXPECT_EQ(entries, expected);
 }
@@ -131,9 +134,19 @@ TEST(Accelerators, EveryShownShortcutRunsItsMenuCommand) {
                 key = "Alt+X";
             shown[key] = item.id;
         }
+    // A key the program adds is not shown in the specified item texts; it runs a command of the
+    // menu all the same.
     std::map<std::string, int> bound;
-    for (const auto& entry : Accelerators().entries)
-        bound[entry.key] = entry.command;
+    std::set<int> items;
+    for (const auto& popup : MainMenu().popups)
+        for (const MenuItem& item : popup.items)
+            items.insert(item.id);
+    for (const auto& entry : Accelerators().entries) {
+        if (entry.addition)
+            EXPECT_TRUE(items.count(entry.command)) << entry.key;
+        else
+            bound[entry.key] = entry.command;
+    }
     EXPECT_EQ(shown, bound);
 }
 

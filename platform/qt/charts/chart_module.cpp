@@ -255,9 +255,9 @@ finvista_paint_chart(QPainter& painter, const QRectF& target,
     const QRectF layout(0, 0, finvista::charts::LayoutWidth, height);
     built->setGeometry(layout);
     scene.setSceneRect(layout);
-    // The chart lays itself out in posted events; they are done before it is painted.
+    // The chart lays itself out in posted events; they are done before it is painted, without
+    // letting the user's input in.
     QCoreApplication::sendPostedEvents();
-    QApplication::processEvents();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     scene.render(&painter, target, layout);

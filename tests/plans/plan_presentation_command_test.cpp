@@ -1,0 +1,157 @@
+// The plans in the presentation's unit, number format and years: the editor table, the printed
+// plan and the dialogs' input.
+#include "plans/repayment_plan_command.h"
+#include "plans/repayment_plan_printout.h"
+#include "plans/savings_plan_command.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/window.h"
+#include "tests/print/recording_device.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace finvista {
+namespace {
+
+Presentation Shown(Currency currency, NumberFormat numbers, YearDigits years) {
+    Presentation presentation;
+    presentation.currency = currency;
+    presentation.numbers = numbers;
+    presentation.years = years;
+    return presentation;
+}
+
+const Presentation Default;
+const Presentation German = Shown(Currency::Eur, NumberFormat::German, YearDigits::Four);
+
+LoanTerms StandardLoan() {
+    return {.loanAmount = 100000,
+            .interestRate = 8.5,
+            .repaymentPercent = 2,
+            .calendar = {.first = {1, 94},
+                         .termMonths = 36,
+                         .paymentPeriod = PeriodMonths::Monthly,
+                         .interestPeriod = PeriodMonths::Quarterly,
+                         .planPeriod = PeriodMonths::HalfYearly}};
+}
+
+std::vector<std::string> TableLines(const Presentation& presentation) {
+    const auto table = RepaymentPlanRows(StandardLoan());
+    EXPECT_TRUE(table.Succeeded());
+    return RepaymentPlanLines(presentation, table.Value());
+}
+
+// Where each of the five blank-separated items of a line ends (one past its last character).
+std::vector<std::size_t> ItemEnds(const std::string& line) {
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' '))
+            ends.push_back(i + 1);
+    return ends;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& prefix) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind(prefix, 0) == 0)
+            return i;
+    ADD_FAILURE() << "no line " << prefix;
+    return 0;
+}
+
+TEST(PlanPresentationTest, EuroAndGermanFiguresInTheEditorTable) {
+    const std::vector<std::string> lines = TableLines(German);
+    const std::size_t heading = IndexOf(lines, "  Jahr");
+    EXPECT_EQ(lines[heading], "  Jahr Monat    Zins EUR    Rate EUR    Restschuld ");
+    EXPECT_EQ(lines[heading + 1], "  1994     6          3.509,65     4.375,00      99.134,65");
+    EXPECT_EQ(lines[IndexOf(lines, "Darlehen:")],
+              "Darlehen:         100.000,00 , Auszahlung (MM/JJJJ):  1/1994");
+    EXPECT_EQ(lines[IndexOf(lines, "Zinssatz:")], "Zinssatz:   8,500 % , fällig  vierteljährlich ");
+    EXPECT_EQ(lines[IndexOf(lines, "Summe Zinsen:")], "Summe Zinsen:     24.506,38");
+    EXPECT_EQ(lines.back(), "Restschuld:        93.006,38");
+}
+
+// Each heading ends as far left of the end of its column's figures as it does in the specified
+// table, whatever the unit, number format and years.
+TEST(PlanPresentationTest, EveryHeadingStaysOverItsColumn) {
+    const std::vector<std::size_t> gaps = {0, 0, 6, 7, 8};
+    for (const Presentation& presentation :
+         {Default, German, Shown(Currency::Eur, NumberFormat::Point, YearDigits::Two),
+          Shown(Currency::Dm, NumberFormat::German, YearDigits::Two)}) {
+        const std::vector<std::string> lines = TableLines(presentation);
+        const std::size_t heading =
+            IndexOf(lines, presentation.years == YearDigits::Four ? "  Jahr" : "Jahr");
+        const std::vector<std::size_t> headingEnds = ItemEnds(lines[heading]);
+        ASSERT_EQ(headingEnds.size(), 7u) << lines[heading]; // "Zins DM" and "Rate DM": two each
+        const std::vector<std::size_t> ends = {headingEnds[0], headingEnds[1], headingEnds[3],
+                                               headingEnds[5], headingEnds[6]};
+        for (std::size_t row = heading + 1; lines[row] != "  "; ++row) {
+            const std::vector<std::size_t> figureEnds = ItemEnds(lines[row]);
+            ASSERT_EQ(figureEnds.size(), 5u) << lines[row];
+            for (std::size_t i = 0; i < 5; ++i)
+                EXPECT_EQ(figureEnds[i] - ends[i], gaps[i]) << lines[heading] << "\n" << lines[row];
+        }
+    }
+}
+
+TEST(PlanPresentationTest, ThePrintedPlanShowsEuroGermanFiguresAndFourDigitYears) {
+    RepaymentPlanPrintout printout("Tilgungsplan", StandardLoan(), Letterhead{}, German);
+    const auto pages = testing_print::PrintAll(printout);
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::string> texts;
+    for (const auto& op : pages[0])
+        texts.push_back(op.text.substr(std::min(op.text.find_first_not_of(' '), op.text.size())));
+    for (const std::string want :
+         {"Zins EUR", "Rate EUR", "1994", "3.509,65", "4.375,00", "99.134,65", "24.506,38"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), want), texts.end()) << want;
+    for (const std::string& text : texts)
+        EXPECT_EQ(text.find("DM"), std::string::npos) << text;
+    // The columns stand further apart where the amounts grew by their thousands points.
+    int yearColumn = 0;
+    int balanceColumn = 0;
+    for (const auto& op : pages[0]) {
+        if (op.text == "Jahr")
+            yearColumn = op.x;
+        if (op.text == "Restschuld")
+            balanceColumn = op.x;
+    }
+    EXPECT_EQ(yearColumn, 80 + 100);
+    EXPECT_GT(balanceColumn, 80 + 835);
+}
+
+class Owner : public platform::Window {
+public:
+    using platform::Window::Window;
+    int TemplateId() const override { return 0; }
+};
+
+TEST(PlanPresentationTest, TheDialogsReadFiguresInTheGermanFormat) {
+    headless::ActionList none;
+    headless::Backend backend(none);
+    Owner owner(backend);
+    RepaymentPlanInput input;
+    input.loanAmount = "25.000,00";
+    input.interestRate = "8,5";
+    const auto request = ReadRepaymentPlanInput(German, input, owner);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->terms.loanAmount, 25000);
+    EXPECT_EQ(request->terms.interestRate, 8.5);
+    EXPECT_TRUE(backend.Boxes().empty());
+
+    // A point that does not group in threes is no figure in the German format.
+    input.loanAmount = "100.00";
+    EXPECT_FALSE(ReadRepaymentPlanInput(German, input, owner));
+    ASSERT_EQ(backend.Boxes().size(), 1u);
+    EXPECT_EQ(backend.Boxes()[0].caption, "Übernahmefehler");
+
+    SavingsPlanInput savings;
+    savings.rate = "-1.250,50";
+    const auto plan = ReadSavingsPlanInput(German, savings, owner);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->terms.rate, -1250.5);
+}
+
+} // namespace
+} // namespace finvista
