@@ -136,15 +136,15 @@ QChart* BuildChart(const Chart& data) {
 
     auto* bars = new QStackedBarSeries;
     bars->setBarWidth(0.6);
-    const int years_count = data.lastYear - data.firstYear + 1;
+    const int yearCount = data.lastYear - data.firstYear + 1;
     for (const platform::ChartSeries& series : data.series) {
         if (series.kind != SeriesKind::Bar)
             continue;
         auto* set = new QBarSet(Text(series.name));
-        QList<qreal> values(years_count, 0.0);
+        QList<qreal> values(yearCount, 0.0);
         for (const platform::ChartPoint& point : series.points) {
             const int index = point.year - data.firstYear;
-            if (index >= 0 && index < years_count)
+            if (index >= 0 && index < yearCount)
                 values[index] += point.value;
         }
         set->append(values);
