@@ -115,6 +115,10 @@ lpadmin -d "$queue"
 # unshare and setpriv exec what they start, so the daemon keeps the background job's process.
 export FINVISTA_CUPS_QUEUE=$queue FINVISTA_CUPS_PDF=$dir/pdf FINVISTA_CUPS_SPOOL=$dir/spool
 export FINVISTA_CUPSD_PID=$daemon
+# The program's temporary folder is the test's own: other tests running beside it make files
+# of their own in the shared one, which the test must not count as the program's.
+mkdir -p "$dir/tmp"
+export TMPDIR=$dir/tmp
 
 set +e
 "$@"

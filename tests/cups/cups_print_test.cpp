@@ -25,6 +25,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -370,6 +372,47 @@ TEST_F(CupsPrintTest, EditorTextRunsOverSeveralPagesInItsOrder) {
     }
     EXPECT_EQ(Occurrences(text, "Seite:"), pages - 1);
     EXPECT_NE(Text(sent, 2).find("Seite:"), std::string::npos);
+}
+
+TEST_F(CupsPrintTest, FooterAndNoteStandOnEveryPageThatComesOutOfThePrinter) {
+    // The options file of this test's own, and the date the footer shows.
+    const QString config = QDir::current().filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/finvista")));
+    QFile options(config + QStringLiteral("/finvista/finvista.conf"));
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write("[Druck]\nFusszeile=true\nHinweis=Unverbindliche Beispielrechnung\n");
+    options.close();
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    qputenv("SOURCE_DATE_EPOCH", "1798632000"); // 30 December 2026
+    RunSession([&](QMainWindow&, QPlainTextEdit& editor) {
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i)
+            lines << QStringLiteral("Zeile %1").arg(i);
+        editor.setPlainText(lines.join('\n'));
+        // Ctrl+P prints the editor as the menu's "Drucken" does.
+        QTest::keyClick(&editor, Qt::Key_P, Qt::ControlModifier);
+        ProcessEvents();
+    });
+    qunsetenv("SOURCE_DATE_EPOCH");
+    if (previousConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previousConfig);
+    std::string sent;
+    const std::string pdf = NewPdf(&sent);
+    ASSERT_FALSE(sent.empty());
+    const int pages = Pages(sent);
+    EXPECT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const std::string text = Text(sent, page);
+        EXPECT_NE(text.find("Unverbindliche Beispielrechnung"), std::string::npos) << text;
+        EXPECT_NE(text.find("30.12.2026"), std::string::npos) << text;
+        EXPECT_NE(text.find("Seite " + std::to_string(page) + " von " + std::to_string(pages)),
+                  std::string::npos)
+            << text;
+    }
 }
 
 TEST_F(CupsPrintTest, ScheduleOf360MonthsFillsPagesWithItsHeadersAndEndsWithTheTotals) {

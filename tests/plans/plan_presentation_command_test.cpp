@@ -4,12 +4,15 @@
 #include "plans/repayment_plan_printout.h"
 #include "plans/savings_plan_command.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/message_box.h"
 #include "platform/window.h"
 #include "tests/print/recording_device.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -151,6 +154,29 @@ TEST(PlanPresentationTest, TheDialogsReadFiguresInTheGermanFormat) {
     const auto plan = ReadSavingsPlanInput(German, savings, owner);
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->terms.rate, -1250.5);
+}
+
+using PlanOptionsTest = test::ProgramTest;
+
+// With the German format chosen in the options file, the dialogs show their remembered figures
+// in it, and the defaults are read as the figures they are.
+TEST_F(PlanOptionsTest, TheDefaultsOfTheScheduleAreReadInTheGermanFormat) {
+    std::filesystem::create_directories(OptionsFile().parent_path());
+    std::ofstream(OptionsFile()) << "[Anzeige]\nWaehrung=EUR\nZahlenformat=Deutsch\n";
+    using namespace headless;
+    Run({Menu(102), Dump(DumpTarget::Dialog), Click(120), Click(platform::IdOk), AnswerYes(),
+         Click(platform::IdOk)});
+    const auto boxes = TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Abfrage");
+    const auto dumps = DialogDumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const auto& texts = dumps[0].texts;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::pair<int, std::string>{107, "8,5"}),
+              texts.end());
+    const std::string editor = EditorText();
+    EXPECT_NE(editor.find("Zins EUR"), std::string::npos);
+    EXPECT_NE(editor.find("99.134,65"), std::string::npos);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <string>
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPrinterInfo>
@@ -110,6 +111,39 @@ TEST_F(PrintPreviewTest, PrintingFromThePreviewWritesThePagesItShowedWithTheirFo
                   std::string::npos)
             << text;
     }
+}
+
+// With "DruckerWaehlen" and no printer, the PDF file is named in a save dialog and written
+// there in one piece; cancelling the dialog prints nothing.
+TEST_F(PrintPreviewTest, ThePdfFileIsNamedInASaveDialogWhenThePrinterIsToBeChosen) {
+    presentation.print.choosePrinter = true;
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "named");
+        RepaymentPlanPrintout printout("Tilgungsplan", LongLoan(), Letterhead{}, presentation);
+        QString suggested;
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [&, timer] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            suggested = dialog->selectedFiles().value(0);
+            if (cancel) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(QDir::current().filePath(QStringLiteral("Kunde Müller.pdf")));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        timer->start();
+        EXPECT_EQ(printer.Print(nullptr, printout), !cancel);
+        EXPECT_EQ(QFileInfo(suggested).fileName(), "Tilgungsplan.pdf");
+        EXPECT_FALSE(QFileInfo::exists("Tilgungsplan.pdf"));
+        EXPECT_EQ(QFileInfo::exists(QStringLiteral("Kunde Müller.pdf")), !cancel);
+    }
+    EXPECT_GT(PdfPages("Kunde Müller.pdf"), 5);
 }
 
 } // namespace
