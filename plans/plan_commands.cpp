@@ -1,6 +1,7 @@
 #include "plans/plan_commands.h"
 
 #include "app/main_window.h"
+#include "plans/plan_chart_command.h"
 #include "plans/plan_csv_command.h"
 #include "plans/plan_table.h"
 #include "plans/repayment_plan_command.h"
@@ -13,7 +14,8 @@
 namespace finvista {
 
 void InstallPlanCommands(MainWindow& mainWindow) {
-    // The last plan made in this run, into the editor or onto paper, for the CSV file.
+    // The last plan made in this run, into the editor or onto paper, for the CSV file and the
+    // chart.
     auto lastPlan = std::make_shared<std::optional<PlanTable>>();
     auto remember = [lastPlan](const PlanTable& plan) { *lastPlan = plan; };
     // Each command lives as long as its handler, and so do the inputs it remembers; the copies
@@ -26,6 +28,8 @@ void InstallPlanCommands(MainWindow& mainWindow) {
                                  [&mainWindow, savingsPlan] { savingsPlan->Run(mainWindow); });
     mainWindow.SetCommandHandler(
         menu::PlanSaveCsv, [&mainWindow, lastPlan] { SavePlanCsvCommand(mainWindow, *lastPlan); });
+    mainWindow.SetCommandHandler(menu::PlanChart,
+                                 [&mainWindow, lastPlan] { ShowPlanChart(mainWindow, *lastPlan); });
 }
 
 } // namespace finvista

@@ -1,5 +1,6 @@
 // Hands the main window the commands of the savings plan and the amortisation schedule
-// (menu::RepaymentPlan, menu::SavingsPlan) and the last plan as CSV (menu::PlanSaveCsv).
+// (menu::RepaymentPlan, menu::SavingsPlan), the last plan as CSV (menu::PlanSaveCsv) and the
+// chart of the last plan (menu::PlanChart).
 #pragma once
 
 namespace finvista {

@@ -1,6 +1,7 @@
 #include "plans/plan_printout.h"
 
 #include "core/texts.h"
+#include "plans/chart_printout.h"
 #include "plans/plan_conditions.h"
 
 #include <utility>
@@ -37,17 +38,26 @@ PlanPrintout::PlanPrintout(std::string title, const Letterhead& letterhead,
 bool PlanPrintout::HasPage(int /*pageNumber*/) {
     if (stalled || !valid)
         return false;
-    return !(nextRow >= rows.size() && totalsPrinted);
+    if (!(nextRow >= rows.size() && totalsPrinted))
+        return true;
+    return chart && !chartPrinted;
 }
 
 void PlanPrintout::Rewind() {
     nextRow = 0;
     totalsPrinted = false;
     stalled = false;
+    chartPrinted = false;
 }
 
 void PlanPrintout::PrintPage(int pageNumber) {
     PrintLetterhead(pageNumber);
+    if (chart && totalsPrinted && nextRow >= rows.size()) {
+        DrawChartBody(*dc, *chart, Layout().leftMargin, pageWidth, cursorY + lineStep, bottomLimit,
+                      lineStep);
+        chartPrinted = true;
+        return;
+    }
     PrintLine(PageHeader(pageNumber));
     if (pageNumber == 1) {
         PrintConditions();

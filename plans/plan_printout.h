@@ -4,11 +4,14 @@
 
 #include "core/presentation.h"
 #include "plans/plan_table.h"
+#include "platform/chart.h"
 #include "print/result_printout.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace finvista {
@@ -21,8 +24,12 @@ namespace finvista {
 // The printout ends after the current page when a page after the first has no room for a row
 // and the totals (Stalled: the layout leaves no room for the plan), or at once when the plan has
 // no usable figures (PlanValid false); no figure of a failed plan is printed.
+//
+// With a chart (EndWithChart) one page follows the totals' page: the page frame and the chart.
 class PlanPrintout : public ResultPrintout {
 public:
+    void EndWithChart(platform::Chart planChart) { chart = std::move(planChart); }
+
     bool HasPage(int pageNumber) override;
     void PrintPage(int pageNumber) override;
     void Rewind() override;
@@ -58,6 +65,8 @@ private:
     std::size_t nextRow = 0;
     bool totalsPrinted = false;
     bool stalled = false;
+    std::optional<platform::Chart> chart;
+    bool chartPrinted = false;
 };
 
 } // namespace finvista

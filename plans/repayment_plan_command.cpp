@@ -5,6 +5,7 @@
 #include "app/plan_dialog.h"
 #include "core/figures.h"
 #include "core/texts.h"
+#include "plans/plan_chart_command.h"
 #include "plans/plan_command_support.h"
 #include "plans/plan_conditions.h"
 #include "plans/repayment_plan.h"
@@ -216,10 +217,9 @@ void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
     if (planMade)
         planMade(*table);
     if (request->print) {
-        platform::Printer printer(mainWindow.GetBackend());
         RepaymentPlanPrintout printout("Tilgungsplan", *table, mainWindow.CurrentLetterhead(),
                                        presentation);
-        printer.Print(&mainWindow, printout);
+        PrintPlan(mainWindow, printout, *table);
         return;
     }
     WritePlanToEditor(mainWindow, RepaymentPlanLines(presentation, *table));

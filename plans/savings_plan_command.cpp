@@ -5,6 +5,7 @@
 #include "app/plan_dialog.h"
 #include "core/figures.h"
 #include "core/texts.h"
+#include "plans/plan_chart_command.h"
 #include "plans/plan_command_support.h"
 #include "plans/plan_conditions.h"
 #include "plans/savings_plan.h"
@@ -125,10 +126,9 @@ void SavingsPlanCommand::Run(MainWindow& mainWindow) {
     if (planMade)
         planMade(*table);
     if (request->print) {
-        platform::Printer printer(mainWindow.GetBackend());
         SavingsPlanPrintout printout("Sparplan", *table, mainWindow.CurrentLetterhead(),
                                      presentation);
-        printer.Print(&mainWindow, printout);
+        PrintPlan(mainWindow, printout, *table);
         return;
     }
     WritePlanToEditor(mainWindow, SavingsPlanLines(presentation, *table));

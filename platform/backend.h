@@ -3,12 +3,14 @@
 
 #include "platform/cursor.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace finvista::platform {
 
+struct Chart;
 class Clipboard;
 struct FileDialogRequest;
 class Dialog;
@@ -41,6 +43,11 @@ public:
     // dialog asks the platform's own question before it names a file that exists.
     virtual std::optional<std::string> AskFileName(Window* owner,
                                                    const FileDialogRequest& request) = 0;
+
+    // Shows chart in a window of its own beside owner and returns at once; the window stays
+    // until the user closes it or owner goes. print prints the chart; the window's print
+    // command calls it. false when the chart cannot be shown.
+    virtual bool ShowChart(Window* owner, const Chart& chart, std::function<void()> print) = 0;
 
     virtual HelpService& Help() = 0;
     virtual Clipboard& GetClipboard() = 0;

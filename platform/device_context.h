@@ -1,5 +1,8 @@
-// A printer's device context: text metrics, text output and straight lines in device units.
+// A printer's device context: text metrics, text output, straight lines and charts in device
+// units.
 #pragma once
+
+#include "platform/chart.h"
 
 #include <string>
 
@@ -23,6 +26,9 @@ public:
     virtual void TextOut(int x, int y, const std::string& text) = 0;
     // A straight line; x = 32767 ends at the right edge of the page.
     virtual void DrawLine(int x1, int y1, int x2, int y2) = 0;
+    // The chart filling the rectangle with its top left corner at (x, y): axes, series, legend
+    // and title, scaled to the rectangle.
+    virtual void DrawChart(int x, int y, int width, int height, const Chart& chart) = 0;
 };
 
 // Takes the drawing of pages that are laid out but not printed: counted before printing, or
@@ -34,6 +40,7 @@ public:
     void SetTextAlign(TextAlign) override {}
     void TextOut(int, int, const std::string&) override {}
     void DrawLine(int, int, int, int) override {}
+    void DrawChart(int, int, int, int, const Chart&) override {}
 
 private:
     TextMetrics metrics;

@@ -6,6 +6,7 @@ set -euo pipefail
 RUN_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libcups2-dev
+    qt6-charts-dev libqt6opengl6-dev libqt6charts6
     fonts-dejavu-core fonts-inconsolata
     qt6-translations-l10n
 )

@@ -67,6 +67,13 @@ ordered_json OpJson(const PrintOp& op) {
         json["y"] = op.y;
         json["align"] = op.align == platform::TextAlign::RightTop ? "right" : "left";
         json["text"] = op.text;
+    } else if (op.kind == PrintOp::Kind::Chart) {
+        json["op"] = "chart";
+        json["x"] = op.x;
+        json["y"] = op.y;
+        json["width"] = op.x2 - op.x;
+        json["height"] = op.y2 - op.y;
+        json["title"] = op.text;
     } else {
         json["op"] = "line";
         json["x1"] = op.x;
@@ -74,6 +81,34 @@ ordered_json OpJson(const PrintOp& op) {
         json["x2"] = op.x2;
         json["y2"] = op.y2;
     }
+    return json;
+}
+
+ordered_json AxisJson(const platform::ChartAxis& axis) {
+    ordered_json json;
+    json["title"] = axis.title;
+    ordered_json ticks = ordered_json::array();
+    for (const platform::ChartTick& tick : axis.ticks)
+        ticks.push_back({{"value", tick.value}, {"label", tick.label}});
+    json["ticks"] = std::move(ticks);
+    return json;
+}
+
+ordered_json SeriesJson(const platform::ChartSeries& series) {
+    const bool line = series.kind == platform::SeriesKind::Line;
+    ordered_json json;
+    json["name"] = series.name;
+    json["kind"] = line ? "line" : "bar";
+    ordered_json points = ordered_json::array();
+    for (const platform::ChartPoint& point : series.points) {
+        ordered_json p;
+        p["year"] = point.year;
+        if (line)
+            p["month"] = point.month;
+        p["value"] = point.value;
+        points.push_back(std::move(p));
+    }
+    json["points"] = std::move(points);
     return json;
 }
 
@@ -148,6 +183,21 @@ struct ToJsonVisitor {
             json["cancelled"] = true;
         else
             json["file"] = e.answer;
+        return json;
+    }
+    ordered_json operator()(const ChartEvent& e) const {
+        ordered_json json = Named("chart");
+        json["owner"] = e.owner;
+        json["title"] = e.chart.title;
+        json["summary"] = e.chart.summary;
+        json["years"] = {
+            {"title", e.chart.yearTitle}, {"first", e.chart.firstYear}, {"last", e.chart.lastYear}};
+        json["lineAxis"] = AxisJson(e.chart.lineAxis);
+        json["barAxis"] = AxisJson(e.chart.barAxis);
+        ordered_json series = ordered_json::array();
+        for (const platform::ChartSeries& s : e.chart.series)
+            series.push_back(SeriesJson(s));
+        json["series"] = std::move(series);
         return json;
     }
     ordered_json operator()(const EditorState& e) const {

@@ -1,6 +1,7 @@
 // What the headless backend records: everything the program shows, in the order it happens.
 #pragma once
 
+#include "platform/chart.h"
 #include "platform/cursor.h"
 #include "platform/device_context.h"
 #include "platform/menu.h"
@@ -62,9 +63,10 @@ struct HelpEvent {
 };
 
 struct PrintOp {
-    enum class Kind { Text, Line };
+    enum class Kind { Text, Line, Chart };
     Kind kind = Kind::Text;
-    // Text: (x, y) is the alignment point; Line: (x, y) to (x2, y2) as passed.
+    // Text: (x, y) is the alignment point; Line: (x, y) to (x2, y2) as passed; Chart: the
+    // rectangle from its top left corner (x, y) to (x2, y2), the chart's title in text.
     int x = 0;
     int y = 0;
     int x2 = 0;
@@ -88,6 +90,13 @@ struct PrintEvent {
     std::vector<PrintedPage> pages;
     bool preview = false; // the pages as the preview showed them, before any print
     bool operator==(const PrintEvent&) const = default;
+};
+
+// A chart window opened, with everything it draws.
+struct ChartEvent {
+    std::string owner;
+    platform::Chart chart;
+    bool operator==(const ChartEvent&) const = default;
 };
 
 // A file dialog asked for a name; the answer is empty when it was cancelled.
@@ -124,8 +133,8 @@ struct ErrorEvent {
 };
 
 using Event =
-    std::variant<DialogEvent, BoxEvent, BeepEvent, CursorEvent, HelpEvent, PrintEvent, EditorState,
-                 DialogState, ClipboardState, MenuState, ErrorEvent, FileDialogEvent>;
+    std::variant<DialogEvent, BoxEvent, BeepEvent, CursorEvent, HelpEvent, PrintEvent, ChartEvent,
+                 EditorState, DialogState, ClipboardState, MenuState, ErrorEvent, FileDialogEvent>;
 
 // "main", "dialog N" or "none" for an owner window's template number (nullopt: no owner).
 std::string OwnerName(std::optional<int> templateId);

@@ -101,6 +101,13 @@ std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Wind
     return std::make_unique<HeadlessPrintDevice>(*this, options.printerAvailable);
 }
 
+bool Backend::ShowChart(platform::Window* owner, const platform::Chart& chart,
+                        std::function<void()> /*print*/) {
+    // The window has no pixels here: what it would draw is the event.
+    Record(ChartEvent{OwnerOf(owner), chart});
+    return true;
+}
+
 std::unique_ptr<platform::PrintDevice> Backend::CreatePreviewDevice(platform::Window*) {
     return std::make_unique<HeadlessPrintDevice>(*this, true, true);
 }

@@ -71,6 +71,8 @@ public:
     int ShowMessageBox(platform::Window* owner, const std::string& text, const std::string& caption,
                        int style, bool system) override;
     std::unique_ptr<platform::PrintDevice> CreatePrintDevice(platform::Window* parent) override;
+    bool ShowChart(platform::Window* owner, const platform::Chart& chart,
+                   std::function<void()> print) override;
     // The preview records the pages as a print event marked as a preview; whether they are then
     // printed is the next answer of the Yes/No queue (none: closed without printing).
     std::unique_ptr<platform::PrintDevice> CreatePreviewDevice(platform::Window* parent) override;
@@ -104,6 +106,7 @@ public:
     std::vector<CursorEvent> CursorChanges() const { return EventsOf<CursorEvent>(); }
     std::vector<PrintEvent> PrintJobs() const { return EventsOf<PrintEvent>(); }
     std::vector<DialogEvent> DialogEvents() const { return EventsOf<DialogEvent>(); }
+    std::vector<ChartEvent> Charts() const { return EventsOf<ChartEvent>(); }
     std::vector<FileDialogEvent> FileDialogs() const { return EventsOf<FileDialogEvent>(); }
     // The first action that could not be carried out; the input stopped there.
     const std::optional<ErrorEvent>& Error() const { return error; }

@@ -401,4 +401,18 @@ void HeadlessPrintDevice::DrawLine(int x1, int y1, int x2, int y2) {
     job.pages.back().ops.push_back(std::move(op));
 }
 
+void HeadlessPrintDevice::DrawChart(int x, int y, int width, int height,
+                                    const platform::Chart& chart) {
+    if (!inPage)
+        return;
+    PrintOp op;
+    op.kind = PrintOp::Kind::Chart;
+    op.x = x;
+    op.y = y;
+    op.x2 = x + width;
+    op.y2 = y + height;
+    op.text = chart.title;
+    job.pages.back().ops.push_back(std::move(op));
+}
+
 } // namespace finvista::headless

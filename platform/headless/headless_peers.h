@@ -133,6 +133,7 @@ public:
     void SetTextAlign(platform::TextAlign newAlign) override { align = newAlign; }
     void TextOut(int x, int y, const std::string& text) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
+    void DrawChart(int x, int y, int width, int height, const platform::Chart& chart) override;
 
     // The printer reports a failure before any document started (no device context): the
     // failed job is recorded under the title the report names.

@@ -3,6 +3,7 @@
 #include "platform/frame_window.h"
 #include "platform/message_box.h"
 #include "platform/qt/cups_client.h"
+#include "platform/qt/qt_chart_module.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_help_window.h"
@@ -108,6 +109,15 @@ const CupsLibrary* Backend::Cups() {
         cupsTried = true;
     }
     return cups.get();
+}
+
+bool Backend::ShowChart(platform::Window* owner, const platform::Chart& chart,
+                        std::function<void()> print) {
+    if (!charts)
+        charts = std::make_unique<ChartModule>();
+    // The window is a child of its owner's widget, so it goes with the owner and never calls
+    // print after it.
+    return charts->OpenWindow(WidgetOf(owner), chart, std::move(print)) != nullptr;
 }
 
 std::unique_ptr<platform::PrintDevice> Backend::CreatePreviewDevice(platform::Window* parent) {

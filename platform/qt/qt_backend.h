@@ -23,6 +23,7 @@ class TerminationSignals;
 
 namespace finvista::qt {
 
+class ChartModule;
 class CupsLibrary;
 class HelpWindow;
 
@@ -36,6 +37,8 @@ public:
     int ShowMessageBox(platform::Window* owner, const std::string& text, const std::string& caption,
                        int style, bool system) override;
     std::unique_ptr<platform::PrintDevice> CreatePrintDevice(platform::Window* parent) override;
+    bool ShowChart(platform::Window* owner, const platform::Chart& chart,
+                   std::function<void()> print) override;
     std::unique_ptr<platform::PrintDevice> CreatePreviewDevice(platform::Window* parent) override;
     std::optional<std::string> AskFileName(platform::Window* owner,
                                            const platform::FileDialogRequest& request) override;
@@ -80,6 +83,7 @@ private:
     platform::FrameWindow* mainFrame = nullptr;
     Clipboard clipboard;
     std::unique_ptr<HelpWindow> help;
+    std::unique_ptr<ChartModule> charts; // loaded with the first chart
     std::unique_ptr<QLockFile> instanceLock;
     std::unique_ptr<QTranslator> translator;
     std::unique_ptr<platform::TerminationSignals> termination;

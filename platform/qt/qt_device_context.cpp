@@ -1,5 +1,7 @@
 #include "platform/qt/qt_device_context.h"
 
+#include "platform/qt/qt_chart_module.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -18,6 +20,8 @@ constexpr int RightEdge = 32767;
 DeviceContext::DeviceContext(const QPaintDevice& device, const QFont& font, int pageWidth)
     : device(device), font(font), pageWidth(pageWidth) {
 }
+
+DeviceContext::~DeviceContext() = default;
 
 void DeviceContext::SetPainter(QPainter* newPainter) {
     painter = newPainter;
@@ -54,6 +58,11 @@ void DeviceContext::DrawLine(int x1, int y1, int x2, int y2) {
     if (x2 == RightEdge)
         x2 = pageWidth;
     painter->drawLine(x1, y1, x2, y2);
+}
+
+void DeviceContext::DrawChart(int x, int y, int width, int height, const platform::Chart& chart) {
+    if (painter)
+        PaintChartOnPage(charts, *painter, QRect(x, y, width, height), chart);
 }
 
 } // namespace finvista::qt

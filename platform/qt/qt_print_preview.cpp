@@ -1,5 +1,6 @@
 #include "platform/qt/qt_print_preview.h"
 
+#include "platform/qt/qt_chart_module.h"
 #include "platform/qt/qt_fonts.h"
 
 #include <QDialog>
@@ -147,6 +148,11 @@ void PreviewDevice::DrawLine(int x1, int y1, int x2, int y2) {
     if (!painter.isActive())
         return;
     painter.drawLine(x1 == RightEdge ? pageWidth : x1, y1, x2 == RightEdge ? pageWidth : x2, y2);
+}
+
+void PreviewDevice::DrawChart(int x, int y, int width, int height, const platform::Chart& chart) {
+    if (painter.isActive())
+        PaintChartOnPage(charts, painter, QRect(x, y, width, height), chart);
 }
 
 } // namespace finvista::qt

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace finvista::qt {
 
+class ChartModule;
+
 // The pages are recorded in the device units of the printer (300 dpi on the page layout it
 // prints on), so the preview shows what that printer prints.
 class PreviewDevice : public platform::PrintDevice, public platform::DeviceContext {
@@ -44,6 +46,7 @@ public:
     void SetTextAlign(platform::TextAlign newAlign) override { align = newAlign; }
     void TextOut(int x, int y, const std::string& text) override;
     void DrawLine(int x1, int y1, int x2, int y2) override;
+    void DrawChart(int x, int y, int width, int height, const platform::Chart& chart) override;
 
     // The pages recorded so far.
     const std::vector<QPicture>& Pages() const { return pages; }
@@ -62,6 +65,7 @@ private:
     QPainter painter;
     platform::TextAlign align = platform::TextAlign::LeftTop;
     bool printRequested = false;
+    std::unique_ptr<ChartModule> charts; // loaded with the first chart
 };
 
 } // namespace finvista::qt

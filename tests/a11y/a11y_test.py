@@ -370,6 +370,28 @@ def check_boxes(app):
     close_everything(app)
 
 
+def check_chart(app):
+    # The chart of a savings plan written into the editor (the dialog keeps its print box
+    # cleared from the boxes' check): its window reads as the plan's conditions with the summary
+    # as description, its buttons by name, and Escape closes it.
+    open_with(app, ["F8", "Return", "Return", "alt+e", "g"])
+    try:
+        chart = wait_for("chart window",
+                         lambda: next((w for w in top_windows(app)
+                                       if w.name.startswith("Sparplan: Einmalbetrag ")), None))
+        if "Guthaben am Anfang" not in chart.description or \
+                "Zinsen insgesamt" not in chart.description:
+            fail("chart window described as %r" % chart.description)
+        buttons = [a.name for a in walk(chart) if a.getRoleName() == "push button"]
+        if buttons != ["Drucken", "Kopieren", "Schließen"]:
+            fail("chart window buttons %s" % buttons)
+        key("Escape")
+        wait_for("the chart window to close", lambda: chart not in top_windows(app), timeout=5)
+    except TimeoutError:
+        fail("no chart window for Alt+E, G after a savings plan")
+    close_everything(app)
+
+
 def print_tree(tree_root):
     def show(acc, depth):
         line = "  " * depth + "[%s] %r" % (acc.getRoleName(), acc.name)
@@ -392,6 +414,7 @@ def main():
         for caption, keys, fields in DIALOGS:
             check_dialog(app, caption, keys, fields)
         check_boxes(app)
+        check_chart(app)
         if os.environ.get("FINVISTA_A11Y_TREE"):
             key("F9")
             print_tree(wait_for("bond yield",

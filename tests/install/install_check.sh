@@ -40,7 +40,9 @@ expected_files() {
     cat <<LIST
 usr/bin/finvista
 usr/bin/finvista-script
+usr/lib/finvista/finvista_charts.so
 usr/share/applications/$id.desktop
+usr/share/doc/finvista/copyright
 usr/share/finvista/FINVW.HLP
 usr/share/icons/hicolor/256x256/apps/$id.png
 usr/share/icons/hicolor/48x48/apps/$id.png
@@ -68,6 +70,17 @@ check_tree() {
     cmp "$source/resources/finvista-48.png" "$icons/48x48/apps/$id.png"
     cmp "$source/resources/finvista-256.png" "$icons/256x256/apps/$id.png"
     cmp "$source/resources/FINVW.HLP" "$work/root/usr/share/finvista/FINVW.HLP"
+    cmp "$source/resources/copyright" "$work/root/usr/share/doc/finvista/copyright"
+    grep -qx 'License: GPL-3.0-or-later' "$work/root/usr/share/doc/finvista/copyright" ||
+        fail "the copyright file names no licence"
+
+    # Qt Charts is the chart module's alone: the programs start without it.
+    for program in finvista finvista-script; do
+        ! readelf -d "$work/root/usr/bin/$program" | grep -q libQt6Charts ||
+            fail "$program loads Qt Charts at start"
+    done
+    readelf -d "$work/root/usr/lib/finvista/finvista_charts.so" | grep -q libQt6Charts ||
+        fail "the chart module does not link Qt Charts"
 }
 
 check_desktop() {
@@ -117,6 +130,8 @@ check_metainfo() {
     grep -qE '<developer_name>[^<]+</developer_name>|<developer ' "$metainfo" ||
         fail "no developer"
     grep -qF '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
+    grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+        fail "no project licence"
 }
 
 # Runs a driver with a script that opens the help index and topic 101, in a folder of its own.
@@ -202,6 +217,8 @@ check_deb() {
     case $depends in *libqt6widgets6*) ;; *) fail "Depends lacks Qt: '$depends'" ;; esac
     case $depends in *libc6*) ;; *) fail "Depends lacks libc6: '$depends'" ;; esac
     case $depends in *libcups2*) ;; *) fail "Depends lacks libcups2: '$depends'" ;; esac
+    # The chart module brings Qt Charts.
+    case $depends in *libqt6charts6*) ;; *) fail "Depends lacks libqt6charts6: '$depends'" ;; esac
     # Qt's own texts (Ja, Nein, Rückgängig) come from its German translation.
     case $depends in *qt6-translations-l10n*) ;; *) fail "Depends lacks qt6-translations-l10n: '$depends'" ;; esac
 

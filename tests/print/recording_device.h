@@ -15,12 +15,13 @@
 namespace finvista::testing_print {
 
 struct Op {
-    enum class Kind { Text, Line } kind = Kind::Text;
+    enum class Kind { Text, Line, Chart } kind = Kind::Text;
     int x = 0;
     int y = 0;
     int x2 = 0;
     int y2 = 0;
     bool right = false; // text right-aligned at x
+    // Text: the text; Chart: the chart's title, drawn from (x, y) to (x2, y2).
     std::string text;
 
     bool operator==(const Op&) const = default;
@@ -37,6 +38,9 @@ inline Op Rule(int x1, int y, int x2) {
 }
 
 inline std::ostream& operator<<(std::ostream& out, const Op& op) {
+    if (op.kind == Op::Kind::Chart)
+        return out << "chart " << op.x << "," << op.y << " " << op.x2 << "," << op.y2 << " \""
+                   << op.text << "\"";
     if (op.kind == Op::Kind::Line)
         return out << "line " << op.x << "," << op.y << " " << op.x2 << "," << op.y2;
     return out << (op.right ? "right " : "left ") << op.x << "," << op.y << " \"" << op.text
@@ -60,8 +64,13 @@ public:
     void DrawLine(int x1, int y1, int x2, int y2) override {
         pages.back().push_back({Op::Kind::Line, x1, y1, x2, y2, false, {}});
     }
+    void DrawChart(int x, int y, int width, int height, const platform::Chart& chart) override {
+        pages.back().push_back({Op::Kind::Chart, x, y, x + width, y + height, false, chart.title});
+        charts.push_back(chart);
+    }
 
     std::vector<Page> pages;
+    std::vector<platform::Chart> charts; // every chart drawn, in order
 
 private:
     platform::TextMetrics metrics;

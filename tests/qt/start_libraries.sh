@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a start loads: the program is started on Qt's offscreen platform, and once its window is
 # shown the libraries in its memory map are read. libcups, the libraries it brings and Qt's
-# print plugin come only with the first print to a queue.
+# print plugin come only with the first print to a queue; Qt Charts and the chart module only
+# with the first chart.
 #
 # Usage: start_libraries.sh PROGRAM
 set -euo pipefail
@@ -29,7 +30,8 @@ wait "$pid" || fail "the program did not end normally on SIGTERM"
 pid=
 
 echo "$(grep -c . <<<"$libraries") libraries after the start"
-for unwanted in libcups libcupsprintersupport libgnutls libavahi-client libgssapi_krb5; do
+for unwanted in libcups libcupsprintersupport libgnutls libavahi-client libgssapi_krb5 \
+    libQt6Charts finvista_charts; do
     ! grep -q "/$unwanted[.-]" <<<"$libraries" || fail "the start loads $unwanted"
 done
 # The check sees the libraries: Qt's widgets are there.
