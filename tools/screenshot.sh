@@ -98,7 +98,7 @@ chmod 700 "$work/runtime"
 program_pid=$!
 
 shown=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     if xwininfo -root -tree 2>/dev/null | grep -q '"Finvista"'; then
         shown=yes
         break
