@@ -7,12 +7,14 @@
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QPen>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -120,7 +122,13 @@ platform::PrintError PreviewDevice::EndDocument() {
     layout->addWidget(buttons);
     if (parent)
         dialog.setWindowModality(Qt::WindowModal);
-    dialog.resize(qRound(pageWidth * Scale) + 80, 900);
+    // A page wide and as tall as the screen leaves room for, frame and buttons included.
+    QSize size(qRound(pageWidth * Scale) + 80, 900);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        size = size.boundedTo(QSize(room.width() - 40, room.height() - 60));
+    }
+    dialog.resize(size);
     printRequested = dialog.exec() == QDialog::Accepted;
     return platform::PrintError::None;
 }
