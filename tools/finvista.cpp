@@ -1,5 +1,6 @@
 // The program on Qt.
 #include "platform/qt/qt_backend.h"
+#include "platform/termination_signal.h"
 #include "tools/command_line.h"
 #include "tools/program.h"
 
@@ -49,12 +50,14 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> exitCode = finvista::HandleCommandLine(argc, argv, std::cout))
         return *exitCode;
     StartupTimer startupTimer;
+    // Caught from the start: a logout while the program starts ends it normally as well.
+    const finvista::platform::TerminationSignals termination;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Finvista"));
     QGuiApplication::setDesktopFileName(
         QString::fromUtf8(finvista::ApplicationId.data(), finvista::ApplicationId.size()));
     if (StartupTimingWanted())
         application.installEventFilter(&startupTimer);
-    finvista::qt::Backend backend;
+    finvista::qt::Backend backend(&termination);
     return finvista::RunProgram(backend).exitCode;
 }

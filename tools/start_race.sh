@@ -26,6 +26,10 @@ for _ in $(seq "$load"); do
 done
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime FINVISTA_STARTUP_TIMING=1
+# Fontconfig and D-Bus (the accessibility bridge) keep what they allocate for the life of the
+# process; the leak checker is not to count them.
+printf 'leak:libfontconfig.so\nleak:libdbus-1.so\n' >"$work/leaks.supp"
+export LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 failed=0
 for pair in $(seq "$pairs"); do

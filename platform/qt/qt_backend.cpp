@@ -51,7 +51,9 @@ bool LockIsDamaged(const QLockFile& lock) {
 
 } // namespace
 
-Backend::Backend() {
+Backend::Backend(const platform::TerminationSignals* caught) : termination(caught) {
+    if (termination)
+        WatchTerminationSignals();
     // The program ends when the main window is destroyed, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallGermanTexts();
@@ -70,7 +72,7 @@ void Backend::InstallGermanTexts() {
 
 Backend::~Backend() {
     terminationNotifier.reset();
-    termination.reset();
+    ownTermination.reset();
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
     if (waitCursor)
@@ -190,12 +192,18 @@ bool Backend::AnotherCopyRunning() {
 
 void Backend::CatchTerminationSignals() {
     // A logout or shutdown sends SIGTERM, a closed terminal SIGHUP: the program ends as by its
-    // close box, so a confirmed letterhead is written. The signals are caught from the moment
-    // the main window exists, so a box that shows before the message loop (a second copy's
-    // warning) is cancelled like any other.
+    // close box, so a confirmed letterhead is written. Without signals caught by the program's
+    // start, they are caught from the moment the main window exists, so a box that shows before
+    // the message loop (a second copy's warning) is cancelled like any other.
     if (termination)
         return;
-    termination = std::make_unique<platform::TerminationSignals>();
+    ownTermination = std::make_unique<platform::TerminationSignals>();
+    termination = ownTermination.get();
+    WatchTerminationSignals();
+}
+
+void Backend::WatchTerminationSignals() {
+    // A signal that came before is still in the pipe, and is seen once a loop runs.
     if (termination->NotifyDescriptor() < 0)
         return;
     terminationNotifier =

@@ -29,7 +29,9 @@ class HelpWindow;
 
 class Backend : public platform::Backend {
 public:
-    Backend();
+    // caught: SIGTERM and SIGHUP as the program caught them from its first moment; without
+    // them the backend catches them itself once the main window exists.
+    explicit Backend(const platform::TerminationSignals* caught = nullptr);
     ~Backend() override;
 
     std::unique_ptr<platform::DialogPeer> CreateDialogPeer(platform::Dialog& dialog) override;
@@ -76,6 +78,7 @@ private:
     // After SIGTERM or SIGHUP: cancels what is open and closes the main window.
     void EndOnSignal();
     void CatchTerminationSignals();
+    void WatchTerminationSignals();
     const CupsLibrary* Cups();
     void InstallGermanTexts();
 
@@ -86,7 +89,8 @@ private:
     std::unique_ptr<ChartModule> charts; // loaded with the first chart
     std::unique_ptr<QLockFile> instanceLock;
     std::unique_ptr<QTranslator> translator;
-    std::unique_ptr<platform::TerminationSignals> termination;
+    const platform::TerminationSignals* termination = nullptr;
+    std::unique_ptr<platform::TerminationSignals> ownTermination;
     std::unique_ptr<QSocketNotifier> terminationNotifier;
     std::unique_ptr<CupsLibrary> cups;
     bool cupsTried = false;

@@ -156,10 +156,9 @@ void HelpWindow::Show(int context) {
     current = history.size() - 1;
     ShowPage(context);
     UpdateActions();
-    // Placed once shown, when its frame is known.
-    const bool appearing = !window->isVisible();
+    // Placed before it shows, so the window manager takes the place as the window's own.
+    PlaceBesideNeighbour(asking, !window->isVisible());
     window->show();
-    PlaceBesideNeighbour(asking, appearing);
     window->raise();
     window->activateWindow();
 }
@@ -196,11 +195,16 @@ void HelpWindow::PlaceBesideNeighbour(platform::Window* owner, bool appearing) {
     const QScreen* screen = target->screen();
     if (!screen)
         return;
+    // The viewer's frame is taken to be the target's, which the same window manager drew; a
+    // window that has not shown yet has none to measure.
+    const QRect inner = target->geometry();
+    const QMargins frame(inner.left() - covered.left(), inner.top() - covered.top(),
+                         covered.right() - inner.right(), covered.bottom() - inner.bottom());
     constexpr QSize Preferred(560, 520);
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
-    const QRect place = HelpWindowGeometry(covered, screen->availableGeometry(), Preferred + frame);
-    window->resize(place.size() - frame);
-    window->move(place.topLeft());
+    const QRect place = HelpWindowGeometry(
+        covered, screen->availableGeometry(),
+        Preferred + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    window->setGeometry(place.marginsRemoved(frame));
 }
 
 QRect HelpWindowGeometry(const QRect& target, const QRect& available, const QSize& preferred) {

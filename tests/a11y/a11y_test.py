@@ -148,8 +148,10 @@ def start(processes):
     # The program finds the accessibility bus through the session bus; it starts only once the
     # launcher answers there with the bus's address and the registry answers on that bus.
     wait_for("the accessibility bus", bus_address, timeout=60)
-    wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None,
-             timeout=60)
+    # A desktop object exists before the registry answers; its list of applications is the
+    # registry's own answer.
+    wait_for("the accessibility registry",
+             lambda: pyatspi.Registry.getDesktop(0).childCount >= 0, timeout=60)
     program = subprocess.Popen([PROGRAM], cwd=work, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     processes.append(program)
@@ -196,7 +198,7 @@ def close_everything(app):
         before = len(top_windows(app))
         key("Escape")
         try:
-            wait_for("a window to close", lambda: len(top_windows(app)) < before, timeout=5)
+            wait_for("a window to close", lambda: len(top_windows(app)) < before)
         except TimeoutError:
             pass
     fail("windows stay open: %s" % [(w.getRoleName(), w.name) for w in top_windows(app)])
@@ -320,7 +322,7 @@ def check_dialog(app, caption, keys, fields):
             continue
         key(binding.lower())
         try:
-            wait_for(binding, lambda: has(acc, pyatspi.STATE_FOCUSED), timeout=3)
+            wait_for(binding, lambda: has(acc, pyatspi.STATE_FOCUSED))
         except TimeoutError:
             fail("%s: %s does not move to %r" % (caption, binding, acc.name))
     close_everything(app)

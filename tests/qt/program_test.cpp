@@ -2,6 +2,7 @@
 
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/termination_signal.h"
 #include "tests/qt/qt_fixture.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,18 @@ TEST_F(ProgramTest, TerminationSignalDuringTheSecondCopysWarningEndsNormally) {
         EXPECT_EQ(VisibleMainWindow(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
+}
+
+TEST_F(ProgramTest, TerminationSignalBeforeAnyWindowEndsTheProgramNormally) {
+    // The program catches the signals from its first moment; one that comes while it starts is
+    // kept until the main window can close.
+    const platform::TerminationSignals termination;
+    std::raise(SIGTERM);
+    qt::TestBackend starting(&termination);
+    const ProgramRun run = RunProgram(starting);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(VisibleMainWindow(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ProgramTest, FirstCopyIsNotWarned) {

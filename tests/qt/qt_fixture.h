@@ -46,6 +46,7 @@ inline QApplication& TestApplication() {
 // Beeps are recorded, and no file is handed to the desktop's programs.
 class TestBackend : public Backend {
 public:
+    using Backend::Backend;
     void Beep(int control) override { beeps.push_back(control); }
     bool LaunchViewer(const QUrl& url) override {
         launched.push_back(url);
