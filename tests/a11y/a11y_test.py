@@ -198,7 +198,9 @@ def close_everything(app):
         before = len(top_windows(app))
         key("Escape")
         try:
-            wait_for("a window to close", lambda: len(top_windows(app)) < before)
+            # Eight tries of ten seconds at most, so a window that stays reports as such before
+            # the test's own limit ends it without a word.
+            wait_for("a window to close", lambda: len(top_windows(app)) < before, timeout=10)
         except TimeoutError:
             pass
     fail("windows stay open: %s" % [(w.getRoleName(), w.name) for w in top_windows(app)])
