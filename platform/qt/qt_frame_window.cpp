@@ -19,7 +19,9 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 namespace finvista::qt {
 
@@ -215,19 +217,63 @@ void FramePeer::SetAccelerators(const platform::AcceleratorTable& table) {
     }
 }
 
+namespace {
+
+void SetProgramIcon(QWidget& widget) {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/finvista-48.png"));
+    icon.addFile(QStringLiteral(":/icons/finvista-256.png"));
+    widget.setWindowIcon(icon);
+}
+
+// Gives the window its icon right after its first exposure (at once when it is already
+// exposed).
+class IconOnExposure : public QObject {
+public:
+    explicit IconOnExposure(QWidget& widget) : QObject(&widget), widget(widget) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, &widget, [this] {
+                SetProgramIcon(widget);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& widget;
+};
+
+void SetIconWhenShown(QWidget& widget) {
+    QWindow* window = widget.windowHandle();
+    if (window == nullptr || window->isExposed()) {
+        SetProgramIcon(widget);
+        return;
+    }
+    window->installEventFilter(new IconOnExposure(widget));
+}
+
+} // namespace
+
 void FramePeer::SetIcon(const std::string& iconName) {
     // The program has one icon, "ICON_FINVW"; resource names are matched without regard to case.
     if (QString::fromStdString(iconName).compare(QStringLiteral("ICON_FINVW"),
                                                  Qt::CaseInsensitive) != 0)
         return;
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/finvista-48.png"));
-    icon.addFile(QStringLiteral(":/icons/finvista-256.png"));
-    widget->setWindowIcon(icon);
+    iconPending = !widget->isVisible();
+    if (!iconPending)
+        SetIconWhenShown(*widget);
 }
 
 void FramePeer::Show() {
     widget->show();
+    if (iconPending) {
+        iconPending = false;
+        SetIconWhenShown(*widget);
+    }
     widget->activateWindow();
     widget->Editor().setFocus();
 }

@@ -72,6 +72,9 @@ private:
     platform::FrameWindow& frame;
     std::unique_ptr<FrameWidget> widget;
     EditControl editControl;
+    // Reading the icon's images loads Qt's image plugins; the window takes its icon once it is
+    // on the screen, so the start does not wait for them.
+    bool iconPending = false;
 };
 
 } // namespace finvista::qt

@@ -72,7 +72,8 @@ protected:
 
 TEST_F(MainWindowTest, MenuBarShowsTheMenuResource) {
     EXPECT_EQ(window->windowTitle(), "Finvista");
-    EXPECT_FALSE(window->windowIcon().isNull());
+    // The icon comes once the window is on the screen.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->windowIcon().isNull(); }));
 
     const std::vector<QMenu*> popups = Popups();
     const auto& menu = resources::MainMenu();
