@@ -1,8 +1,12 @@
 // The plans in the presentation's unit, number format and years: the editor table, the printed
 // plan and the dialogs' input.
+#include "core/texts.h"
+#include "plans/plan_command_support.h"
+#include "plans/plan_csv.h"
 #include "plans/repayment_plan_command.h"
 #include "plans/repayment_plan_printout.h"
 #include "plans/savings_plan_command.h"
+#include "plans/savings_plan_printout.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -122,6 +126,101 @@ TEST(PlanPresentationTest, ThePrintedPlanShowsEuroGermanFiguresAndFourDigitYears
     }
     EXPECT_EQ(yearColumn, 80 + 100);
     EXPECT_GT(balanceColumn, 80 + 835);
+}
+
+// The texts a printout draws, without their leading blanks.
+std::vector<std::string> PrintedTexts(platform::Printout& printout) {
+    std::vector<std::string> texts;
+    for (const auto& page : testing_print::PrintAll(printout))
+        for (const auto& op : page)
+            texts.push_back(
+                op.text.substr(std::min(op.text.find_first_not_of(' '), op.text.size())));
+    return texts;
+}
+
+bool AnyContains(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+        return text.find(part) != std::string::npos;
+    });
+}
+
+// Amounts of more than 2^53 pfennigs whose doubles round up into the twelfth significant digit,
+// which the exact amount does not reach: the editor, the printout and the CSV show the amount's
+// own digits.
+TEST(PlanPresentationTest, AmountsBeyondTheDoublesPfennigsShowTheirOwnDigits) {
+    SavingsPlanTerms savings{.oneOff = 90303232393.38,
+                             .rate = 56811.41,
+                             .interestRate = 976.81,
+                             .calendar = {.first = {1, 94},
+                                          .termMonths = 45,
+                                          .paymentPeriod = PeriodMonths::Monthly,
+                                          .interestPeriod = PeriodMonths::Quarterly,
+                                          .planPeriod = PeriodMonths::Yearly}};
+    LoanTerms loan{.loanAmount = 992244000901506.75,
+                   .interestRate = 253.88,
+                   .repaymentPercent = 0.24,
+                   .calendar = {.first = {1, 94},
+                                .termMonths = 32,
+                                .paymentPeriod = PeriodMonths::Monthly,
+                                .interestPeriod = PeriodMonths::Monthly,
+                                .planPeriod = PeriodMonths::Yearly}};
+    const auto savingsTable = SavingsPlanRows(savings);
+    const auto schedule = RepaymentPlanRows(loan);
+    ASSERT_TRUE(savingsTable.Succeeded());
+    ASSERT_TRUE(schedule.Succeeded());
+    SavingsPlanPrintout savingsPrintout("Sparplan", savingsTable.Value(), Letterhead{}, Default);
+    RepaymentPlanPrintout schedulePrintout("Tilgungsplan", schedule.Value(), Letterhead{}, Default);
+    // One amount of a row: its exact pfennigs, as the tables show them (twelve significant
+    // digits, then zeros), and as the double of the amount would show it.
+    const struct {
+        const char* plan;
+        PlanTable table;
+        std::vector<std::string> lines;
+        std::vector<std::string> germanLines;
+        std::vector<std::string> printed;
+        std::size_t row;
+        Real PlanRow::*dm;
+        Int256 PlanRow::*pfennigs;
+        const char* exact;
+        const char* shown;
+        const char* rounded;
+        const char* line;
+        const char* germanLine;
+        const char* csvLine;
+    } cases[] = {
+        {"savings plan, balance of 12/95", savingsTable.Value(),
+         SavingsPlanLines(Default, savingsTable.Value()),
+         SavingsPlanLines(German, savingsTable.Value()), PrintedTexts(savingsPrintout), 1,
+         &PlanRow::balance, &PlanRow::balanceCents, "1779165469189999.94", "1779165469180000.00",
+         "1779165469190000.00", "  95    121766490109950000.00  681736.921779165469180000.00",
+         "  1995    121.766.490.109.950.000,00   681.736,921.779.165.469.180.000,00",
+         "1995,12,1766490109952268.55,681736.92,1779165469189999.94"},
+        {"schedule, payments of 12/94", schedule.Value(),
+         RepaymentPlanLines(Default, schedule.Value()),
+         RepaymentPlanLines(German, schedule.Value()), PrintedTexts(schedulePrintout), 0,
+         &PlanRow::payments, &PlanRow::paymentsCents, "2311366250499999.99", "2311366250490000.00",
+         "2311366250500000.00",
+         "  94    122304559241850000.002311366250490000.00985436992252000.00",
+         "  1994    122.304.559.241.850.000,002.311.366.250.490.000,00985.436.992.252.000,00",
+         "1994,12,2304559241850689.40,2311366250499999.99,0.00,985436992252196.21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        const std::vector<PlanRow>& rows = std::visit(
+            [](const auto& table) -> const std::vector<PlanRow>& { return table.rows; }, c.table);
+        ASSERT_GT(rows.size(), c.row);
+        const PlanRow& row = rows[c.row];
+        EXPECT_EQ(CentsText(row.*c.pfennigs), c.exact);
+        EXPECT_EQ(FormatReal(row.*c.dm, 0, 2), c.rounded);
+
+        EXPECT_EQ(c.lines[IndexOf(c.lines, "Jahr") + 1 + c.row], c.line);
+        EXPECT_EQ(c.germanLines[IndexOf(c.germanLines, "  Jahr") + 1 + c.row], c.germanLine);
+        EXPECT_FALSE(AnyContains(c.lines, c.rounded));
+        EXPECT_NE(std::find(c.printed.begin(), c.printed.end(), c.shown), c.printed.end());
+        EXPECT_FALSE(AnyContains(c.printed, c.rounded));
+        const std::string csv = PlanCsv(Default, c.table);
+        EXPECT_NE(csv.find(std::string("\r\n") + c.csvLine + "\r\n"), std::string::npos) << csv;
+    }
 }
 
 class Owner : public platform::Window {
