@@ -148,27 +148,41 @@ bool AnyContains(const std::vector<std::string>& texts, const std::string& part)
 // which the exact amount does not reach: the editor, the printout and the CSV show the amount's
 // own digits.
 TEST(PlanPresentationTest, AmountsBeyondTheDoublesPfennigsShowTheirOwnDigits) {
-    SavingsPlanTerms savings{.oneOff = 90303232393.38,
-                             .rate = 56811.41,
-                             .interestRate = 976.81,
-                             .calendar = {.first = {1, 94},
-                                          .termMonths = 45,
-                                          .paymentPeriod = PeriodMonths::Monthly,
-                                          .interestPeriod = PeriodMonths::Quarterly,
-                                          .planPeriod = PeriodMonths::Yearly}};
-    LoanTerms loan{.loanAmount = 992244000901506.75,
-                   .interestRate = 253.88,
-                   .repaymentPercent = 0.24,
-                   .calendar = {.first = {1, 94},
-                                .termMonths = 32,
-                                .paymentPeriod = PeriodMonths::Monthly,
-                                .interestPeriod = PeriodMonths::Monthly,
-                                .planPeriod = PeriodMonths::Yearly}};
+    // The two savings plans lie within the limits of the dialog's fields.
+    const SavingsPlanTerms savings{.oneOff = 79144944.19,
+                                   .rate = 46155985.61,
+                                   .interestRate = 480.36,
+                                   .calendar = {.first = {1, 94},
+                                                .termMonths = 290,
+                                                .paymentPeriod = PeriodMonths::HalfYearly,
+                                                .interestPeriod = PeriodMonths::Yearly,
+                                                .planPeriod = PeriodMonths::Yearly}};
+    const SavingsPlanTerms quarterly{.oneOff = 1947789.30,
+                                     .rate = 13886086.90,
+                                     .interestRate = 4710.38,
+                                     .calendar = {.first = {1, 94},
+                                                  .termMonths = 67,
+                                                  .paymentPeriod = PeriodMonths::Quarterly,
+                                                  .interestPeriod = PeriodMonths::Yearly,
+                                                  .planPeriod = PeriodMonths::Yearly}};
+    // A schedule's amounts stay near its loan, so this loan is larger than its field takes.
+    const LoanTerms loan{.loanAmount = 992244000901506.75,
+                         .interestRate = 253.88,
+                         .repaymentPercent = 0.24,
+                         .calendar = {.first = {1, 94},
+                                      .termMonths = 32,
+                                      .paymentPeriod = PeriodMonths::Monthly,
+                                      .interestPeriod = PeriodMonths::Monthly,
+                                      .planPeriod = PeriodMonths::Yearly}};
     const auto savingsTable = SavingsPlanRows(savings);
+    const auto quarterlyTable = SavingsPlanRows(quarterly);
     const auto schedule = RepaymentPlanRows(loan);
     ASSERT_TRUE(savingsTable.Succeeded());
+    ASSERT_TRUE(quarterlyTable.Succeeded());
     ASSERT_TRUE(schedule.Succeeded());
     SavingsPlanPrintout savingsPrintout("Sparplan", savingsTable.Value(), Letterhead{}, Default);
+    SavingsPlanPrintout quarterlyPrintout("Sparplan", quarterlyTable.Value(), Letterhead{},
+                                          Default);
     RepaymentPlanPrintout schedulePrintout("Tilgungsplan", schedule.Value(), Letterhead{}, Default);
     // One amount of a row: its exact pfennigs, as the tables show them (twelve significant
     // digits, then zeros), and as the double of the amount would show it.
@@ -188,13 +202,20 @@ TEST(PlanPresentationTest, AmountsBeyondTheDoublesPfennigsShowTheirOwnDigits) {
         const char* germanLine;
         const char* csvLine;
     } cases[] = {
-        {"savings plan, balance of 12/95", savingsTable.Value(),
+        {"savings plan, balance of 12/2003", savingsTable.Value(),
          SavingsPlanLines(Default, savingsTable.Value()),
-         SavingsPlanLines(German, savingsTable.Value()), PrintedTexts(savingsPrintout), 1,
-         &PlanRow::balance, &PlanRow::balanceCents, "1779165469189999.94", "1779165469180000.00",
-         "1779165469190000.00", "  95    121766490109950000.00  681736.921779165469180000.00",
-         "  1995    121.766.490.109.950.000,00   681.736,921.779.165.469.180.000,00",
-         "1995,12,1766490109952268.55,681736.92,1779165469189999.94"},
+         SavingsPlanLines(German, savingsTable.Value()), PrintedTexts(savingsPrintout), 9,
+         &PlanRow::balance, &PlanRow::balanceCents, "7265053312439999.98", "7265053312430000.00",
+         "7265053312440000.00", "   3    126013234885370000.0092311971.227265053312430000.00",
+         "  2003    126.013.234.885.370.000,0092.311.971,227.265.053.312.430.000,00",
+         "2003,12,6013234885377927.09,92311971.22,7265053312439999.98"},
+        {"savings plan, interest of 12/98", quarterlyTable.Value(),
+         SavingsPlanLines(Default, quarterlyTable.Value()),
+         SavingsPlanLines(German, quarterlyTable.Value()), PrintedTexts(quarterlyPrintout), 4,
+         &PlanRow::interest, &PlanRow::interestCents, "9544426193639999.46", "9544426193630000.00",
+         "9544426193640000.00", "  98    129544426193630000.0055544347.609747051611860000.00",
+         "  1998    129.544.426.193.630.000,0055.544.347,609.747.051.611.860.000,00",
+         "1998,12,9544426193639999.46,55544347.60,9747051611860423.07"},
         {"schedule, payments of 12/94", schedule.Value(),
          RepaymentPlanLines(Default, schedule.Value()),
          RepaymentPlanLines(German, schedule.Value()), PrintedTexts(schedulePrintout), 0,
