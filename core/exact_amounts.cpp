@@ -106,24 +106,33 @@ std::string Int256::MagnitudeDigits() const {
 }
 
 std::string FormatCents(const Int256& pfennigs, int width) {
+    std::string text = CentsText(pfennigs);
+    // Positions beyond the twelfth significant digit print as 0.
+    const std::size_t first = text.find_first_of("123456789");
+    int significant = 0;
+    for (std::size_t k = first == std::string::npos ? text.size() : first; k < text.size(); ++k) {
+        if (text[k] == '.') {
+            continue;
+        }
+        if (++significant > 12) {
+            text[k] = '0';
+        }
+    }
+    if (static_cast<int>(text.size()) < width) {
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    }
+    return text;
+}
+
+std::string CentsText(const Int256& pfennigs) {
     std::string digits = pfennigs.MagnitudeDigits();
     if (digits.size() < 3) {
         digits.insert(0, 3 - digits.size(), '0');
-    }
-    // Positions beyond the twelfth significant digit print as 0.
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first != std::string::npos) {
-        for (std::size_t k = first + 12; k < digits.size(); ++k) {
-            digits[k] = '0';
-        }
     }
     std::string text = pfennigs.Negative() ? "-" : "";
     text += digits.substr(0, digits.size() - 2);
     text += '.';
     text += digits.substr(digits.size() - 2);
-    if (static_cast<int>(text.size()) < width) {
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-    }
     return text;
 }
 

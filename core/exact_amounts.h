@@ -171,4 +171,8 @@ inline Real Dm(const Int256& pfennigs) {
 // when longer; positions beyond the twelfth significant digit print as 0.
 std::string FormatCents(const Int256& pfennigs, int width);
 
+// An amount of whole pfennigs with every digit, a "." before the pfennigs and no blanks:
+// "-1234.56", "0.05".
+std::string CentsText(const Int256& pfennigs);
+
 } // namespace finvista

@@ -70,6 +70,13 @@ std::string FormatAmount(const Presentation& presentation, Real value, int width
                    AmountWidth(presentation, width, decimals));
 }
 
+std::string FormatAmount(const Presentation& presentation, const Int256& pfennigs, int width) {
+    if (presentation.numbers != NumberFormat::German)
+        return FormatCents(pfennigs, width);
+    return PadLeft(PresentAmountText(presentation, FormatCents(pfennigs, 0)),
+                   AmountWidth(presentation, width, 2));
+}
+
 std::string PresentAmountText(const Presentation& presentation, std::string_view formatted) {
     if (presentation.numbers != NumberFormat::German)
         return std::string(formatted);

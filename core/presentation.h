@@ -3,6 +3,7 @@
 // every dialog, result text, page and plan table, and every shown figure is formatted through it.
 #pragma once
 
+#include "core/exact_amounts.h"
 #include "core/numbers.h"
 
 #include <cstdint>
@@ -68,6 +69,9 @@ int AmountWidth(const Presentation& presentation, int width, int decimals);
 // An amount: FormatNumber, in the German format with thousands points, right-aligned in
 // AmountWidth(width, decimals).
 std::string FormatAmount(const Presentation& presentation, Real value, int width, int decimals);
+// The same for an amount of whole pfennigs, with two decimals, from the exact value: where a
+// double would round the twelfth significant digit, this shows the digit the amount has.
+std::string FormatAmount(const Presentation& presentation, const Int256& pfennigs, int width);
 
 // Groups the whole digits of a formatted figure in threes and puts the presentation's separator
 // before its decimals: "-1234567.5" gives "-1.234.567,5" in the German format. Leading blanks are

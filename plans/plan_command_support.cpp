@@ -117,9 +117,9 @@ void ShowUnusablePlan(platform::Window& owner, const char* planName) {
 
 std::string PlanTableLine(const Presentation& presentation, const PlanRow& row) {
     return FormatYear(presentation, row.year, 4) + FormatInteger(row.month, 6) +
-           FormatAmount(presentation, row.interest, 15, 2) +
-           FormatAmount(presentation, row.payments, 11, 2) +
-           FormatAmount(presentation, row.balance, 13, 2);
+           FormatAmount(presentation, row.interestCents, 15) +
+           FormatAmount(presentation, row.paymentsCents, 11) +
+           FormatAmount(presentation, row.balanceCents, 13);
 }
 
 std::string PlanHeadingLine(const Presentation& presentation, const std::string& balanceHeading,

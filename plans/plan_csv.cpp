@@ -29,8 +29,9 @@ public:
         text += LineEnd;
     }
 
-    std::string Figure(Real value) const {
-        return PresentNumberText(presentation, FormatReal(value, 0, 2));
+    // An amount with all its digits, from its exact pfennigs.
+    std::string Figure(const Int256& pfennigs) const {
+        return PresentNumberText(presentation, CentsText(pfennigs));
     }
 
     std::string Unit(std::string_view heading) const {
@@ -55,26 +56,27 @@ std::string PlanCsv(const Presentation& presentation, const PlanTable& plan) {
     if (const auto* savings = std::get_if<SavingsPlanTable>(&plan)) {
         csv.Line({"Jahr", "Monat", csv.Unit("Zins"), csv.Unit("Rate"), csv.Unit("Guthaben")});
         for (const PlanRow& row : savings->rows)
-            csv.Line({std::to_string(row.year), std::to_string(row.month), csv.Figure(row.interest),
-                      csv.Figure(row.payments), csv.Figure(row.balance)});
+            csv.Line({std::to_string(row.year), std::to_string(row.month),
+                      csv.Figure(row.interestCents), csv.Figure(row.paymentsCents),
+                      csv.Figure(row.balanceCents)});
         const PlanTotals& totals = savings->totals;
-        csv.Line({"Summe", "", csv.Figure(totals.interest), csv.Figure(totals.payments),
-                  csv.Figure(totals.balance)});
+        csv.Line({"Summe", "", csv.Figure(totals.interestCents), csv.Figure(totals.paymentsCents),
+                  csv.Figure(totals.balanceCents)});
         return csv.text;
     }
     const auto& schedule = std::get<RepaymentPlanTable>(plan);
     csv.Line({"Jahr", "Monat", csv.Unit("Zins"), csv.Unit("Rate"), csv.Unit("davon Sondertilgung"),
               csv.Unit("Restschuld")});
-    Real specials = 0;
+    Int256 specials;
     for (const PlanRow& row : schedule.rows) {
-        specials += row.specialRepayments;
-        csv.Line({std::to_string(row.year), std::to_string(row.month), csv.Figure(row.interest),
-                  csv.Figure(row.payments), csv.Figure(row.specialRepayments),
-                  csv.Figure(row.balance)});
+        specials += row.specialRepaymentsCents;
+        csv.Line({std::to_string(row.year), std::to_string(row.month),
+                  csv.Figure(row.interestCents), csv.Figure(row.paymentsCents),
+                  csv.Figure(row.specialRepaymentsCents), csv.Figure(row.balanceCents)});
     }
     const PlanTotals& totals = schedule.totals;
-    csv.Line({"Summe", "", csv.Figure(totals.interest), csv.Figure(totals.payments),
-              csv.Figure(specials), csv.Figure(totals.balance)});
+    csv.Line({"Summe", "", csv.Figure(totals.interestCents), csv.Figure(totals.paymentsCents),
+              csv.Figure(specials), csv.Figure(totals.balanceCents)});
     return csv.text;
 }
 

@@ -86,12 +86,12 @@ void PlanPrintout::PrintRows(int pageNumber) {
         Advance(1);
         DrawInColumn(columns[0], FormatYear(CurrentPresentation(), row.year, 4));
         DrawInColumn(columns[1], FormatInteger(row.month, 4));
-        DrawFigures(row.interest, row.payments, row.balance);
+        DrawFigures(row.interestCents, row.paymentsCents, row.balanceCents);
         if (nextRow == rows.size() && !totalsPrinted) {
             Advance(1);
             totalsPrinted = true;
             DrawInColumn(columns[1], "**Summen**");
-            DrawFigures(totals.interest, totals.payments, totals.balance);
+            DrawFigures(totals.interestCents, totals.paymentsCents, totals.balanceCents);
         }
     }
     // Later pages have more room than page 1, whose conditions take space; a later page without
@@ -100,11 +100,12 @@ void PlanPrintout::PrintRows(int pageNumber) {
         stalled = true;
 }
 
-void PlanPrintout::DrawFigures(Real interest, Real payments, Real balance) {
+void PlanPrintout::DrawFigures(const Int256& interest, const Int256& payments,
+                               const Int256& balance) {
     const Presentation& presentation = CurrentPresentation();
-    DrawInColumn(columns[2], FormatAmount(presentation, interest, 9, 2));
-    DrawInColumn(columns[3], FormatAmount(presentation, payments, 9, 2));
-    DrawInColumn(columns[4], FormatAmount(presentation, balance, 11, 2));
+    DrawInColumn(columns[2], FormatAmount(presentation, interest, 9));
+    DrawInColumn(columns[3], FormatAmount(presentation, payments, 9));
+    DrawInColumn(columns[4], FormatAmount(presentation, balance, 11));
 }
 
 } // namespace finvista

@@ -55,7 +55,7 @@ protected:
 
 private:
     void PrintRows(int pageNumber);
-    void DrawFigures(Real interest, Real payments, Real balance);
+    void DrawFigures(const Int256& interest, const Int256& payments, const Int256& balance);
 
     std::string balanceHeading;
     std::vector<PlanRow> rows;

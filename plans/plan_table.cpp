@@ -58,6 +58,11 @@ Wide SpecialPfennigs(const SpecialRepayments& specials, MonthDate from, MonthDat
     return sum;
 }
 
+// The totals from their exact pfennigs.
+PlanTotals Totals(const Int256& interest, const Int256& payments, const Int256& balance) {
+    return {Dm(interest), Dm(payments), Dm(balance), interest, payments, balance};
+}
+
 } // namespace
 
 int FirstFullYear(const PlanCalendar& calendar) {
@@ -79,16 +84,20 @@ Outcome<SavingsPlanTable, SavingsPlanFailure> SavingsPlanRows(const SavingsPlanT
         PlanRow line;
         line.month = plan.Month();
         line.year = fullYear.Of(plan.Year());
-        line.interest = plan.PeriodInterest();
-        line.payments = plan.PeriodPayments();
-        line.balance = plan.Balance();
+        line.interestCents = plan.PeriodInterestCents();
+        line.paymentsCents = plan.PeriodPaymentsCents();
+        line.balanceCents = plan.BalanceCents();
+        line.interest = Dm(line.interestCents);
+        line.payments = Dm(line.paymentsCents);
+        line.balance = Dm(line.balanceCents);
         if (!RowIsFigure(line))
             return SavingsPlanFailure::OutOfRange;
         table.rows.push_back(line);
         if (plan.Finished() || row == MostSavingsRows)
             break;
     }
-    table.totals = {plan.TotalInterest(), plan.TotalPayments(), plan.Balance()};
+    table.totals =
+        Totals(plan.TotalInterestCents(), plan.TotalPaymentsCents(), plan.BalanceCents());
     if (!TotalsAreFigures(table.totals))
         return SavingsPlanFailure::OutOfRange;
     return table;
@@ -118,19 +127,24 @@ Outcome<RepaymentPlanTable, RepaymentPlanFailure> RepaymentPlanRows(const LoanTe
         PlanRow line;
         line.month = plan.Month();
         line.year = fullYear.Of(plan.Year());
-        line.interest = plan.PeriodInterest();
-        line.payments = plan.PeriodRepayments();
-        line.balance = plan.Balance();
+        line.interestCents = plan.PeriodInterestCents();
+        line.paymentsCents = plan.PeriodRepaymentsCents();
+        line.balanceCents = plan.BalanceCents();
         // The overpayment that ends a schedule reduces its last payment, special repayments
         // included.
-        line.specialRepayments = Dm(specials);
-        if (line.payments >= 0 && line.specialRepayments > line.payments)
-            line.specialRepayments = line.payments;
+        line.specialRepaymentsCents = specials;
+        if (line.paymentsCents >= Int256() && line.specialRepaymentsCents > line.paymentsCents)
+            line.specialRepaymentsCents = line.paymentsCents;
+        line.interest = Dm(line.interestCents);
+        line.payments = Dm(line.paymentsCents);
+        line.specialRepayments = Dm(line.specialRepaymentsCents);
+        line.balance = Dm(line.balanceCents);
         if (!RowIsFigure(line))
             return RepaymentPlanFailure::OutOfRange;
         table.rows.push_back(line);
     }
-    table.totals = {plan.TotalInterest(), plan.TotalRepayments(), plan.Balance()};
+    table.totals =
+        Totals(plan.TotalInterestCents(), plan.TotalRepaymentsCents(), plan.BalanceCents());
     if (!TotalsAreFigures(table.totals))
         return RepaymentPlanFailure::OutOfRange;
     return table;

@@ -2,6 +2,7 @@
 // the printout, the page count, the CSV file and the chart all read.
 #pragma once
 
+#include "core/exact_amounts.h"
 #include "core/numbers.h"
 #include "core/outcome.h"
 #include "plans/plan_terms.h"
@@ -17,6 +18,9 @@ namespace finvista {
 // One row of a plan: the sums of its period and the balance at its end. year carries the
 // century and runs on without a wrap (1999, 2000, … 2101); the two-digit year the tables show is
 // year % 100.
+//
+// Every amount is held twice: in DM, for charts and sums, and exactly in pfennigs, from which the
+// tables show it (beyond 2^53 pfennigs a double no longer holds every pfennig).
 struct PlanRow {
     int year = 0;
     std::int16_t month = 1;
@@ -27,15 +31,23 @@ struct PlanRow {
     // The part of payments that special repayments make; 0 in a savings plan.
     Real specialRepayments = 0;
     Real balance = 0; // the capital, or the remaining debt
+    Int256 interestCents;
+    Int256 paymentsCents;
+    Int256 specialRepaymentsCents;
+    Int256 balanceCents;
 
     bool operator==(const PlanRow&) const = default;
 };
 
-// The totals under the last row: all interest, all payments and the final balance.
+// The totals under the last row: all interest, all payments and the final balance, in DM and
+// exactly in pfennigs.
 struct PlanTotals {
     Real interest = 0;
     Real payments = 0;
     Real balance = 0;
+    Int256 interestCents;
+    Int256 paymentsCents;
+    Int256 balanceCents;
 
     bool operator==(const PlanTotals&) const = default;
 };

@@ -165,9 +165,9 @@ std::vector<std::string> RepaymentPlanLines(const Presentation& presentation,
     for (const PlanRow& row : table.rows)
         lines.push_back(PlanTableLine(presentation, row));
     lines.push_back("  ");
-    lines.push_back("Summe Zinsen:" + FormatAmount(presentation, table.totals.interest, 12, 2));
-    lines.push_back("Summe Raten:  " + FormatAmount(presentation, table.totals.payments, 12, 2));
-    lines.push_back("Restschuld:   " + FormatAmount(presentation, table.totals.balance, 12, 2));
+    lines.push_back("Summe Zinsen:" + FormatAmount(presentation, table.totals.interestCents, 12));
+    lines.push_back("Summe Raten:  " + FormatAmount(presentation, table.totals.paymentsCents, 12));
+    lines.push_back("Restschuld:   " + FormatAmount(presentation, table.totals.balanceCents, 12));
     return lines;
 }
 

@@ -88,11 +88,11 @@ std::vector<std::string> SavingsPlanLines(const Presentation& presentation,
     for (const PlanRow& row : table.rows)
         lines.push_back(PlanTableLine(presentation, row));
     lines.push_back("  ");
-    lines.push_back("Summe Zinsen:" + FormatAmount(presentation, table.totals.interest, 12, 2));
+    lines.push_back("Summe Zinsen:" + FormatAmount(presentation, table.totals.interestCents, 12));
     if (table.terms.oneOff != 0)
         lines.push_back("Einmalbetrag:" + FormatAmount(presentation, table.terms.oneOff, 12, 2));
-    lines.push_back("Summe Raten:  " + FormatAmount(presentation, table.totals.payments, 12, 2));
-    lines.push_back("Endkapital:   " + FormatAmount(presentation, table.totals.balance, 12, 2));
+    lines.push_back("Summe Raten:  " + FormatAmount(presentation, table.totals.paymentsCents, 12));
+    lines.push_back("Endkapital:   " + FormatAmount(presentation, table.totals.balanceCents, 12));
     return lines;
 }
 

@@ -101,6 +101,11 @@ TEST(FormatCentsTest, ShowsThePfennigsAsFormatRealDoes) {
     const Int256 large = Int256(Wide{1'000'000'000'000'000'000}) * Int256(Wide{10'000'000'000}) *
                          Int256(126193338688);
     EXPECT_EQ(FormatCents(-large, 0), "-12619333868800000000000000000000000000.00");
+    // Every digit, for a file that carries the amount itself.
+    EXPECT_EQ(CentsText(-large), "-12619333868800000000000000000000000000.00");
+    EXPECT_EQ(CentsText(Wide{100000000000999999}), "1000000000009999.99");
+    EXPECT_EQ(CentsText(Wide{-5}), "-0.05");
+    EXPECT_EQ(CentsText(Wide{0}), "0.00");
 
     // Up to 2^53 pfennigs a double holds every amount exactly, and both agree.
     std::mt19937_64 random(19940101);

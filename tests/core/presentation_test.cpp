@@ -65,6 +65,30 @@ TEST(Presentation, AmountsOfOneColumnKeepTheirRightEdge) {
             << value;
 }
 
+// Whole pfennigs show as the same amount in DM does in both formats, and from their own digits
+// where the double of the amount rounds into the twelfth significant one.
+TEST(Presentation, FormatsExactPfennigsInBothNumberFormats) {
+    const struct {
+        Wide pfennigs;
+        int width;
+        const char* point;
+        const char* german;
+    } cases[] = {
+        {9500, 11, "      95.00", "        95,00"},
+        {-2500000, 11, "  -25000.00", "   -25.000,00"},
+        {123456789, 12, "  1234567.89", "  1.234.567,89"},
+        {12345678901234567, 11, "123456789012000.00", "123.456.789.012.000,00"},
+        {100000000000999999, 13, "1000000000000000.00", "1.000.000.000.000.000,00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        EXPECT_EQ(FormatAmount(Presentation{}, Int256(c.pfennigs), c.width), c.point);
+        EXPECT_EQ(FormatAmount(German(), Int256(c.pfennigs), c.width), c.german);
+    }
+    EXPECT_EQ(FormatAmount(German(), Dm(Wide{100000000000999999}), 13, 2),
+              "1.000.000.000.010.000,00");
+}
+
 TEST(Presentation, NamesTheUnit) {
     Presentation p;
     EXPECT_EQ(InUnit(p, "Rate in "), "Rate in DM");

@@ -1,8 +1,12 @@
 // The plans in the presentation's unit, number format and years: the editor table, the printed
 // plan and the dialogs' input.
+#include "core/texts.h"
+#include "plans/plan_command_support.h"
+#include "plans/plan_csv.h"
 #include "plans/repayment_plan_command.h"
 #include "plans/repayment_plan_printout.h"
 #include "plans/savings_plan_command.h"
+#include "plans/savings_plan_printout.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
@@ -122,6 +126,122 @@ TEST(PlanPresentationTest, ThePrintedPlanShowsEuroGermanFiguresAndFourDigitYears
     }
     EXPECT_EQ(yearColumn, 80 + 100);
     EXPECT_GT(balanceColumn, 80 + 835);
+}
+
+// The texts a printout draws, without their leading blanks.
+std::vector<std::string> PrintedTexts(platform::Printout& printout) {
+    std::vector<std::string> texts;
+    for (const auto& page : testing_print::PrintAll(printout))
+        for (const auto& op : page)
+            texts.push_back(
+                op.text.substr(std::min(op.text.find_first_not_of(' '), op.text.size())));
+    return texts;
+}
+
+bool AnyContains(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+        return text.find(part) != std::string::npos;
+    });
+}
+
+// Amounts of more than 2^53 pfennigs whose doubles round up into the twelfth significant digit,
+// which the exact amount does not reach: the editor, the printout and the CSV show the amount's
+// own digits.
+TEST(PlanPresentationTest, AmountsBeyondTheDoublesPfennigsShowTheirOwnDigits) {
+    // The two savings plans lie within the limits of the dialog's fields.
+    const SavingsPlanTerms savings{.oneOff = 79144944.19,
+                                   .rate = 46155985.61,
+                                   .interestRate = 480.36,
+                                   .calendar = {.first = {1, 94},
+                                                .termMonths = 290,
+                                                .paymentPeriod = PeriodMonths::HalfYearly,
+                                                .interestPeriod = PeriodMonths::Yearly,
+                                                .planPeriod = PeriodMonths::Yearly}};
+    const SavingsPlanTerms quarterly{.oneOff = 1947789.30,
+                                     .rate = 13886086.90,
+                                     .interestRate = 4710.38,
+                                     .calendar = {.first = {1, 94},
+                                                  .termMonths = 67,
+                                                  .paymentPeriod = PeriodMonths::Quarterly,
+                                                  .interestPeriod = PeriodMonths::Yearly,
+                                                  .planPeriod = PeriodMonths::Yearly}};
+    // A schedule's amounts stay near its loan, so this loan is larger than its field takes.
+    const LoanTerms loan{.loanAmount = 992244000901506.75,
+                         .interestRate = 253.88,
+                         .repaymentPercent = 0.24,
+                         .calendar = {.first = {1, 94},
+                                      .termMonths = 32,
+                                      .paymentPeriod = PeriodMonths::Monthly,
+                                      .interestPeriod = PeriodMonths::Monthly,
+                                      .planPeriod = PeriodMonths::Yearly}};
+    const auto savingsTable = SavingsPlanRows(savings);
+    const auto quarterlyTable = SavingsPlanRows(quarterly);
+    const auto schedule = RepaymentPlanRows(loan);
+    ASSERT_TRUE(savingsTable.Succeeded());
+    ASSERT_TRUE(quarterlyTable.Succeeded());
+    ASSERT_TRUE(schedule.Succeeded());
+    SavingsPlanPrintout savingsPrintout("Sparplan", savingsTable.Value(), Letterhead{}, Default);
+    SavingsPlanPrintout quarterlyPrintout("Sparplan", quarterlyTable.Value(), Letterhead{},
+                                          Default);
+    RepaymentPlanPrintout schedulePrintout("Tilgungsplan", schedule.Value(), Letterhead{}, Default);
+    // One amount of a row: its exact pfennigs, as the tables show them (twelve significant
+    // digits, then zeros), and as the double of the amount would show it.
+    const struct {
+        const char* plan;
+        PlanTable table;
+        std::vector<std::string> lines;
+        std::vector<std::string> germanLines;
+        std::vector<std::string> printed;
+        std::size_t row;
+        Real PlanRow::*dm;
+        Int256 PlanRow::*pfennigs;
+        const char* exact;
+        const char* shown;
+        const char* rounded;
+        const char* line;
+        const char* germanLine;
+        const char* csvLine;
+    } cases[] = {
+        {"savings plan, balance of 12/2003", savingsTable.Value(),
+         SavingsPlanLines(Default, savingsTable.Value()),
+         SavingsPlanLines(German, savingsTable.Value()), PrintedTexts(savingsPrintout), 9,
+         &PlanRow::balance, &PlanRow::balanceCents, "7265053312439999.98", "7265053312430000.00",
+         "7265053312440000.00", "   3    126013234885370000.0092311971.227265053312430000.00",
+         "  2003    126.013.234.885.370.000,0092.311.971,227.265.053.312.430.000,00",
+         "2003,12,6013234885377927.09,92311971.22,7265053312439999.98"},
+        {"savings plan, interest of 12/98", quarterlyTable.Value(),
+         SavingsPlanLines(Default, quarterlyTable.Value()),
+         SavingsPlanLines(German, quarterlyTable.Value()), PrintedTexts(quarterlyPrintout), 4,
+         &PlanRow::interest, &PlanRow::interestCents, "9544426193639999.46", "9544426193630000.00",
+         "9544426193640000.00", "  98    129544426193630000.0055544347.609747051611860000.00",
+         "  1998    129.544.426.193.630.000,0055.544.347,609.747.051.611.860.000,00",
+         "1998,12,9544426193639999.46,55544347.60,9747051611860423.07"},
+        {"schedule, payments of 12/94", schedule.Value(),
+         RepaymentPlanLines(Default, schedule.Value()),
+         RepaymentPlanLines(German, schedule.Value()), PrintedTexts(schedulePrintout), 0,
+         &PlanRow::payments, &PlanRow::paymentsCents, "2311366250499999.99", "2311366250490000.00",
+         "2311366250500000.00",
+         "  94    122304559241850000.002311366250490000.00985436992252000.00",
+         "  1994    122.304.559.241.850.000,002.311.366.250.490.000,00985.436.992.252.000,00",
+         "1994,12,2304559241850689.40,2311366250499999.99,0.00,985436992252196.21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan);
+        const std::vector<PlanRow>& rows = std::visit(
+            [](const auto& table) -> const std::vector<PlanRow>& { return table.rows; }, c.table);
+        ASSERT_GT(rows.size(), c.row);
+        const PlanRow& row = rows[c.row];
+        EXPECT_EQ(CentsText(row.*c.pfennigs), c.exact);
+        EXPECT_EQ(FormatReal(row.*c.dm, 0, 2), c.rounded);
+
+        EXPECT_EQ(c.lines[IndexOf(c.lines, "Jahr") + 1 + c.row], c.line);
+        EXPECT_EQ(c.germanLines[IndexOf(c.germanLines, "  Jahr") + 1 + c.row], c.germanLine);
+        EXPECT_FALSE(AnyContains(c.lines, c.rounded));
+        EXPECT_NE(std::find(c.printed.begin(), c.printed.end(), c.shown), c.printed.end());
+        EXPECT_FALSE(AnyContains(c.printed, c.rounded));
+        const std::string csv = PlanCsv(Default, c.table);
+        EXPECT_NE(csv.find(std::string("\r\n") + c.csvLine + "\r\n"), std::string::npos) << csv;
+    }
 }
 
 class Owner : public platform::Window {

@@ -34,6 +34,23 @@ SavingsPlanTerms Savings(Real oneOff, Real rate, std::int16_t firstMmjj, std::in
                          .planPeriod = plan}};
 }
 
+// An amount as its exact pfennigs.
+Int256 Exact(Real dm) {
+    Wide pfennigs = 0;
+    EXPECT_TRUE(Pfennigs(dm, pfennigs));
+    return pfennigs;
+}
+
+// A row or the totals as the table holds them: each amount in DM and exactly in pfennigs.
+PlanRow Row(int year, std::int16_t month, Real interest, Real payments, Real specials,
+            Real balance) {
+    return {year,    month,           interest,        payments,        specials,
+            balance, Exact(interest), Exact(payments), Exact(specials), Exact(balance)};
+}
+PlanTotals Totals(Real interest, Real payments, Real balance) {
+    return {interest, payments, balance, Exact(interest), Exact(payments), Exact(balance)};
+}
+
 std::vector<std::pair<int, int>> Dates(const std::vector<PlanRow>& rows) {
     std::vector<std::pair<int, int>> dates;
     for (const PlanRow& row : rows)
@@ -47,12 +64,12 @@ TEST(PlanTableTest, TheSavingsPlanOfTheDefaultsHasItsRowsAndTotals) {
     const SavingsPlanTable& table = plan.Value();
     EXPECT_TRUE(table.saving);
     const std::vector<PlanRow> want = {
-        {1993, 12, 0.41, 100.00, 0, 100.41},   {1994, 6, 0.00, 600.00, 0, 700.41},
-        {1994, 12, 37.52, 600.00, 0, 1337.93}, {1995, 6, 0.00, 600.00, 0, 1937.93},
-        {1995, 12, 99.39, 600.00, 0, 2637.32}, {1996, 6, 0.00, 600.00, 0, 3237.32},
-        {1996, 11, 148.37, 500.00, 0, 3885.69}};
+        Row(1993, 12, 0.41, 100.00, 0, 100.41),   Row(1994, 6, 0.00, 600.00, 0, 700.41),
+        Row(1994, 12, 37.52, 600.00, 0, 1337.93), Row(1995, 6, 0.00, 600.00, 0, 1937.93),
+        Row(1995, 12, 99.39, 600.00, 0, 2637.32), Row(1996, 6, 0.00, 600.00, 0, 3237.32),
+        Row(1996, 11, 148.37, 500.00, 0, 3885.69)};
     EXPECT_EQ(table.rows, want);
-    EXPECT_EQ(table.totals, (PlanTotals{285.69, 3600.00, 3885.69}));
+    EXPECT_EQ(table.totals, Totals(285.69, 3600.00, 3885.69));
 }
 
 TEST(PlanTableTest, YearsCarryTheirCenturyAcrossTheTurnOfTheMillennium) {
@@ -75,11 +92,11 @@ TEST(PlanTableTest, YearsCarryTheirCenturyAcrossTheTurnOfTheMillennium) {
     const RepaymentPlanTable& table = loan.Value();
     EXPECT_EQ(table.instalment, 400.00);
     ASSERT_FALSE(table.rows.empty());
-    EXPECT_EQ(table.rows.front(), (PlanRow{1994, 3, 100.00, 400.00, 0, 9700.00}));
-    EXPECT_EQ(table.rows.back(), (PlanRow{2001, 12, 2.19, 148.44, 0, 0.00}));
+    EXPECT_EQ(table.rows.front(), Row(1994, 3, 100.00, 400.00, 0, 9700.00));
+    EXPECT_EQ(table.rows.back(), Row(2001, 12, 2.19, 148.44, 0, 0.00));
     for (std::size_t i = 1; i < table.rows.size(); ++i)
         EXPECT_GE(table.rows[i].year, table.rows[i - 1].year);
-    EXPECT_EQ(table.totals, (PlanTotals{2548.44, 12548.44, 0.00}));
+    EXPECT_EQ(table.totals, Totals(2548.44, 12548.44, 0.00));
 }
 
 TEST(PlanTableTest, SpecialRepaymentsStandInTheRowOfTheirMonth) {
@@ -88,10 +105,10 @@ TEST(PlanTableTest, SpecialRepaymentsStandInTheRowOfTheirMonth) {
     const auto plan = RepaymentPlanRows(terms);
     ASSERT_TRUE(plan.Succeeded());
     // The third one lies before the payout and bears nothing.
-    const std::vector<PlanRow> want = {{1994, 12, 7674.26, 9625.00, 0, 98049.26},
-                                       {1995, 12, 7972.61, 15500.00, 5000, 90521.87},
-                                       {1996, 12, 7526.86, 10500.00, 0, 87548.73},
-                                       {1997, 1, 620.13, 875.00, 0, 87293.86}};
+    const std::vector<PlanRow> want = {Row(1994, 12, 7674.26, 9625.00, 0, 98049.26),
+                                       Row(1995, 12, 7972.61, 15500.00, 5000, 90521.87),
+                                       Row(1996, 12, 7526.86, 10500.00, 0, 87548.73),
+                                       Row(1997, 1, 620.13, 875.00, 0, 87293.86)};
     EXPECT_EQ(plan.Value().rows, want);
 
     terms.specials.active = false;
