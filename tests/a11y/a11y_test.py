@@ -9,6 +9,7 @@ and menu mnemonics and checks what a screen reader would announce and where Tab 
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -142,16 +143,27 @@ def start(processes):
                        # No printer: nothing the test does may reach a real queue.
                        "CUPS_SERVER": os.path.join(work, "no-cups.sock")})
     # The accessibility bus runs before the program starts, so the program finds it at once.
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                           stderr=subprocess.DEVNULL)
-    processes.append(bus)
-    # The program finds the accessibility bus through the session bus; it starts only once the
-    # launcher answers there with the bus's address and the registry answers on that bus.
-    wait_for("the accessibility bus", bus_address, timeout=60)
-    # A desktop object exists before the registry answers; its list of applications is the
-    # registry's own answer.
-    wait_for("the accessibility registry",
-             lambda: pyatspi.Registry.getDesktop(0).childCount >= 0, timeout=60)
+    # The program finds it through the session bus, once the launcher answers there with the
+    # bus's address and the registry answers on that bus. A desktop object exists before the
+    # registry answers, so the registry is asked on the bus itself, past the caches of the
+    # accessibility library. On a loaded machine the registry's start on demand now and then
+    # never completes; the bus is then started anew.
+    for attempt in range(3):
+        bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                               stderr=subprocess.DEVNULL)
+        processes.append(bus)
+        try:
+            address = wait_for("the accessibility bus", bus_address, timeout=60)
+            wait_for("the accessibility registry", lambda: registry_answers(address), timeout=20)
+            break
+        except TimeoutError:
+            print("the accessibility bus did not come up (attempt %d)" % (attempt + 1),
+                  flush=True)
+            bus.terminate()
+            bus.wait(timeout=10)
+            processes.remove(bus)
+    else:
+        raise TimeoutError("the accessibility registry")
     program = subprocess.Popen([PROGRAM], cwd=work, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     processes.append(program)
@@ -159,10 +171,23 @@ def start(processes):
 
 
 def bus_address():
+    """The accessibility bus's address as the launcher gives it on the session bus, or None."""
     reply = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
                             "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    return reply.returncode == 0 and "unix:" in reply.stdout
+    if reply.returncode != 0:
+        return None
+    match = re.search(r'string "(unix:[^"]+)"', reply.stdout)
+    return match.group(1) if match else None
+
+
+def registry_answers(address):
+    reply = subprocess.run(["dbus-send", "--bus=" + address, "--print-reply",
+                            "--dest=org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                            "org.freedesktop.DBus.Properties.Get",
+                            "string:org.a11y.atspi.Accessible", "string:ChildCount"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    return reply.returncode == 0
 
 
 def application():
