@@ -11,23 +11,24 @@
 namespace finvista {
 
 CalcDialog::CalcDialog(platform::Window& parent, const Letterhead& letterhead,
-                       const CalcDialogLayout& layout)
+                       const Presentation& presentation, const CalcDialogLayout& layout)
     : platform::Dialog(parent.GetBackend(), &parent,
-                       resources::DialogTemplateById(layout.templateId)),
-      layout(layout), letterhead(letterhead), printer(parent.GetBackend()) {
+                       resources::DialogTemplateById(layout.templateId, presentation)),
+      layout(layout), letterhead(letterhead), presentation(presentation),
+      printer(parent.GetBackend()) {
     SetCommandHandler(platform::IdOk, [this] { ShowResult(); });
     SetCommandHandler(layout.printButton, [this] { PrintResult(); });
     SetCommandHandler(layout.helpButton, [this] { ShowHelp(); });
 }
 
 void CalcDialog::AddField(const FieldEntry& field) {
-    AttachNumberField(*this, field.id, field.kind, CalcFieldTextLimit);
+    AttachNumberField(*this, field.id, field.kind, CalcFieldTextLimit, presentation.numbers);
     fields.push_back(field);
 }
 
 void CalcDialog::SetupWindow() {
     for (const FieldEntry& field : fields)
-        SetText(field.id, field.setupText);
+        SetText(field.id, PresentFieldText(presentation, field.setupText));
     for (const RadioEntry& radio : layout.radios)
         SetCheck(radio.id, radio.checked);
 }
@@ -62,7 +63,7 @@ std::string CalcDialog::FieldText(int id) const {
 
 Real CalcDialog::ReadReal(int id, bool& ok) const {
     Real value = 0;
-    if (!ParseReal(FieldText(id), value)) {
+    if (!ParseFigure(presentation, FieldText(id), value)) {
         ok = false;
         value = 0;
     }

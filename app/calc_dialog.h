@@ -7,6 +7,7 @@
 #include "app/letterhead.h"
 #include "core/numbers.h"
 #include "core/outcome.h"
+#include "core/presentation.h"
 #include "platform/dialog.h"
 #include "platform/printer.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace finvista {
@@ -41,9 +43,10 @@ inline constexpr int CalcFieldTextLimit = 20;
 // and checks its fields in its own order in ReadInputs.
 class CalcDialog : public platform::Dialog {
 public:
-    // parent: the main window; letterhead: the settings' record, copied here.
+    // parent: the main window; letterhead: the settings' record, copied here; presentation: how
+    // labels, fields, results and pages show their figures, copied here.
     CalcDialog(platform::Window& parent, const Letterhead& letterhead,
-               const CalcDialogLayout& layout);
+               const Presentation& presentation, const CalcDialogLayout& layout);
 
     // Reads every field anew, checks and computes; true when the result values are valid.
     // Messages about the input are shown on the way.
@@ -51,7 +54,7 @@ public:
 
     // Field reading: the text as the pattern reads it, at most 19 characters.
     std::string FieldText(int id) const;
-    // ParseReal of the field; a failure clears ok and gives 0.
+    // The field's figure in the presentation's number format; a failure clears ok and gives 0.
     Real ReadReal(int id, bool& ok) const;
     // ParseInteger of the field; a failure clears ok and gives 0.
     std::int16_t ReadInteger(int id, bool& ok) const;
@@ -82,27 +85,26 @@ protected:
     void AddField(const FieldEntry& field);
 
     const Letterhead& LetterheadCopy() const { return letterhead; }
+    const Presentation& PresentationCopy() const { return presentation; }
 
 private:
     CalcDialogLayout layout;
     std::vector<FieldEntry> fields;
     Letterhead letterhead;
+    Presentation presentation;
     platform::Printer printer;
 };
 
-// A calculator dialog whose last successful ReadInputs leaves its inputs and results in
-// Figures, which its result box shows and PrintoutType prints on one page under the dialog's
-// letterhead copy.
-template <typename Figures, typename PrintoutType> class FiguresDialog : public CalcDialog {
-public:
-    using CalcDialog::CalcDialog;
-
-protected:
-    std::unique_ptr<platform::Printout> CreatePrintout() const override {
-        return std::make_unique<PrintoutType>(figures, LetterheadCopy());
-    }
-
-    Figures figures;
+// One line of a calculator's printed page: a text at the left margin and, where a page sets its
+// figures in a column, a figure right-aligned at the page's amount column.
+struct PageLine {
+    std::string text;
+    std::string columnText;
+    // A plain line is its text.
+    PageLine(std::string text) : text(std::move(text)) {}
+    PageLine(const char* text) : text(text) {}
+    PageLine(std::string text, std::string columnText)
+        : text(std::move(text)), columnText(std::move(columnText)) {}
 };
 
 // What a described calculator shows: the inputs as read and corrected, and what it computed.
@@ -168,21 +170,24 @@ template <typename InputsT, typename ResultT, typename FailureT> struct CalcDesc
     std::span<const InputCheck<Inputs>> checks;
     Outcome<Result, Failure> (*solve)(const Inputs& inputs) = nullptr;
     // What is wrong and what to change, for each failure of solve.
-    std::string (*advice)(Failure failure) = nullptr;
-    std::string (*resultText)(const Figures& figures) = nullptr;
+    std::string (*advice)(Failure failure, const Presentation& presentation) = nullptr;
+    std::string (*resultText)(const Figures& figures, const Presentation& presentation) = nullptr;
+    // The printed page: the job's title and the lines of the page's body under the letterhead.
+    const char* printTitle = "";
+    std::vector<PageLine> (*pageLines)(const Figures& figures,
+                                       const Presentation& presentation) = nullptr;
 };
 
 // A calculator dialog run from its description: read the fields, make the checks in the
-// description's order, solve, then show the result box or print.
-template <typename Description, typename PrintoutType>
-class DescribedDialog : public FiguresDialog<typename Description::Figures, PrintoutType> {
-    using Base = FiguresDialog<typename Description::Figures, PrintoutType>;
-
+// description's order, solve, then show the result box or print the page of PrintoutType, which
+// is built from a title, the letterhead and the page's lines.
+template <typename Description, typename PrintoutType> class DescribedDialog : public CalcDialog {
 public:
     // description: lives as long as the dialog (a constant of the calculator).
     DescribedDialog(platform::Window& parent, const Letterhead& letterhead,
-                    const Description& description)
-        : Base(parent, letterhead, description.layout), description(description) {
+                    const Presentation& presentation, const Description& description)
+        : CalcDialog(parent, letterhead, presentation, description.layout),
+          description(description) {
         for (const auto& field : description.fields)
             this->AddField(field.entry);
     }
@@ -221,7 +226,7 @@ public:
 
         const auto outcome = description.solve(inputs);
         if (!outcome.Succeeded()) {
-            ReportNoFigure(*this, description.advice(outcome.Why()));
+            ReportNoFigure(*this, description.advice(outcome.Why(), this->PresentationCopy()));
             return false;
         }
         this->figures = {inputs, outcome.Value()};
@@ -229,10 +234,18 @@ public:
     }
 
 protected:
-    std::string ResultText() const override { return description.resultText(this->figures); }
+    std::string ResultText() const override {
+        return description.resultText(figures, PresentationCopy());
+    }
+    std::unique_ptr<platform::Printout> CreatePrintout() const override {
+        return std::make_unique<PrintoutType>(description.printTitle, LetterheadCopy(),
+                                              description.pageLines(figures, PresentationCopy()));
+    }
     // Sees the inputs of every read as the fields gave them, before any check, also of a read
     // that fails: for a dialog whose state follows the last read.
     virtual void InputsRead(const typename Description::Inputs&) {}
+
+    typename Description::Figures figures;
 
 private:
     const Description& description;

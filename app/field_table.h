@@ -23,7 +23,9 @@ struct RadioEntry {
     bool checked = false;
 };
 
-// Gives edit field id its text limit (bytes, terminator included) and an input check of kind.
-void AttachNumberField(platform::Dialog& dialog, int id, FieldKind kind, int textLimit);
+// Gives edit field id its text limit (bytes, terminator included) and an input check of kind in
+// the number format.
+void AttachNumberField(platform::Dialog& dialog, int id, FieldKind kind, int textLimit,
+                       NumberFormat format = NumberFormat::Point);
 
 } // namespace finvista

@@ -66,7 +66,7 @@ MainWindow::MainWindow(platform::Backend& backend, StartContext startContext)
     SetMenu(resources::MainMenu());
     settings = ReadSettingsFile(context.settingsPath);
     options = ReadOptionsFile(context.optionsPath);
-    presentation = PresentationOf(options, context.today);
+    ApplyOptions();
     if (options.rememberWindow && !options.windowGeometry.empty())
         RestoreGeometry(options.windowGeometry);
 }
@@ -81,12 +81,18 @@ bool MainWindow::ChangeLetterhead(const LetterheadInput& input) {
 
 bool MainWindow::ChangeOptions(const Options& changed) {
     options = changed;
-    presentation = PresentationOf(options, context.today);
+    ApplyOptions();
     if (WriteOptionsFile(context.optionsPath, options))
         return true;
     MessageBox(OptionsWriteFailureText(context.optionsPath), WriteFailureCaption,
                platform::MbIconExclamation);
     return false;
+}
+
+void MainWindow::ApplyOptions() {
+    presentation = PresentationOf(options, context.today);
+    // The help file names amounts in DM; the viewer shows them in the unit the program uses.
+    GetBackend().Help().SetUnitName(std::string(UnitName(presentation)));
 }
 
 void MainWindow::SetCommandHandler(int command, std::function<void()> handler) {

@@ -83,6 +83,8 @@ private:
     void Close(); // writes the settings when they changed, closes the help viewer, quits
     bool WriteSettings();
     void KeepWindowGeometry();
+    // The presentation of the options, for this window and its help viewer.
+    void ApplyOptions();
 
     std::int32_t menuHelpContext = 0;
     bool menuHelpPending = false;

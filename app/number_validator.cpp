@@ -2,22 +2,31 @@
 
 namespace finvista {
 
-NumberValidator NumberValidator::ForKind(FieldKind kind) {
+namespace {
+
+NumberValidator KindValidator(FieldKind kind) {
     switch (kind) {
     case FieldKind::Amount:
-        return Amount();
+        return NumberValidator::Amount();
     case FieldKind::SignedAmount:
-        return SignedAmount();
+        return NumberValidator::SignedAmount();
     case FieldKind::Rate:
-        return Rate();
+        return NumberValidator::Rate();
     case FieldKind::Price:
-        return Price();
+        return NumberValidator::Price();
     case FieldKind::Count:
-        return Count();
+        return NumberValidator::Count();
     case FieldKind::ShortCount:
-        return ShortCount();
+        return NumberValidator::ShortCount();
     }
-    return Count();
+    return NumberValidator::Count();
+}
+
+} // namespace
+
+NumberValidator NumberValidator::ForKind(FieldKind kind, NumberFormat format) {
+    const NumberValidator rule = KindValidator(kind);
+    return {rule.width, rule.decimals, rule.allowMinus, format};
 }
 
 bool NumberValidator::Check(std::string& text) const {
@@ -28,6 +37,7 @@ std::string NumberValidator::RefusalReason(std::string text) const {
     // A German user writes thousands with points; the point then reads as a decimal point, and
     // the field refuses the digits after it or a second point.
     static constexpr char NoThousands[] = " – Tausenderpunkte bitte weglassen";
+    const bool german = format == NumberFormat::German;
     switch (Judge(text)) {
     case Verdict::Accepted:
         return {};
@@ -36,18 +46,26 @@ std::string NumberValidator::RefusalReason(std::string text) const {
     case Verdict::Minus:
         return allowMinus ? "Das Minuszeichen nur am Anfang" : "Kein Minuszeichen";
     case Verdict::SecondPoint:
-        return std::string("Nur ein Dezimalpunkt") + NoThousands;
+        return german ? "Nur ein Dezimalkomma" : std::string("Nur ein Dezimalpunkt") + NoThousands;
     case Verdict::Point:
         return "Nur ganze Zahlen, ohne Punkt und Komma";
     case Verdict::TooManyDecimals:
-        return "Höchstens " + std::to_string(decimals) + " Nachkommastellen" + NoThousands;
+        return "Höchstens " + std::to_string(decimals) + " Nachkommastellen" +
+               (german ? "" : NoThousands);
     case Verdict::NotADigit:
-        return decimals > 0 ? "Nur Ziffern und ein Dezimalpunkt" : "Nur Ziffern";
+        if (decimals <= 0)
+            return "Nur Ziffern";
+        return german ? "Nur Ziffern, Tausenderpunkte und ein Dezimalkomma"
+                      : "Nur Ziffern und ein Dezimalpunkt";
+    case Verdict::Grouping:
+        return GermanInputProblem(text);
     }
     return {};
 }
 
 NumberValidator::Verdict NumberValidator::Judge(std::string& text) const {
+    if (format == NumberFormat::German)
+        return JudgeGerman(text);
     if (text.size() > static_cast<std::size_t>(width))
         return Verdict::TooLong;
     bool pointSeen = false;
@@ -74,6 +92,42 @@ NumberValidator::Verdict NumberValidator::Judge(std::string& text) const {
         if (fractionDigits > decimals)
             return Verdict::TooManyDecimals;
     }
+    return Verdict::Accepted;
+}
+
+NumberValidator::Verdict NumberValidator::JudgeGerman(const std::string& text) const {
+    std::size_t length = 0;
+    bool commaSeen = false;
+    int fractionDigits = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '-') {
+            if (i != 0 || !allowMinus)
+                return Verdict::Minus;
+        } else if (c == ',' || c == '.') {
+            if (decimals <= 0)
+                return Verdict::Point;
+            if (c == ',') {
+                if (commaSeen)
+                    return Verdict::SecondPoint;
+                commaSeen = true;
+            }
+        } else if (c >= '0' && c <= '9') {
+            if (commaSeen)
+                ++fractionDigits;
+        } else {
+            return Verdict::NotADigit;
+        }
+        // Thousands points take no place of the width.
+        if (c != '.')
+            ++length;
+        if (length > static_cast<std::size_t>(width))
+            return Verdict::TooLong;
+        if (fractionDigits > decimals)
+            return Verdict::TooManyDecimals;
+    }
+    if (!GermanInputProblem(text).empty())
+        return Verdict::Grouping;
     return Verdict::Accepted;
 }
 

@@ -7,9 +7,10 @@
 namespace finvista {
 
 PlanDialog::PlanDialog(platform::Window& parent, int templateId, int helpButton,
-                       std::uint32_t helpContext)
-    : platform::Dialog(parent.GetBackend(), &parent, resources::DialogTemplateById(templateId)),
-      helpContext(helpContext) {
+                       std::uint32_t helpContext, const Presentation& presentation)
+    : platform::Dialog(parent.GetBackend(), &parent,
+                       resources::DialogTemplateById(templateId, presentation)),
+      helpContext(helpContext), numberFormat(presentation.numbers) {
     SetCommandHandler(helpButton, [this] { ShowHelpTopic(*this, this->helpContext); });
     // The record takes the controls' state only when the dialog is confirmed.
     SetCommandHandler(platform::IdOk, [this] {
@@ -32,7 +33,7 @@ void PlanDialog::BindRadios(int firstId, RadioStates* states) {
 }
 
 void PlanDialog::AddNumberField(int id, FieldKind kind, int textLimit) {
-    AttachNumberField(*this, id, kind, textLimit);
+    AttachNumberField(*this, id, kind, textLimit, numberFormat);
 }
 
 void PlanDialog::SetupWindow() {

@@ -4,6 +4,7 @@
 
 #include "app/field_table.h"
 #include "app/plan_inputs.h"
+#include "core/presentation.h"
 #include "platform/dialog.h"
 
 #include <cstdint>
@@ -14,8 +15,10 @@ namespace finvista {
 
 class PlanDialog : public platform::Dialog {
 public:
-    // The help button shows helpContext and leaves the dialog open.
-    PlanDialog(platform::Window& parent, int templateId, int helpButton, std::uint32_t helpContext);
+    // The help button shows helpContext and leaves the dialog open. The labels name the
+    // presentation's unit and the number fields take its number format.
+    PlanDialog(platform::Window& parent, int templateId, int helpButton, std::uint32_t helpContext,
+               const Presentation& presentation = Presentation{});
 
     // Text of control id <-> *text. The record must outlive the dialog's runs.
     void BindText(int id, std::string* text);
@@ -44,6 +47,7 @@ private:
     std::vector<TextBinding> textBindings;
     std::vector<CheckBinding> checkBindings;
     std::uint32_t helpContext;
+    NumberFormat numberFormat;
 };
 
 } // namespace finvista

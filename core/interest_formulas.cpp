@@ -29,7 +29,7 @@ Real Power(Real base, Real exponent) {
     return 1;
 }
 
-Real GrowthFactor(Real rate, std::int16_t months, PeriodMonths period) {
+Real GrowthFactor(Real rate, int months, PeriodMonths period) {
     return GrowthFactor(rate, SplitTerm(months, period), period);
 }
 
@@ -47,8 +47,7 @@ Real PeriodInstalmentValue(Real rate, PeriodMonths instalmentPeriod, PeriodMonth
     return PeriodValue(rate, Months(instalmentPeriod), Months(interestPeriod), timing);
 }
 
-Real StubInstalmentValue(Real rate, PeriodMonths instalmentPeriod, std::int16_t months,
-                         Timing timing) {
+Real StubInstalmentValue(Real rate, PeriodMonths instalmentPeriod, int months, Timing timing) {
     const bool inArrears = timing == Timing::InArrears;
     const int x = Months(instalmentPeriod);
     if (months < x && inArrears) {
@@ -103,6 +102,16 @@ Real InstalmentEndFactorForCount(std::int16_t count, Real rate, PeriodMonths ins
         return NoFigure;
     }
     return InstalmentEndFactor(rate, *term, instalmentPeriod, interestPeriod, timing);
+}
+
+} // namespace finvista
+
+namespace finvista {
+
+Real InstalmentEndFactorForAnyCount(int count, Real rate, PeriodMonths instalmentPeriod,
+                                    PeriodMonths interestPeriod, Timing timing) {
+    return InstalmentEndFactor(rate, SplitTerm(count * Months(instalmentPeriod), interestPeriod),
+                               instalmentPeriod, interestPeriod, timing);
 }
 
 } // namespace finvista

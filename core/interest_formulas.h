@@ -19,23 +19,23 @@ namespace finvista {
 // A term in months split by the months of its interest period: so many whole periods and the
 // months of the broken period at the end.
 struct TermSplit {
-    std::int16_t wholePeriods = 0;
-    std::int16_t restMonths = 0;
+    int wholePeriods = 0;
+    int restMonths = 0;
 
     friend constexpr bool operator==(const TermSplit&, const TermSplit&) = default;
 };
 
 // months div periodMonths and months mod periodMonths, truncating towards zero. A period of 0
-// (which no caller passes) gives no whole periods and all months as the rest.
-constexpr TermSplit SplitTerm(std::int16_t months, std::int16_t periodMonths) {
+// (which no caller passes) gives no whole periods and all months as the rest. The months are
+// not bound to 16 bits, so that a search may look at the month after the last 16-bit one.
+constexpr TermSplit SplitTerm(int months, int periodMonths) {
     if (periodMonths == 0) {
         return TermSplit{0, months};
     }
-    return TermSplit{static_cast<std::int16_t>(months / periodMonths),
-                     static_cast<std::int16_t>(months % periodMonths)};
+    return TermSplit{months / periodMonths, months % periodMonths};
 }
 
-constexpr TermSplit SplitTerm(std::int16_t months, PeriodMonths period) {
+constexpr TermSplit SplitTerm(int months, PeriodMonths period) {
     return SplitTerm(months, Months(period));
 }
 
@@ -49,7 +49,7 @@ Real Power(Real base, Real exponent);
 
 // Growth of 1 DM over `months` with interest credited every `period` months and simple
 // interest in the broken period at the end.
-Real GrowthFactor(Real rate, std::int16_t months, PeriodMonths period);
+Real GrowthFactor(Real rate, int months, PeriodMonths period);
 
 // The same for a term already split by the months of `period`.
 Real GrowthFactor(Real rate, TermSplit term, PeriodMonths period);
@@ -70,8 +70,7 @@ Real PeriodInstalmentValue(Real rate, PeriodMonths instalmentPeriod, PeriodMonth
 
 // Value at the end of a stretch of `months` months (inside one interest period) of the
 // instalments of 1 DM paid in it.
-Real StubInstalmentValue(Real rate, PeriodMonths instalmentPeriod, std::int16_t months,
-                         Timing timing);
+Real StubInstalmentValue(Real rate, PeriodMonths instalmentPeriod, int months, Timing timing);
 
 // Value at the end of the term of all instalments of 1 DM, for a term of `term.wholePeriods`
 // interest periods and `term.restMonths` months. At a rate of exactly 0 it is the plain number
@@ -89,5 +88,10 @@ std::optional<TermSplit> InstalmentTerm(std::int16_t count, PeriodMonths instalm
 // into 16 bits.
 Real InstalmentEndFactorForCount(std::int16_t count, Real rate, PeriodMonths instalmentPeriod,
                                  PeriodMonths interestPeriod, Timing timing);
+
+// The same formula for any count whose term fits an int: a count search judges its last
+// 16-bit count by the value of the formula at the count after it.
+Real InstalmentEndFactorForAnyCount(int count, Real rate, PeriodMonths instalmentPeriod,
+                                    PeriodMonths interestPeriod, Timing timing);
 
 } // namespace finvista

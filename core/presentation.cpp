@@ -45,6 +45,12 @@ std::string_view UnitName(const Presentation& presentation) {
     return presentation.currency == Currency::Eur ? "EUR" : "DM";
 }
 
+std::string InUnit(const Presentation& presentation, std::string_view text) {
+    std::string result(text);
+    result += UnitName(presentation);
+    return result;
+}
+
 std::string FormatNumber(const Presentation& presentation, Real value, int width, int decimals) {
     return PresentNumberText(presentation, FormatReal(value, width, decimals));
 }

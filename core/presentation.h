@@ -53,6 +53,8 @@ struct Presentation {
 
 // "DM" or "EUR".
 std::string_view UnitName(const Presentation& presentation);
+// text followed by the unit's name: InUnit(p, "Rate in ") is "Rate in DM" or "Rate in EUR".
+std::string InUnit(const Presentation& presentation, std::string_view text);
 
 // A figure that is no amount (a rate, a price, a percentage, a factor): FormatReal's rounding,
 // width and decimals, with the presentation's decimal separator.

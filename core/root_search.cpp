@@ -24,9 +24,7 @@ std::optional<Real> SolveSingleRate(std::int16_t months, PeriodMonths period, Re
 }
 
 std::optional<std::int16_t> SolveSingleMonths(Real rate, PeriodMonths period, Real factor) {
-    const auto f = [rate, period, factor](std::int16_t m) {
-        return GrowthFactor(rate, m, period) - factor;
-    };
+    const auto f = [rate, period, factor](int m) { return GrowthFactor(rate, m, period) - factor; };
     return CheckedSecantSearchWhole(24, 48, f);
 }
 
@@ -45,11 +43,13 @@ std::optional<Real> SolveInstalmentRate(std::int16_t count, PeriodMonths instalm
 std::optional<std::int16_t> SolveInstalmentCount(Real rate, PeriodMonths instalmentPeriod,
                                                  PeriodMonths interestPeriod, Timing timing,
                                                  Real factor) {
-    const auto f = [&](std::int16_t n) {
-        return InstalmentEndFactorForCount(n, rate, instalmentPeriod, interestPeriod, timing) -
+    const auto f = [&](int n) {
+        return InstalmentEndFactorForAnyCount(n, rate, instalmentPeriod, interestPeriod, timing) -
                factor;
     };
-    return CheckedSecantSearchWhole(5, 10, f);
+    // The largest count whose term fits 16 bits.
+    const auto largest = static_cast<std::int16_t>(LargestCount / Months(instalmentPeriod));
+    return CheckedSecantSearchWhole(5, 10, f, largest);
 }
 
 } // namespace finvista

@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "core/timing.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -117,14 +118,15 @@ template <typename Function> bool RootLiesNear(Function&& f, Real x, Real within
     return SignsEnclose(f(x - within), f(x + within));
 }
 
-// The same for a whole number of months or instalments n from 1 to LargestCount: f(n - 1) and
-// f(n + 1); at LargestCount, whose successor has no 16-bit value, f(n) stands for f(n + 1).
-template <typename Function> bool WholeRootLiesNear(Function&& f, std::int16_t n) {
-    if (n < 1) {
+// The same for a whole number of months or instalments n from 1 to `largest`: f(n - 1) and
+// f(n + 1). f takes an int, so that at `largest` the value beyond it, which the formula has
+// although no search may return that count, judges the root.
+template <typename Function>
+bool WholeRootLiesNear(Function&& f, std::int16_t n, std::int16_t largest = LargestCount) {
+    if (n < 1 || n > largest) {
         return false;
     }
-    const std::int16_t next = n < LargestCount ? static_cast<std::int16_t>(n + 1) : n;
-    return SignsEnclose(f(static_cast<std::int16_t>(n - 1)), f(next));
+    return SignsEnclose(f(int{n} - 1), f(int{n} + 1));
 }
 
 // The points at which BracketedRoot looks for a rise through 0: every half percent up to 100 %,
@@ -153,13 +155,15 @@ template <typename Function> bool DependsOnRate(Function&& f) {
     }
 }
 
-// Narrows a rise of f through 0 between `low` and `high` (f(low) = fLow <= 0 <= fHigh = f(high))
-// by bisection to RootWidth. None when f gives a value that is not a figure on the way.
+// Narrows a sign change of f between `low` and `high` (fLow = f(low) and fHigh = f(high) lie on
+// different sides of 0, or one is 0) by bisection to RootWidth. None when f gives a value that
+// is not a figure on the way.
 template <typename Function>
 std::optional<Real> BisectRoot(Function&& f, Real low, Real fLow, Real high, Real fHigh) {
     if (fLow == 0 || fHigh == 0) {
         return fLow == 0 ? low : high;
     }
+    const bool rising = fLow < 0;
     while (high - low > RootWidth) {
         const Real middle = low + (high - low) / 2;
         if (middle <= low || middle >= high) {
@@ -172,7 +176,7 @@ std::optional<Real> BisectRoot(Function&& f, Real low, Real fLow, Real high, Rea
         if (value == 0) {
             return middle;
         }
-        if (value < 0) {
+        if ((value < 0) == rising) {
             low = middle;
         } else {
             high = middle;
@@ -181,10 +185,47 @@ std::optional<Real> BisectRoot(Function&& f, Real low, Real fLow, Real high, Rea
     return low + (high - low) / 2;
 }
 
-// A root of f in LowestRate..HighestRate: the scan points are searched for neighbours whose
-// values are figures with f rising through 0 between them, and of these rises the one nearest
-// the start values a and b is narrowed by BisectRoot; of two equally near the higher rate is
-// taken. None when f rises through 0 nowhere in the range or does not depend on its argument.
+// The point between `low` and `high` where f comes nearest 0 from the side of `sign` (+1 when
+// f lies above 0 at both ends, -1 below), found by golden-section search for the extremum f
+// turns at between them, narrowed to RootWidth. Its value is in `value`; a value that is not a
+// figure on the way stops the search there.
+template <typename Function>
+Real NearestApproach(Function&& f, Real low, Real high, Real sign, Real& value) {
+    constexpr Real golden = 0.6180339887498949;
+    Real a = low;
+    Real b = high;
+    Real c = b - golden * (b - a);
+    Real d = a + golden * (b - a);
+    Real fc = sign * f(c);
+    Real fd = sign * f(d);
+    while (b - a > RootWidth && IsFigure(fc) && IsFigure(fd) && fc > 0 && fd > 0) {
+        if (fc < fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - golden * (b - a);
+            fc = sign * f(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + golden * (b - a);
+            fd = sign * f(d);
+        }
+    }
+    const bool cNearer = !IsFigure(fd) || (IsFigure(fc) && fc < fd);
+    value = sign * (cNearer ? fc : fd);
+    return cNearer ? c : d;
+}
+
+// A root of f in LowestRate..HighestRate. The scan points are searched for neighbours whose
+// values are figures on different sides of 0 (or 0), rising or falling; where f turns back
+// towards 0 between two scan points without reaching it there (its value at a scan point is
+// nearer 0 than at both neighbours, all of one sign), the extremum between the neighbours is
+// looked for, and when it reaches 0 or beyond, each side of it holds a sign change. Of these the
+// one nearest the start values a and b is narrowed by BisectRoot; of two equally near the higher
+// rate is taken. None when f changes sign nowhere in the range or does not depend on its
+// argument.
 template <typename Function> std::optional<Real> BracketedRoot(Function&& f, Real a, Real b) {
     const Real startLow = a < b ? a : b;
     const Real startHigh = a < b ? b : a;
@@ -194,27 +235,45 @@ template <typename Function> std::optional<Real> BracketedRoot(Function&& f, Rea
     Real bestFLow = 0;
     Real bestHigh = 0;
     Real bestFHigh = 0;
+    const auto consider = [&](Real x0, Real f0, Real x1, Real f1) {
+        Real distance = 0;
+        if (x1 < startLow) {
+            distance = startLow - x1;
+        } else if (x0 > startHigh) {
+            distance = x0 - startHigh;
+        }
+        if (!found || distance <= bestDistance) {
+            found = true;
+            bestDistance = distance;
+            bestLow = x0;
+            bestFLow = f0;
+            bestHigh = x1;
+            bestFHigh = f1;
+        }
+    };
+    // The two scan points before x1, for the turns.
+    Real xBefore = LowestRate;
+    Real fBefore = NoFigure;
     Real x0 = LowestRate;
     Real f0 = f(x0);
     while (x0 < HighestRate) {
         const Real x1 = NextScanRate(x0);
         const Real f1 = f(x1);
-        if (IsFigure(f0) && IsFigure(f1) && f0 <= 0 && f1 >= 0) {
-            Real distance = 0;
-            if (x1 < startLow) {
-                distance = startLow - x1;
-            } else if (x0 > startHigh) {
-                distance = x0 - startHigh;
-            }
-            if (!found || distance <= bestDistance) {
-                found = true;
-                bestDistance = distance;
-                bestLow = x0;
-                bestFLow = f0;
-                bestHigh = x1;
-                bestFHigh = f1;
+        if (SignsEnclose(f0, f1)) {
+            consider(x0, f0, x1, f1);
+        } else if (IsFigure(fBefore) && IsFigure(f0) && IsFigure(f1) && f0 != 0 &&
+                   (fBefore > 0) == (f0 > 0) && (f0 > 0) == (f1 > 0) &&
+                   std::fabs(f0) < std::fabs(fBefore) && std::fabs(f0) <= std::fabs(f1)) {
+            const Real sign = f0 > 0 ? 1 : -1;
+            Real turnValue = 0;
+            const Real turn = NearestApproach(f, xBefore, x1, sign, turnValue);
+            if (IsFigure(turnValue) && sign * turnValue <= 0) {
+                consider(xBefore, fBefore, turn, turnValue);
+                consider(turn, turnValue, x1, f1);
             }
         }
+        xBefore = x0;
+        fBefore = f0;
         x0 = x1;
         f0 = f1;
     }
@@ -224,24 +283,26 @@ template <typename Function> std::optional<Real> BracketedRoot(Function&& f, Rea
     return BisectRoot(f, bestLow, bestFLow, bestHigh, bestFHigh);
 }
 
-// The first whole root of f from 0 to LargestCount: the first n at which f rises through 0,
-// f(n) <= 0 <= f(n + 1); of n and n + 1 the one nearer the root of the straight line between
-// them, rounded as RoundToInteger rounds. The scan ends at the first value that is not a
-// figure. None when there is no such root or it rounds to 0.
-template <typename Function> std::optional<std::int16_t> FirstWholeRoot(Function&& f) {
-    Real f0 = f(std::int16_t{0});
+// The first whole root of f from 0 to `largest`: the first n at which f rises through 0,
+// f(n) <= 0 <= f(n + 1), looking at f(largest + 1) as well; of n and n + 1 the one nearer the
+// root of the straight line between them, rounded as RoundToInteger rounds. The scan ends at
+// the first value that is not a figure. None when there is no such root or it rounds to 0 or
+// beyond `largest`.
+template <typename Function>
+std::optional<std::int16_t> FirstWholeRoot(Function&& f, std::int16_t largest = LargestCount) {
+    Real f0 = f(0);
     if (!IsFigure(f0)) {
         return std::nullopt;
     }
-    for (int n = 0; n < LargestCount; ++n) {
-        const Real f1 = f(static_cast<std::int16_t>(n + 1));
+    for (int n = 0; n <= largest; ++n) {
+        const Real f1 = f(n + 1);
         if (!IsFigure(f1)) {
             return std::nullopt;
         }
         if (f0 <= 0 && f1 >= 0) {
             const Real root = f0 == 0 ? Real(n) : n + f0 / (f0 - f1);
             const Real whole = RoundToWhole(root);
-            if (whole < 1) {
+            if (whole < 1 || whole > largest) {
                 return std::nullopt;
             }
             return static_cast<std::int16_t>(whole);
@@ -253,8 +314,8 @@ template <typename Function> std::optional<std::int16_t> FirstWholeRoot(Function
 
 // SecantSearch, then a check of its figure: it is kept when it is at least LowestRate (with no
 // upper bound) and f changes sign, rising or falling, within RatePrecision of it
-// (RootLiesNear). Otherwise the root is taken from BracketedRoot, its rise through 0 nearest
-// the start values a and b. None when f has no such root in LowestRate..HighestRate or does
+// (RootLiesNear). Otherwise the root is taken from BracketedRoot, its sign change nearest the
+// start values a and b. None when f has no such root in LowestRate..HighestRate or does
 // not depend on its argument.
 template <typename Function> std::optional<Real> CheckedSecantSearch(Real a, Real b, Function&& f) {
     const std::optional<Real> x = SecantSearch(a, b, f);
@@ -268,16 +329,17 @@ template <typename Function> std::optional<Real> CheckedSecantSearch(Real a, Rea
     return BracketedRoot(f, a, b);
 }
 
-// SecantSearchWhole, then a check of its figure: it is kept when it lies in 1..32767 and f
+// SecantSearchWhole, then a check of its figure: it is kept when it lies in 1..`largest` and f
 // changes sign, rising or falling, within one of it (WholeRootLiesNear). Otherwise the root is
-// taken from FirstWholeRoot. None when f has no such whole root from 1 to 32767.
+// taken from FirstWholeRoot. None when f has no such whole root from 1 to `largest`.
 template <typename Function>
-std::optional<std::int16_t> CheckedSecantSearchWhole(std::int16_t a, std::int16_t b, Function&& f) {
+std::optional<std::int16_t> CheckedSecantSearchWhole(std::int16_t a, std::int16_t b, Function&& f,
+                                                     std::int16_t largest = LargestCount) {
     const std::optional<std::int16_t> n = SecantSearchWhole(a, b, f);
-    if (n && *n >= 1 && WholeRootLiesNear(f, *n)) {
+    if (n && WholeRootLiesNear(f, *n, largest)) {
         return n;
     }
-    return FirstWholeRoot(f);
+    return FirstWholeRoot(f, largest);
 }
 
 // The rate at which 1 DM grows to `factor` in `months` months with interest every `period`
@@ -295,7 +357,8 @@ std::optional<Real> SolveInstalmentRate(std::int16_t count, PeriodMonths instalm
                                         PeriodMonths interestPeriod, Timing timing, Real factor);
 
 // The whole number of instalments of 1 DM that reaches `factor` at `rate`, the count nearest
-// the exact root. None when no count from 1 to 32767 reaches it (CheckedSecantSearchWhole).
+// the exact root. None when no count whose term fits 32767 months reaches it
+// (CheckedSecantSearchWhole).
 std::optional<std::int16_t> SolveInstalmentCount(Real rate, PeriodMonths instalmentPeriod,
                                                  PeriodMonths interestPeriod, Timing timing,
                                                  Real factor);

@@ -5,6 +5,9 @@
 #include "resources/dialog_ids.h"
 
 #include <string>
+#include <vector>
+
+#include <string>
 
 namespace finvista {
 
@@ -44,7 +47,7 @@ Finding RequiredInputs(Inputs& in, bool) {
 constexpr InputCheck<Inputs> Checks[] = {RequiredInputs};
 
 // The term is always sought here, so the failure is never NoDebt.
-std::string Advice(LoanRateFailure failure) {
+std::string Advice(LoanRateFailure failure, const Presentation&) {
     const char* advice = "Bitte die monatliche Tilgung erhöhen.";
     if (failure == LoanRateFailure::RepaidByFirstInstalment)
         advice = "Bitte die monatliche Tilgung verringern.";
@@ -53,8 +56,24 @@ std::string Advice(LoanRateFailure failure) {
     return RefusalReason(failure) + LineBreak + advice;
 }
 
-std::string ResultText(const BuildingLoanFigures& f) {
-    return finvista::ResultText(f.result);
+std::string ResultText(const BuildingLoanFigures& f, const Presentation& p) {
+    return finvista::ResultText(p, f.result);
+}
+
+// The payout printed is the one entered, before the fee.
+std::vector<PageLine> PageLines(const BuildingLoanFigures& f, const Presentation& p) {
+    const Inputs& in = f.inputs;
+    std::vector<PageLine> lines = {"** Bauspardarlehen **"};
+    for (const std::string& line :
+         LoanTermsLines(p, in.payout, in.repaymentAmount, in.nominalRate, in.interestPeriod))
+        lines.emplace_back(line);
+    lines.emplace_back(InUnit(p, "monatliche Rate in ") + ":" +
+                       FormatAmount(p, in.monthlyInstalment, 11, 2));
+    lines.emplace_back(InUnit(p, "Abschlußgebühr in ") + ": " +
+                       FormatAmount(p, in.closingFee, 11, 2));
+    for (const std::string& line : ResultLines(p, f.result))
+        lines.emplace_back(line);
+    return lines;
 }
 
 const BuildingLoanCalc Calculator{
@@ -68,31 +87,15 @@ const BuildingLoanCalc Calculator{
     .solve = SolveBuildingLoan,
     .advice = Advice,
     .resultText = ResultText,
+    .printTitle = "Bauspardarlehen",
+    .pageLines = PageLines,
 };
 
 } // namespace
 
-BuildingLoanPrintout::BuildingLoanPrintout(const BuildingLoanFigures& figures,
-                                           const Letterhead& letterhead)
-    : ResultPrintout("Bauspardarlehen", letterhead), figures(figures) {
-}
-
-// The payout printed is the one entered, before the fee.
-void BuildingLoanPrintout::PrintPage(int pageNumber) {
-    const Inputs& in = figures.inputs;
-    PrintLetterhead(pageNumber);
-    PrintLine("** Bauspardarlehen **");
-    for (const std::string& line :
-         LoanTermsLines(in.payout, in.repaymentAmount, in.nominalRate, in.interestPeriod))
-        PrintLine(line);
-    PrintLine("monatliche Rate in DM:" + FormatReal(in.monthlyInstalment, 11, 2));
-    PrintLine("Abschlußgebühr in DM: " + FormatReal(in.closingFee, 11, 2));
-    for (const std::string& line : ResultLines(figures.result))
-        PrintLine(line);
-}
-
-BuildingLoanDialog::BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead)
-    : DescribedDialog(parent, letterhead, Calculator) {
+BuildingLoanDialog::BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead,
+                                       const Presentation& presentation)
+    : DescribedDialog(parent, letterhead, presentation, Calculator) {
 }
 
 } // namespace finvista

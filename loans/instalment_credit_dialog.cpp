@@ -8,6 +8,7 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace finvista {
 
@@ -37,7 +38,7 @@ Finding RequiredInputs(Inputs& in, bool) {
 
 constexpr InputCheck<Inputs> Checks[] = {RequiredInputs};
 
-std::string Advice(InstalmentCreditFailure failure) {
+std::string Advice(InstalmentCreditFailure failure, const Presentation&) {
     switch (failure) {
     case InstalmentCreditFailure::InstalmentAboveTotal:
         return std::string("Die Rate ist größer als der ganze Kredit mit Gebühr und Zins.") +
@@ -64,12 +65,12 @@ bool RepaidEarly(const InstalmentCreditFigures& f) {
     return f.inputs.repaymentMonth > 0 && f.inputs.repaymentMonth < f.result.instalmentCount;
 }
 
-std::string FeeText(const InstalmentCreditFigures& f) {
-    return FormatReal(f.inputs.feePercent, 7, 2);
+std::string FeeText(const InstalmentCreditFigures& f, const Presentation& p) {
+    return FormatNumber(p, f.inputs.feePercent, 7, 2);
 }
 
-std::string RateText(const InstalmentCreditFigures& f) {
-    return FormatReal(f.inputs.monthlyRatePercent, 7, 3);
+std::string RateText(const InstalmentCreditFigures& f, const Presentation& p) {
+    return FormatNumber(p, f.inputs.monthlyRatePercent, 7, 3);
 }
 
 std::string RepaymentLine(const InstalmentCreditFigures& f) {
@@ -77,21 +78,44 @@ std::string RepaymentLine(const InstalmentCreditFigures& f) {
 }
 
 // The box's labels differ from the page's in their trailing blanks.
-std::string ResultText(const InstalmentCreditFigures& f) {
+std::string ResultText(const InstalmentCreditFigures& f, const Presentation& p) {
     const InstalmentCreditResult& r = f.result;
-    std::string text = "Auszahlung in DM:      " + FormatReal(f.inputs.creditAmount, 11, 2) +
-                       LineBreak + FeeText(f) +
-                       " % Gebühr = DM:    " + FormatReal(r.feeAmount, 11, 2) + LineBreak +
-                       RateText(f) + " % Zins p.M. = DM: " + FormatReal(r.interestAmount, 11, 2) +
-                       LineBreak + "Gesamtbetrag in DM:    " + FormatReal(r.totalAmount, 11, 2) +
-                       LineBreak + DurationText(r.instalmentCount) + LineBreak +
-                       "erste Rate in DM: " + FormatReal(r.firstInstalment, 9, 2) + LineBreak +
-                       "Folgeraten in DM: " + FormatReal(r.followingInstalment, 9, 2) + LineBreak +
-                       EffectiveRateLine(r.effectiveRate);
-    if (RepaidEarly(f))
-        text += LineBreak + RepaymentLine(f) + LineBreak +
-                "Rückvergütung in DM: " + FormatReal(r.rebate, 8, 2);
-    return text;
+    std::vector<std::string> lines = {
+        InUnit(p, "Auszahlung in ") + ":      " + FormatAmount(p, f.inputs.creditAmount, 11, 2),
+        FeeText(f, p) + InUnit(p, " % Gebühr = ") + ":    " + FormatAmount(p, r.feeAmount, 11, 2),
+        RateText(f, p) + InUnit(p, " % Zins p.M. = ") + ": " +
+            FormatAmount(p, r.interestAmount, 11, 2),
+        InUnit(p, "Gesamtbetrag in ") + ":    " + FormatAmount(p, r.totalAmount, 11, 2),
+        DurationText(r.instalmentCount),
+        InUnit(p, "erste Rate in ") + ": " + FormatAmount(p, r.firstInstalment, 9, 2),
+        InUnit(p, "Folgeraten in ") + ": " + FormatAmount(p, r.followingInstalment, 9, 2),
+        EffectiveRateLine(p, r.effectiveRate)};
+    if (RepaidEarly(f)) {
+        lines.push_back(RepaymentLine(f));
+        lines.push_back(InUnit(p, "Rückvergütung in ") + ": " + FormatAmount(p, r.rebate, 8, 2));
+    }
+    return JoinLines(lines);
+}
+
+// Texts at the left margin, amounts right-aligned in a second column on the same lines.
+std::vector<PageLine> PageLines(const InstalmentCreditFigures& f, const Presentation& p) {
+    const InstalmentCreditResult& r = f.result;
+    std::vector<PageLine> lines = {
+        {"** Ratenkredit **"},
+        {InUnit(p, "Auszahlung in ") + ":", FormatAmount(p, f.inputs.creditAmount, 11, 2)},
+        {FeeText(f, p) + InUnit(p, " % Gebühr = ") + ": ", FormatAmount(p, r.feeAmount, 11, 2)},
+        {RateText(f, p) + InUnit(p, " % Zins p.M. = ") + ": ",
+         FormatAmount(p, r.interestAmount, 11, 2)},
+        {InUnit(p, "Gesamtbetrag in ") + ":  ", FormatAmount(p, r.totalAmount, 11, 2)},
+        {DurationText(r.instalmentCount)},
+        {InUnit(p, "erste Rate in ") + ": ", FormatAmount(p, r.firstInstalment, 9, 2)},
+        {InUnit(p, "Folgeraten in ") + ": ", FormatAmount(p, r.followingInstalment, 9, 2)},
+        {EffectiveRateLine(p, r.effectiveRate)}};
+    if (RepaidEarly(f)) {
+        lines.emplace_back(RepaymentLine(f));
+        lines.emplace_back(InUnit(p, "Rückvergütung in ") + ": ", FormatAmount(p, r.rebate, 8, 2));
+    }
+    return lines;
 }
 
 InstalmentCreditCalc Description(bool rebateVariant) {
@@ -109,6 +133,8 @@ InstalmentCreditCalc Description(bool rebateVariant) {
         .solve = SolveInstalmentCredit,
         .advice = Advice,
         .resultText = ResultText,
+        .printTitle = "Ratenkredit",
+        .pageLines = PageLines,
     };
 }
 
@@ -117,38 +143,11 @@ const InstalmentCreditCalc RebateCalculator = Description(true);
 
 } // namespace
 
-InstalmentCreditPrintout::InstalmentCreditPrintout(const InstalmentCreditFigures& figures,
-                                                   const Letterhead& letterhead)
-    : ResultPrintout("Ratenkredit", letterhead), figures(figures) {
-}
-
-void InstalmentCreditPrintout::PrintRow(const std::string& label, const std::string& amount) {
-    PrintLine(label);
-    DrawInColumn(Layout().leftMargin + AmountColumnOffset, amount);
-}
-
-void InstalmentCreditPrintout::PrintPage(int pageNumber) {
-    const InstalmentCreditFigures& f = figures;
-    const InstalmentCreditResult& r = f.result;
-    PrintLetterhead(pageNumber);
-    PrintLine("** Ratenkredit **");
-    PrintRow("Auszahlung in DM:", FormatReal(f.inputs.creditAmount, 11, 2));
-    PrintRow(FeeText(f) + " % Gebühr = DM: ", FormatReal(r.feeAmount, 11, 2));
-    PrintRow(RateText(f) + " % Zins p.M. = DM: ", FormatReal(r.interestAmount, 11, 2));
-    PrintRow("Gesamtbetrag in DM:  ", FormatReal(r.totalAmount, 11, 2));
-    PrintLine(DurationText(r.instalmentCount));
-    PrintRow("erste Rate in DM: ", FormatReal(r.firstInstalment, 9, 2));
-    PrintRow("Folgeraten in DM: ", FormatReal(r.followingInstalment, 9, 2));
-    PrintLine(EffectiveRateLine(r.effectiveRate));
-    if (RepaidEarly(f)) {
-        PrintLine(RepaymentLine(f));
-        PrintRow("Rückvergütung in DM: ", FormatReal(r.rebate, 8, 2));
-    }
-}
-
 InstalmentCreditDialog::InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
-                                               const Letterhead& letterhead)
-    : DescribedDialog(parent, letterhead, rebateVariant ? RebateCalculator : PlainCalculator) {
+                                               const Letterhead& letterhead,
+                                               const Presentation& presentation)
+    : DescribedDialog(parent, letterhead, presentation,
+                      rebateVariant ? RebateCalculator : PlainCalculator) {
 }
 
 void InstalmentCreditDialog::InputsRead(const InstalmentCreditInputs& inputs) {

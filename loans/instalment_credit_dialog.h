@@ -4,7 +4,7 @@
 
 #include "app/calc_dialog.h"
 #include "loans/instalment_credit_engine.h"
-#include "print/result_printout.h"
+#include "print/calculator_printout.h"
 
 #include <cstdint>
 
@@ -14,28 +14,12 @@ using InstalmentCreditCalc =
     CalcDescription<InstalmentCreditInputs, InstalmentCreditResult, InstalmentCreditFailure>;
 using InstalmentCreditFigures = InstalmentCreditCalc::Figures;
 
-// Texts at the left margin, amounts right-aligned in a second column on the same lines.
-class InstalmentCreditPrintout : public ResultPrintout {
-public:
-    InstalmentCreditPrintout(const InstalmentCreditFigures& figures, const Letterhead& letterhead);
-    void PrintPage(int pageNumber) override;
-
-private:
-    // The amount column's right edge lies this far right of the left margin, in device units.
-    static constexpr int AmountColumnOffset = 700;
-
-    void PrintRow(const std::string& label, const std::string& amount);
-
-    InstalmentCreditFigures figures;
-};
-
 // The first problem found stops the rest: one press shows at most one input message.
-class InstalmentCreditDialog
-    : public DescribedDialog<InstalmentCreditCalc, InstalmentCreditPrintout> {
+class InstalmentCreditDialog : public DescribedDialog<InstalmentCreditCalc, CalculatorPrintout> {
 public:
     // rebateVariant: template 107 with the repayment month, otherwise template 106.
     InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
-                           const Letterhead& letterhead);
+                           const Letterhead& letterhead, const Presentation& presentation);
 
 protected:
     // 107 after a read that found a repayment month above 0, otherwise 106.

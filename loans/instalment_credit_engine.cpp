@@ -5,6 +5,7 @@
 #include "core/root_search.h"
 #include "loans/loan_rate_engine.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace finvista {
@@ -83,9 +84,9 @@ void SplitInstalments(Wide total, Wide count, Wide& first, Wide& following) {
     }
 }
 
-// Fee, interest, total, count and instalments: whole pfennigs of the decimal inputs, computed
-// exactly, so that Int(credit × percent) is the exact cut towards zero. The rate and the rebate
-// are left at 0.
+// Fee, interest, total, count, instalments and the cash flows: whole pfennigs of the decimal
+// inputs, computed exactly, so that Int(credit × percent) is the exact cut towards zero. The rate
+// and the rebate are left at 0.
 Outcome<InstalmentCreditResult, Failure> CreditAmounts(const InstalmentCreditInputs& in) {
     ExactCredit exact;
     Wide feeUnits = 0;
@@ -125,6 +126,12 @@ Outcome<InstalmentCreditResult, Failure> CreditAmounts(const InstalmentCreditInp
     SplitInstalments(total, count, first, following);
     r.followingInstalment = Dm(following);
     r.firstInstalment = Dm(first);
+    r.cashFlows.reserve(static_cast<std::size_t>(count + 1));
+    r.cashFlows.push_back({0, Dm(exact.credit)});
+    r.cashFlows.push_back({1, -r.firstInstalment});
+    for (int month = 2; month <= count; ++month) {
+        r.cashFlows.push_back({static_cast<std::int16_t>(month), -r.followingInstalment});
+    }
     return r;
 }
 
@@ -145,7 +152,9 @@ SolveInstalmentCredit(const InstalmentCreditInputs& in) {
         return Failure::NoEffectiveRate;
     }
     r.effectiveRate = *effectiveRate;
-    if (in.repaymentMonth > 0) {
+    // A repayment at or after the last instalment is no early repayment: it has no rebate, and
+    // none is valued.
+    if (in.repaymentMonth > 0 && in.repaymentMonth < r.instalmentCount) {
         const Real contractual = r.totalAmount - in.repaymentMonth * r.instalment;
         const Real actuarial =
             CreditDebtAfter(in, r.instalment, r.effectiveRate, in.repaymentMonth);

@@ -3,6 +3,7 @@
 // rebate on early repayment in full.
 #pragma once
 
+#include "core/annual_percentage_rate.h"
 #include "core/numbers.h"
 #include "core/outcome.h"
 
@@ -12,7 +13,8 @@ namespace finvista {
 
 // Amounts in DM; the fee in percent of the credit, the flat interest in percent of the credit per
 // month. A count of 0 derives the count from `instalment`; otherwise the count wins and
-// `instalment` is not used. A repayment month of 0 computes no rebate.
+// `instalment` is not used. A repayment month of 0, or one at or after the last instalment,
+// computes no rebate.
 struct InstalmentCreditInputs {
     Real creditAmount = 0;
     Real feePercent = 0;
@@ -32,7 +34,10 @@ struct InstalmentCreditResult {
     Real firstInstalment = 0;
     Real followingInstalment = 0;
     Real effectiveRate = 0; // percent per year
-    Real rebate = 0;        // for the repayment month; 0 without one
+    Real rebate = 0;        // for a repayment month before the last instalment; 0 otherwise
+    // What the borrower receives and pays: the credit amount at month 0, the first instalment at
+    // month 1 and the following ones at months 2 to instalmentCount.
+    CashFlows cashFlows{};
     bool operator==(const InstalmentCreditResult&) const = default;
 };
 

@@ -12,19 +12,23 @@ void InstallLoanCommands(MainWindow& mainWindow) {
     // Each command runs its dialog for as long as the user keeps it open; its end code is not
     // used and nothing of its input is kept.
     mainWindow.SetCommandHandler(menu::LoanEffectiveRate, [&mainWindow] {
-        LoanEffectiveRateDialog dialog(mainWindow, mainWindow.CurrentLetterhead());
+        LoanEffectiveRateDialog dialog(mainWindow, mainWindow.CurrentLetterhead(),
+                                       mainWindow.CurrentPresentation());
         dialog.RunModal();
     });
     mainWindow.SetCommandHandler(menu::BuildingLoan, [&mainWindow] {
-        BuildingLoanDialog dialog(mainWindow, mainWindow.CurrentLetterhead());
+        BuildingLoanDialog dialog(mainWindow, mainWindow.CurrentLetterhead(),
+                                  mainWindow.CurrentPresentation());
         dialog.RunModal();
     });
     mainWindow.SetCommandHandler(menu::InstalmentCredit, [&mainWindow] {
-        InstalmentCreditDialog dialog(mainWindow, false, mainWindow.CurrentLetterhead());
+        InstalmentCreditDialog dialog(mainWindow, false, mainWindow.CurrentLetterhead(),
+                                      mainWindow.CurrentPresentation());
         dialog.RunModal();
     });
     mainWindow.SetCommandHandler(menu::InstalmentCreditRebate, [&mainWindow] {
-        InstalmentCreditDialog dialog(mainWindow, true, mainWindow.CurrentLetterhead());
+        InstalmentCreditDialog dialog(mainWindow, true, mainWindow.CurrentLetterhead(),
+                                      mainWindow.CurrentPresentation());
         dialog.RunModal();
     });
 }

@@ -5,6 +5,7 @@
 #include "resources/dialog_ids.h"
 
 #include <string>
+#include <vector>
 
 namespace finvista {
 
@@ -68,14 +69,14 @@ Finding RequiredInputs(Inputs& in, bool readable) {
 
 constexpr InputCheck<Inputs> Checks[] = {InterestPeriodRaised, TermCut, RequiredInputs};
 
-std::string Advice(LoanRateFailure failure) {
-    const char* advice = "Bitte die Tilgung in % oder die Rate in DM erhöhen.";
+std::string Advice(LoanRateFailure failure, const Presentation& p) {
+    std::string advice = InUnit(p, "Bitte die Tilgung in % oder die Rate in ") + " erhöhen.";
     switch (failure) {
     case LoanRateFailure::InstalmentBelowInterest:
     case LoanRateFailure::InterestOnly:
         break;
     case LoanRateFailure::RepaidByFirstInstalment:
-        advice = "Bitte die Tilgung in % oder die Rate in DM verringern.";
+        advice = InUnit(p, "Bitte die Tilgung in % oder die Rate in ") + " verringern.";
         break;
     case LoanRateFailure::NoDebt:
         advice = "Bitte Zinssatz und Laufzeitmonate prüfen.";
@@ -90,8 +91,23 @@ std::string Advice(LoanRateFailure failure) {
     return RefusalReason(failure) + LineBreak + advice;
 }
 
-std::string ResultText(const LoanEffectiveRateFigures& f) {
-    return finvista::ResultText(f.result);
+std::string ResultText(const LoanEffectiveRateFigures& f, const Presentation& p) {
+    return finvista::ResultText(p, f.result);
+}
+
+// The interest period printed is the corrected one.
+std::vector<PageLine> PageLines(const LoanEffectiveRateFigures& f, const Presentation& p) {
+    const Inputs& in = f.inputs;
+    std::vector<PageLine> lines = {"** Effektivzins Darlehen **"};
+    for (const std::string& line :
+         LoanTermsLines(p, in.payout, in.repaymentAmount, in.nominalRate, in.interestPeriod))
+        lines.emplace_back(line);
+    lines.emplace_back(InUnit(p, "Tilgungsrate in ") + ":" +
+                       FormatAmount(p, f.result.instalment, 11, 2) + " , " +
+                       InterestDueLongText(in.paymentPeriod));
+    for (const std::string& line : ResultLines(p, f.result))
+        lines.emplace_back(line);
+    return lines;
 }
 
 const LoanEffectiveRateCalc Calculator{
@@ -104,32 +120,16 @@ const LoanEffectiveRateCalc Calculator{
     .solve = SolveLoanEffectiveRate,
     .advice = Advice,
     .resultText = ResultText,
+    .printTitle = "Darlehen",
+    .pageLines = PageLines,
 };
 
 } // namespace
 
-LoanEffectiveRatePrintout::LoanEffectiveRatePrintout(const LoanEffectiveRateFigures& figures,
-                                                     const Letterhead& letterhead)
-    : ResultPrintout("Darlehen", letterhead), figures(figures) {
-}
-
-// The interest period printed is the corrected one.
-void LoanEffectiveRatePrintout::PrintPage(int pageNumber) {
-    const Inputs& in = figures.inputs;
-    PrintLetterhead(pageNumber);
-    PrintLine("** Effektivzins Darlehen **");
-    for (const std::string& line :
-         LoanTermsLines(in.payout, in.repaymentAmount, in.nominalRate, in.interestPeriod))
-        PrintLine(line);
-    PrintLine("Tilgungsrate in DM:" + FormatReal(figures.result.instalment, 11, 2) + " , " +
-              InterestDueLongText(in.paymentPeriod));
-    for (const std::string& line : ResultLines(figures.result))
-        PrintLine(line);
-}
-
 LoanEffectiveRateDialog::LoanEffectiveRateDialog(platform::Window& parent,
-                                                 const Letterhead& letterhead)
-    : DescribedDialog(parent, letterhead, Calculator) {
+                                                 const Letterhead& letterhead,
+                                                 const Presentation& presentation)
+    : DescribedDialog(parent, letterhead, presentation, Calculator) {
 }
 
 } // namespace finvista

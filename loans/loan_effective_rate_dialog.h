@@ -3,7 +3,7 @@
 
 #include "app/calc_dialog.h"
 #include "loans/loan_rate_engine.h"
-#include "print/result_printout.h"
+#include "print/calculator_printout.h"
 
 namespace finvista {
 
@@ -11,22 +11,12 @@ using LoanEffectiveRateCalc =
     CalcDescription<LoanEffectiveRateInputs, LoanRateResult, LoanRateFailure>;
 using LoanEffectiveRateFigures = LoanEffectiveRateCalc::Figures;
 
-class LoanEffectiveRatePrintout : public ResultPrintout {
-public:
-    LoanEffectiveRatePrintout(const LoanEffectiveRateFigures& figures,
-                              const Letterhead& letterhead);
-    void PrintPage(int pageNumber) override;
-
-private:
-    LoanEffectiveRateFigures figures;
-};
-
 // Every check runs on one press: an unreadable input, the raised interest period and the cut
 // term are all announced before the first missing input.
-class LoanEffectiveRateDialog
-    : public DescribedDialog<LoanEffectiveRateCalc, LoanEffectiveRatePrintout> {
+class LoanEffectiveRateDialog : public DescribedDialog<LoanEffectiveRateCalc, CalculatorPrintout> {
 public:
-    LoanEffectiveRateDialog(platform::Window& parent, const Letterhead& letterhead);
+    LoanEffectiveRateDialog(platform::Window& parent, const Letterhead& letterhead,
+                            const Presentation& presentation);
 };
 
 } // namespace finvista

@@ -6,6 +6,7 @@
 #include "core/timing.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace finvista {
@@ -96,6 +97,23 @@ LoanRateFailure NoTermFailure(const LoanRateInputs& loan, Real payment) {
     return LoanRateFailure::NoTerm;
 }
 
+// The flows of LoanRateResult::cashFlows.
+CashFlows LoanCashFlows(const LoanRateInputs& loan, Real instalment, std::int16_t term,
+                        Real remainingDebt) {
+    const int step = Months(loan.paymentPeriod);
+    CashFlows flows;
+    flows.reserve(static_cast<std::size_t>(term / step + 2));
+    flows.push_back({0, loan.payout});
+    for (int month = step; month <= term; month += step) {
+        flows.push_back({static_cast<std::int16_t>(month), -instalment});
+    }
+    const Real shownDebt = RoundedAsShown(remainingDebt, 2);
+    if (shownDebt != 0) {
+        flows.push_back({term, -shownDebt});
+    }
+    return flows;
+}
+
 } // namespace
 
 Real LoanPayment(const LoanRateInputs& loan) {
@@ -168,7 +186,8 @@ Outcome<LoanRateResult, LoanRateFailure> SolveLoanRate(const LoanRateInputs& loa
     // binary digit.
     const Real instalment = (loan.repaymentPercent + loan.nominalRate) *
                             (loan.repaymentAmount / 100) * Months(loan.paymentPeriod) / 12;
-    return LoanRateResult{term, remainingDebt, *effectiveRate, instalment};
+    return LoanRateResult{term, remainingDebt, *effectiveRate, instalment,
+                          LoanCashFlows(loan, instalment, term, remainingDebt)};
 }
 
 Outcome<LoanRateResult, LoanRateFailure> SolveLoanEffectiveRate(const LoanEffectiveRateInputs& in) {

@@ -2,6 +2,7 @@
 // and the two loan calculators' inputs that lead to it.
 #pragma once
 
+#include "core/annual_percentage_rate.h"
 #include "core/numbers.h"
 #include "core/outcome.h"
 
@@ -31,6 +32,10 @@ struct LoanRateResult {
     Real effectiveRate = 0; // percent per year
     // The instalment per payment period in DM as the effective-interest page states it.
     Real instalment = 0;
+    // What the borrower receives and pays: the payout at month 0, the instalment at the end of
+    // every payment period up to the term, and at the end of the term the remaining debt in
+    // whole pfennigs as the result shows it (received when negative, left out when 0.00).
+    CashFlows cashFlows{};
     bool operator==(const LoanRateResult&) const = default;
 };
 

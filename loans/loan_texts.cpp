@@ -4,26 +4,26 @@
 
 namespace finvista {
 
-std::string EffectiveRateLine(Real effectiveRate) {
-    return "effektiver Jahreszins: " + FormatReal(effectiveRate, 8, 3) + " % ";
+std::string EffectiveRateLine(const Presentation& p, Real effectiveRate) {
+    return "effektiver Jahreszins: " + FormatNumber(p, effectiveRate, 8, 3) + " % ";
 }
 
-std::array<std::string, 3> LoanTermsLines(Real payout, Real repaymentAmount, Real nominalRate,
-                                          PeriodMonths interestPeriod) {
-    return {"Auszahlung in DM:  " + FormatReal(payout, 11, 2),
-            "Rückzahlung in DM: " + FormatReal(repaymentAmount, 11, 2),
-            "Zins: " + FormatReal(nominalRate, 7, 3) + " % , " +
+std::array<std::string, 3> LoanTermsLines(const Presentation& p, Real payout, Real repaymentAmount,
+                                          Real nominalRate, PeriodMonths interestPeriod) {
+    return {InUnit(p, "Auszahlung in ") + ":  " + FormatAmount(p, payout, 11, 2),
+            InUnit(p, "Rückzahlung in ") + ": " + FormatAmount(p, repaymentAmount, 11, 2),
+            "Zins: " + FormatNumber(p, nominalRate, 7, 3) + " % , " +
                 InterestDueLongText(interestPeriod)};
 }
 
-std::array<std::string, 3> ResultLines(const LoanRateResult& result) {
+std::array<std::string, 3> ResultLines(const Presentation& p, const LoanRateResult& result) {
     return {DurationText(result.termMonths),
-            "Restschuld in DM: " + FormatReal(result.remainingDebt, 11, 2),
-            EffectiveRateLine(result.effectiveRate)};
+            InUnit(p, "Restschuld in ") + ": " + FormatAmount(p, result.remainingDebt, 11, 2),
+            EffectiveRateLine(p, result.effectiveRate)};
 }
 
-std::string ResultText(const LoanRateResult& result) {
-    return JoinLines(ResultLines(result));
+std::string ResultText(const Presentation& p, const LoanRateResult& result) {
+    return JoinLines(ResultLines(p, result));
 }
 
 std::string RefusalReason(LoanRateFailure failure) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/numbers.h"
+#include "core/presentation.h"
 #include "loans/loan_rate_engine.h"
 
 #include <array>
@@ -11,17 +12,19 @@
 namespace finvista {
 
 // "effektiver Jahreszins: " and the rate in percent, as result boxes and pages show it.
-std::string EffectiveRateLine(Real effectiveRate);
+std::string EffectiveRateLine(const Presentation& presentation, Real effectiveRate);
 
 // The loan's terms as the pages of the two calculators on SolveLoanRate begin them: the payout,
 // the repayment amount, and the nominal rate with its interest period.
-std::array<std::string, 3> LoanTermsLines(Real payout, Real repaymentAmount, Real nominalRate,
+std::array<std::string, 3> LoanTermsLines(const Presentation& presentation, Real payout,
+                                          Real repaymentAmount, Real nominalRate,
                                           PeriodMonths interestPeriod);
 
 // Term, remaining debt and effective rate, one line each: the result box joins them by line
 // feeds, the printed page ends with them.
-std::array<std::string, 3> ResultLines(const LoanRateResult& result);
-std::string ResultText(const LoanRateResult& result);
+std::array<std::string, 3> ResultLines(const Presentation& presentation,
+                                       const LoanRateResult& result);
+std::string ResultText(const Presentation& presentation, const LoanRateResult& result);
 
 // What is wrong: the first line of the message that reports a refusal. The second line, what
 // to change, names the calculator's own fields.

@@ -113,15 +113,10 @@ void ShowUnusablePlan(platform::Window& owner, const char* planName) {
                      InputErrorCaption, platform::MbIconExclamation);
 }
 
-bool AddPlanTableRow(std::vector<std::string>& lines, bool valid, std::int16_t year,
-                     std::int16_t month, Real interest, Real payments, Real balance) {
-    if (!valid || !IsFigure(interest) || !IsFigure(payments) || !IsFigure(balance)) {
-        lines.clear();
-        return false;
-    }
-    lines.push_back(FormatInteger(year, 4) + FormatInteger(month, 6) + FormatReal(interest, 15, 2) +
-                    FormatReal(payments, 11, 2) + FormatReal(balance, 13, 2));
-    return true;
+std::string PlanTableLine(const PlanRow& row) {
+    return FormatInteger(row.year % 100, 4) + FormatInteger(row.month, 6) +
+           FormatReal(row.interest, 15, 2) + FormatReal(row.payments, 11, 2) +
+           FormatReal(row.balance, 13, 2);
 }
 
 void WritePlanToEditor(MainWindow& mainWindow, const std::vector<std::string>& lines) {

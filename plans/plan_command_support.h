@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/numbers.h"
+#include "plans/plan_table.h"
 #include "plans/plan_terms.h"
 
 #include <cstdint>
@@ -43,10 +44,9 @@ std::optional<PlanCalendar> CheckPlanTiming(platform::Window& owner, Real intere
 // have); planName is "Sparplan" or "Tilgungsplan".
 void ShowUnusablePlan(platform::Window& owner, const char* planName);
 
-// Appends a row of a table in the editor: year, month, the period's interest and payments, the
-// balance. False, with lines emptied, when the period is not valid or a figure is not a number.
-bool AddPlanTableRow(std::vector<std::string>& lines, bool valid, std::int16_t year,
-                     std::int16_t month, Real interest, Real payments, Real balance);
+// A row of a table in the editor: the two-digit year, month, the period's interest and payments,
+// the balance.
+std::string PlanTableLine(const PlanRow& row);
 
 // Asks whether the editor is cleared first, writes the lines at the caret (replacing a selected
 // text) one InsertLine each, and then restores the selection the editor had: with an empty

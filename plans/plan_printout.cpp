@@ -15,16 +15,24 @@ constexpr int ColumnOffsets[5] = {100, 225, 425, 625, 835};
 } // namespace
 
 PlanPrintout::PlanPrintout(std::string title, const Letterhead& letterhead,
-                           std::string balanceHeading)
-    : ResultPrintout(std::move(title), letterhead), balanceHeading(std::move(balanceHeading)) {
+                           std::string balanceHeading, std::vector<PlanRow> rows, PlanTotals totals,
+                           bool valid)
+    : ResultPrintout(std::move(title), letterhead), balanceHeading(std::move(balanceHeading)),
+      rows(std::move(rows)), totals(totals), valid(valid) {
     for (int i = 0; i < 5; ++i)
         columns[i] = static_cast<std::int16_t>(letterhead.leftMargin + ColumnOffsets[i]);
 }
 
 bool PlanPrintout::HasPage(int /*pageNumber*/) {
-    if (stalled || !PlanValid())
+    if (stalled || !valid)
         return false;
-    return !(PlanFinished() && totalsPrinted);
+    return !(nextRow >= rows.size() && totalsPrinted);
+}
+
+void PlanPrintout::Rewind() {
+    nextRow = 0;
+    totalsPrinted = false;
+    stalled = false;
 }
 
 void PlanPrintout::PrintPage(int pageNumber) {
@@ -40,7 +48,8 @@ void PlanPrintout::PrintPage(int pageNumber) {
     DrawInColumn(columns[2], "Zins DM");
     DrawInColumn(columns[3], "Rate DM");
     DrawInColumn(columns[4], balanceHeading);
-    PrintRows(pageNumber);
+    if (valid)
+        PrintRows(pageNumber);
 }
 
 void PlanPrintout::PrintLines(const std::vector<std::string>& lines) {
@@ -50,23 +59,18 @@ void PlanPrintout::PrintLines(const std::vector<std::string>& lines) {
 
 void PlanPrintout::PrintRows(int pageNumber) {
     bool progressed = false;
-    while (Fits(2) && !PlanFinished()) {
-        const bool rowEnds = NextStep();
+    while (Fits(2) && nextRow < rows.size()) {
+        const PlanRow& row = rows[nextRow++];
         progressed = true;
-        if (!PlanValid())
-            return;
-        if (rowEnds || PlanFinished()) {
-            const PlanRow row = TakeRow();
-            Advance(1);
-            DrawInColumn(columns[0], FormatInteger(row.year, 4));
-            DrawInColumn(columns[1], FormatInteger(row.month, 4));
-            DrawFigures(row.figures);
-        }
-        if (PlanFinished() && !totalsPrinted) {
+        Advance(1);
+        DrawInColumn(columns[0], FormatInteger(row.year % 100, 4));
+        DrawInColumn(columns[1], FormatInteger(row.month, 4));
+        DrawFigures(row.interest, row.payments, row.balance);
+        if (nextRow == rows.size() && !totalsPrinted) {
             Advance(1);
             totalsPrinted = true;
             DrawInColumn(columns[1], "**Summen**");
-            DrawFigures(Totals());
+            DrawFigures(totals.interest, totals.payments, totals.balance);
         }
     }
     // Later pages have more room than page 1, whose conditions take space; a later page without
@@ -75,10 +79,10 @@ void PlanPrintout::PrintRows(int pageNumber) {
         stalled = true;
 }
 
-void PlanPrintout::DrawFigures(const PlanFigures& figures) {
-    DrawInColumn(columns[2], FormatReal(figures.interest, 9, 2));
-    DrawInColumn(columns[3], FormatReal(figures.payments, 9, 2));
-    DrawInColumn(columns[4], FormatReal(figures.balance, 11, 2));
+void PlanPrintout::DrawFigures(Real interest, Real payments, Real balance) {
+    DrawInColumn(columns[2], FormatReal(interest, 9, 2));
+    DrawInColumn(columns[3], FormatReal(payments, 9, 2));
+    DrawInColumn(columns[4], FormatReal(balance, 11, 2));
 }
 
 } // namespace finvista

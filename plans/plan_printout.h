@@ -1,29 +1,16 @@
 // What the savings plan and the amortisation schedule printouts share: the page layout, the five
-// columns and the rows drawn from the engine until the totals stand under the last one.
+// columns and the rows of the plan's table until the totals stand under the last one.
 #pragma once
 
-#include "core/numbers.h"
+#include "plans/plan_table.h"
 #include "print/result_printout.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace finvista {
-
-// The figures of one printed row or of the totals line.
-struct PlanFigures {
-    Real interest = 0;
-    Real payments = 0;
-    Real balance = 0;
-};
-
-// One printed row: its date and figures.
-struct PlanRow {
-    std::int16_t year = 0;
-    std::int16_t month = 0;
-    PlanFigures figures;
-};
 
 // Every page holds the letterhead, the page header and the column headings, page 1 also the
 // plan's conditions and an empty line before the headings. A row is printed only while there is
@@ -31,20 +18,23 @@ struct PlanRow {
 // directly under it, and are printed once.
 //
 // The printout ends after the current page when a page after the first has no room for a row
-// and the totals (Stalled: the layout leaves no room for the plan), or when the engine stops
-// without usable figures (PlanValid false); no figure of a failed plan is printed.
+// and the totals (Stalled: the layout leaves no room for the plan), or at once when the plan has
+// no usable figures (PlanValid false); no figure of a failed plan is printed.
 class PlanPrintout : public ResultPrintout {
 public:
     bool HasPage(int pageNumber) override;
     void PrintPage(int pageNumber) override;
+    void Rewind() override;
 
     bool Stalled() const { return stalled; }
     bool TotalsPrinted() const { return totalsPrinted; }
-    virtual bool PlanValid() const = 0;
+    bool PlanValid() const { return valid; }
 
 protected:
-    // balanceHeading: the heading of the fifth column.
-    PlanPrintout(std::string title, const Letterhead& letterhead, std::string balanceHeading);
+    // balanceHeading: the heading of the fifth column. rows and totals are empty and valid false
+    // for a plan without usable figures.
+    PlanPrintout(std::string title, const Letterhead& letterhead, std::string balanceHeading,
+                 std::vector<PlanRow> rows, PlanTotals totals, bool valid);
 
     virtual std::string PageHeader(int pageNumber) const = 0;
     // Page 1's lines between the page header and the empty line before the headings.
@@ -52,20 +42,16 @@ protected:
     // PrintLine of each line.
     void PrintLines(const std::vector<std::string>& lines);
 
-    virtual bool PlanFinished() const = 0;
-    // Processes the engine's next months; true when they end a row to be printed. The last
-    // months of a plan always end a row.
-    virtual bool NextStep() = 0;
-    // The row that NextStep ended; reading it resets the engine's sums of the period.
-    virtual PlanRow TakeRow() = 0;
-    virtual PlanFigures Totals() const = 0;
-
 private:
     void PrintRows(int pageNumber);
-    void DrawFigures(const PlanFigures& figures);
+    void DrawFigures(Real interest, Real payments, Real balance);
 
     std::string balanceHeading;
+    std::vector<PlanRow> rows;
+    PlanTotals totals;
+    bool valid;
     std::int16_t columns[5];
+    std::size_t nextRow = 0;
     bool totalsPrinted = false;
     bool stalled = false;
 };

@@ -14,6 +14,21 @@ RepaymentPlan::RepaymentPlan(const LoanTerms& terms)
     if (fault == RepaymentPlanFailure::None)
         fault = AddSpecialRepayments(terms.specials);
     finished = fault != RepaymentPlanFailure::None;
+    if (finished) {
+        large = {};
+        return;
+    }
+    // Start and AddSpecialRepayments leave the inputs in `large` and `specials`.
+    narrowLimit = NarrowLimit(small.rateUnits);
+    bool narrow = Magnitude(large.instalment) <= Int256(narrowLimit) &&
+                  large.instalment.ToWide(small.instalment) && large.balance.ToWide(small.balance);
+    for (const Special& special : specials) {
+        narrow = narrow && Magnitude(special.pfennigs) <= narrowLimit;
+    }
+    wide = !narrow;
+    if (!wide) {
+        large = {};
+    }
 }
 
 RepaymentPlanFailure RepaymentPlan::Start(const LoanTerms& terms) {
@@ -28,27 +43,24 @@ RepaymentPlanFailure RepaymentPlan::Start(const LoanTerms& terms) {
     Wide rateInPfennigs = 0;
     // Figures far beyond the fields' limits have no exact pfennigs.
     const bool exact = Pfennigs(terms.loanAmount, loanPfennigs) &&
-                       RateUnits(terms.interestRate, rateUnits) &&
+                       RateUnits(terms.interestRate, small.rateUnits) &&
                        RateUnits(terms.repaymentPercent, repaymentUnits) &&
                        Pfennigs(terms.rateAmount, rateInPfennigs);
-    if (!exact) {
-        rateUnits = 0;
+    if (!exact)
         return RepaymentPlanFailure::OutOfRange;
-    }
     // The yearly interest plus initial repayment spread over the repayment periods of a year, cut
-    // to pfennigs; an instalment entered in DM counts only when it is the greater one.
-    bool ok = true;
-    const Wide fromPercent =
-        CheckedTimes(CheckedTimes(repaymentUnits + rateUnits, loanPfennigs, ok),
-                     Months(calendar.paymentPeriod), ok) /
-        InterestDivisor;
-    if (!ok)
+    // to pfennigs; an instalment entered in DM counts only when it is the greater one. Of inputs
+    // that have exact pfennigs the product fits Int256.
+    const Int256 fromPercent = (Int256(repaymentUnits) + Int256(small.rateUnits)) *
+                               Int256(loanPfennigs) * Int256(Months(calendar.paymentPeriod)) /
+                               InterestDivisor;
+    const Int256 chosen =
+        Int256(rateInPfennigs) > fromPercent ? Int256(rateInPfennigs) : fromPercent;
+    if (!IsFigureCents(chosen))
         return RepaymentPlanFailure::OutOfRange;
-    const Wide chosen = rateInPfennigs > fromPercent ? rateInPfennigs : fromPercent;
-    if (!IsFigure(Dm(chosen)))
-        return RepaymentPlanFailure::OutOfRange;
-    instalment = chosen;
-    balance = loanPfennigs;
+    large.rateUnits = small.rateUnits;
+    large.instalment = chosen;
+    large.balance = loanPfennigs;
     return RepaymentPlanFailure::None;
 }
 
@@ -66,19 +78,63 @@ RepaymentPlanFailure RepaymentPlan::AddSpecialRepayments(const SpecialRepayments
     return RepaymentPlanFailure::None;
 }
 
-void RepaymentPlan::ChargeInterest(bool& ok) {
-    // Cut towards zero to whole pfennigs.
-    const Wide charged = accruedInterest / InterestDivisor;
-    balance = CheckedPlus(balance, charged, ok);
-    periodInterest = CheckedPlus(periodInterest, charged, ok);
-    totalInterest = CheckedPlus(totalInterest, charged, ok);
-    accruedInterest = 0;
+void RepaymentPlan::Widen() {
+    large.rateUnits = small.rateUnits;
+    large.instalment = small.instalment;
+    large.balance = small.balance;
+    large.accruedInterest = small.accruedInterest;
+    large.periodInterest = small.periodInterest;
+    large.periodRepayments = small.periodRepayments;
+    large.totalInterest = small.totalInterest;
+    large.totalRepayments = small.totalRepayments;
+    wide = true;
 }
 
-void RepaymentPlan::Repay(Wide amount, bool& ok) {
-    balance = CheckedPlus(balance, -amount, ok);
-    periodRepayments = CheckedPlus(periodRepayments, amount, ok);
-    totalRepayments = CheckedPlus(totalRepayments, amount, ok);
+template <typename Int> void RepaymentPlan::ChargeInterest(Books<Int>& books) {
+    // Cut towards zero to whole pfennigs.
+    const Int charged = books.accruedInterest / InterestDivisor;
+    books.balance += charged;
+    books.periodInterest += charged;
+    books.totalInterest += charged;
+    books.accruedInterest = 0;
+}
+
+template <typename Int> void RepaymentPlan::Repay(Books<Int>& books, const Int& amount) {
+    books.balance -= amount;
+    books.periodRepayments += amount;
+    books.totalRepayments += amount;
+}
+
+template <typename Int> void RepaymentPlan::ProcessMonth(Books<Int>& books, bool& done) {
+    date.Advance();
+    remainingMonths = static_cast<std::int16_t>(remainingMonths - 1);
+    // Interest on the debt as it stood at the beginning of the month, in pfennigs times
+    // InterestDivisor.
+    books.accruedInterest += books.balance * books.rateUnits;
+    if (IsDue(date.month, calendar.paymentPeriod, Timing::InArrears)) {
+        Repay(books, books.instalment);
+        done = true;
+    }
+    if (IsDue(date.month, calendar.interestPeriod, Timing::InArrears) || remainingMonths <= 0) {
+        ChargeInterest(books);
+    }
+    for (const Special& special : specials) {
+        if (special.date == date && special.pfennigs != 0) {
+            Repay(books, Int(special.pfennigs));
+        }
+    }
+    if (books.balance < Int(0)) {
+        // The last payment is reduced by the overpayment.
+        done = true;
+        ChargeInterest(books);
+        books.periodRepayments += books.balance;
+        books.totalRepayments += books.balance;
+        books.balance = 0;
+        finished = true;
+    }
+    if (remainingMonths <= 0) {
+        finished = true;
+    }
 }
 
 void RepaymentPlan::NextRepayment() {
@@ -89,40 +145,17 @@ void RepaymentPlan::NextRepayment() {
     // After the term the months go on, each with its interest charged at once, until the next
     // repayment month or until the debt is overpaid.
     while (!done) {
-        date.Advance();
-        remainingMonths = static_cast<std::int16_t>(remainingMonths - 1);
-        bool ok = true;
-        // Interest on the debt as it stood at the beginning of the month, in pfennigs times
-        // InterestDivisor.
-        accruedInterest = CheckedPlus(CheckedTimes(balance, rateUnits, ok), accruedInterest, ok);
-        if (ok && IsDue(date.month, calendar.paymentPeriod, Timing::InArrears)) {
-            Repay(instalment, ok);
-            done = true;
+        // One comparison tells whether this month's products stay within Wide.
+        if (!wide && Magnitude(small.balance) > narrowLimit) {
+            Widen();
         }
-        if (ok && (IsDue(date.month, calendar.interestPeriod, Timing::InArrears) ||
-                   remainingMonths <= 0)) {
-            ChargeInterest(ok);
+        if (!wide) {
+            ProcessMonth(small, done);
+            continue;
         }
-        for (const Special& special : specials) {
-            if (ok && special.date == date && special.pfennigs != 0) {
-                Repay(special.pfennigs, ok);
-            }
-        }
-        if (ok && balance < 0) {
-            // The last payment is reduced by the overpayment.
-            done = true;
-            ChargeInterest(ok);
-            periodRepayments += balance;
-            totalRepayments += balance;
-            balance = 0;
-            finished = true;
-        }
-        if (remainingMonths <= 0) {
-            finished = true;
-        }
-        // A figure beyond Wide lies far outside the range of figures (IsFigure) as well.
-        if (!ok || !IsFigure(Dm(balance)) || !IsFigure(Dm(totalInterest)) ||
-            !IsFigure(Dm(totalRepayments))) {
+        ProcessMonth(large, done);
+        if (!IsFigureCents(large.balance) || !IsFigureCents(large.totalInterest) ||
+            !IsFigureCents(large.totalRepayments)) {
             finished = true;
             fault = RepaymentPlanFailure::OutOfRange;
             return;

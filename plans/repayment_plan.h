@@ -24,7 +24,7 @@ enum class RepaymentPlanFailure : std::int8_t {
 };
 
 // Amounts count in whole pfennigs and the rates as the decimal numbers the fields show; every
-// figure is computed exactly from them.
+// figure is computed exactly from them, up to the range of figures.
 //
 // The debt is paid out in the payout month, earns simple monthly interest from the month after,
 // which is charged to the debt in the months where an interest period ends, and is reduced by a
@@ -35,7 +35,8 @@ enum class RepaymentPlanFailure : std::int8_t {
 // A table writer creates the plan from its terms, then, while not Finished, calls NextRepayment
 // until IsDue(Month(), planPeriod, Timing::InArrears) or Finished, and reads one row. It checks
 // Valid after creation and after every NextRepayment: when Valid is false the plan has stopped
-// and its figures must not be shown.
+// and its figures must not be shown. The amounts come as DM, or exactly in pfennigs (the ...Cents
+// accessors, for FormatCents): beyond 2^53 pfennigs a double no longer holds every pfennig.
 class RepaymentPlan {
 public:
     // The special repayments above 0.009 take part while they are active; one in the payout month
@@ -47,14 +48,34 @@ public:
     // plan. Does nothing once the plan is finished.
     void NextRepayment();
 
-    // The sums since the previous row; reading one sets it to 0.
-    Real PeriodInterest() { return TakeDm(periodInterest); }
-    Real PeriodRepayments() { return TakeDm(periodRepayments); }
+    // The sums since the previous row; reading one, in DM or in pfennigs, sets it to 0.
+    Real PeriodInterest() {
+        return wide ? TakeDm(large.periodInterest) : TakeDm(small.periodInterest);
+    }
+    Real PeriodRepayments() {
+        return wide ? TakeDm(large.periodRepayments) : TakeDm(small.periodRepayments);
+    }
+    Int256 PeriodInterestCents() {
+        return wide ? TakeCents(large.periodInterest) : TakeCents(small.periodInterest);
+    }
+    Int256 PeriodRepaymentsCents() {
+        return wide ? TakeCents(large.periodRepayments) : TakeCents(small.periodRepayments);
+    }
 
-    Real Instalment() const { return Dm(instalment); }
-    Real Balance() const { return Dm(balance); }
-    Real TotalInterest() const { return Dm(totalInterest); }
-    Real TotalRepayments() const { return Dm(totalRepayments); }
+    Real Instalment() const { return wide ? Dm(large.instalment) : Dm(small.instalment); }
+    Real Balance() const { return wide ? Dm(large.balance) : Dm(small.balance); }
+    Real TotalInterest() const { return wide ? Dm(large.totalInterest) : Dm(small.totalInterest); }
+    Real TotalRepayments() const {
+        return wide ? Dm(large.totalRepayments) : Dm(small.totalRepayments);
+    }
+    Int256 InstalmentCents() const { return wide ? large.instalment : Int256(small.instalment); }
+    Int256 BalanceCents() const { return wide ? large.balance : Int256(small.balance); }
+    Int256 TotalInterestCents() const {
+        return wide ? large.totalInterest : Int256(small.totalInterest);
+    }
+    Int256 TotalRepaymentsCents() const {
+        return wide ? large.totalRepayments : Int256(small.totalRepayments);
+    }
     bool Finished() const { return finished; }
     std::int16_t Year() const { return date.year; }
     std::int16_t Month() const { return date.month; }
@@ -63,12 +84,28 @@ public:
     RepaymentPlanFailure Failure() const { return fault; }
 
 private:
+    // The plan's sums in one integer type: amounts in pfennigs, the interest accrued in pfennigs
+    // times InterestDivisor.
+    template <typename Int> struct Books {
+        Int rateUnits = 0;
+        Int instalment = 0;
+        Int balance = 0;
+        Int accruedInterest = 0;
+        Int periodInterest = 0;
+        Int periodRepayments = 0;
+        Int totalInterest = 0;
+        Int totalRepayments = 0;
+    };
+
     // The instalment and the debt in pfennigs, or the failure of unusable terms.
     RepaymentPlanFailure Start(const LoanTerms& terms);
     RepaymentPlanFailure AddSpecialRepayments(const SpecialRepayments& terms);
-    // `ok` turns false when a sum leaves the range of Wide.
-    void ChargeInterest(bool& ok);
-    void Repay(Wide amount, bool& ok);
+    // Books one month; `done` turns true in a repayment month or when the debt is repaid.
+    template <typename Int> void ProcessMonth(Books<Int>& books, bool& done);
+    template <typename Int> static void ChargeInterest(Books<Int>& books);
+    template <typename Int> static void Repay(Books<Int>& books, const Int& amount);
+    // Carries the sums on in Int256 from here.
+    void Widen();
 
     // A special repayment that takes part: its month and its amount in pfennigs.
     struct Special {
@@ -79,15 +116,11 @@ private:
     PlanCalendar calendar;
     std::int16_t remainingMonths = 360; // below 0 after the term
     std::array<Special, 3> specials{};
-    // Amounts in pfennigs; the interest accrued in pfennigs times InterestDivisor.
-    Wide rateUnits = 0;
-    Wide instalment = 0;
-    Wide balance = 0;
-    Wide accruedInterest = 0;
-    Wide periodInterest = 0;
-    Wide periodRepayments = 0;
-    Wide totalInterest = 0;
-    Wide totalRepayments = 0;
+    Books<Wide> small;
+    Books<Int256> large;
+    // The sums are in `large` from the month where a product could leave the range of Wide on.
+    bool wide = false;
+    Wide narrowLimit = 0;
     MonthDate date;
     bool finished = false;
     RepaymentPlanFailure fault = RepaymentPlanFailure::None;

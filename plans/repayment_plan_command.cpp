@@ -154,28 +154,14 @@ std::optional<SpecialRepayments> ReadSpecialRepayments(const SpecialRepaymentInp
     return specials;
 }
 
-std::optional<std::vector<std::string>> RepaymentPlanTable(const LoanTerms& terms) {
-    RepaymentPlan plan(terms);
-    if (!plan.Valid() || !IsFigure(ShownInstalment(terms)))
-        return std::nullopt;
-
-    std::vector<std::string> lines = TableHead(terms);
-    while (!plan.Finished()) {
-        do {
-            plan.NextRepayment();
-        } while (plan.Valid() && !plan.Finished() &&
-                 !IsDue(plan.Month(), terms.calendar.planPeriod, Timing::InArrears));
-        if (!AddPlanTableRow(lines, plan.Valid(), plan.Year(), plan.Month(), plan.PeriodInterest(),
-                             plan.PeriodRepayments(), plan.Balance()))
-            return std::nullopt;
-    }
-    if (!IsFigure(plan.TotalInterest()) || !IsFigure(plan.TotalRepayments()))
-        return std::nullopt;
-
+std::vector<std::string> RepaymentPlanLines(const RepaymentPlanTable& table) {
+    std::vector<std::string> lines = TableHead(table.terms);
+    for (const PlanRow& row : table.rows)
+        lines.push_back(PlanTableLine(row));
     lines.push_back("  ");
-    lines.push_back("Summe Zinsen:" + FormatReal(plan.TotalInterest(), 12, 2));
-    lines.push_back("Summe Raten:  " + FormatReal(plan.TotalRepayments(), 12, 2));
-    lines.push_back("Restschuld:   " + FormatReal(plan.Balance(), 12, 2));
+    lines.push_back("Summe Zinsen:" + FormatReal(table.totals.interest, 12, 2));
+    lines.push_back("Summe Raten:  " + FormatReal(table.totals.payments, 12, 2));
+    lines.push_back("Restschuld:   " + FormatReal(table.totals.balance, 12, 2));
     return lines;
 }
 
@@ -186,7 +172,7 @@ void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
     BindSpecialsDialog(specialsDialog, specialsInput);
 
     std::optional<RepaymentPlanRequest> request;
-    std::optional<std::vector<std::string>> table;
+    std::optional<RepaymentPlanTable> table;
     for (;;) {
         if (loanDialog.RunModal() != platform::IdOk)
             return;
@@ -204,20 +190,22 @@ void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
         }
         // The schedule is computed before anything is printed or written, so a schedule without
         // usable figures leaves editor and printer alone and both dialogs open again.
-        table = RepaymentPlanTable(request->terms);
-        if (table)
+        const Outcome<RepaymentPlanTable, RepaymentPlanFailure> plan =
+            RepaymentPlanRows(request->terms);
+        if (plan.Succeeded()) {
+            table = plan.Value();
             break;
+        }
         ShowUnusablePlan(mainWindow, "Tilgungsplan");
     }
 
     if (request->print) {
         platform::Printer printer(mainWindow.GetBackend());
-        RepaymentPlanPrintout printout("Tilgungsplan", request->terms,
-                                       mainWindow.CurrentLetterhead());
+        RepaymentPlanPrintout printout("Tilgungsplan", *table, mainWindow.CurrentLetterhead());
         printer.Print(&mainWindow, printout);
         return;
     }
-    WritePlanToEditor(mainWindow, *table);
+    WritePlanToEditor(mainWindow, RepaymentPlanLines(*table));
 }
 
 } // namespace finvista

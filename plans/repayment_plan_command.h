@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/plan_inputs.h"
+#include "plans/plan_table.h"
 #include "plans/plan_terms.h"
 
 #include <optional>
@@ -35,9 +36,8 @@ std::optional<RepaymentPlanRequest> ReadRepaymentPlanInput(const RepaymentPlanIn
 std::optional<SpecialRepayments> ReadSpecialRepayments(const SpecialRepaymentInput& input,
                                                        platform::Window& owner);
 
-// The table as the editor shows it, one entry per line without line end; nothing when the
-// schedule has no usable figures.
-std::optional<std::vector<std::string>> RepaymentPlanTable(const LoanTerms& terms);
+// The table as the editor shows it, one entry per line without line end.
+std::vector<std::string> RepaymentPlanLines(const RepaymentPlanTable& table);
 
 // The whole command. It remembers the inputs of both dialogs from one run to the next for as
 // long as it lives; they start from their defaults.

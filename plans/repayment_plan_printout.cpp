@@ -8,9 +8,25 @@
 
 namespace finvista {
 
+RepaymentPlanPrintout::RepaymentPlanPrintout(std::string title, const RepaymentPlanTable& table,
+                                             Letterhead letterhead)
+    : PlanPrintout(std::move(title), letterhead, "Restschuld", table.rows, table.totals, true),
+      terms(table.terms) {
+}
+
 RepaymentPlanPrintout::RepaymentPlanPrintout(std::string title, const LoanTerms& terms,
                                              Letterhead letterhead)
-    : PlanPrintout(std::move(title), letterhead, "Restschuld"), terms(terms), plan(terms) {
+    : RepaymentPlanPrintout(std::move(title), terms, RepaymentPlanRows(terms),
+                            std::move(letterhead)) {
+}
+
+RepaymentPlanPrintout::RepaymentPlanPrintout(
+    std::string title, const LoanTerms& terms,
+    const Outcome<RepaymentPlanTable, RepaymentPlanFailure>& plan, Letterhead letterhead)
+    : PlanPrintout(std::move(title), letterhead, "Restschuld",
+                   plan.Succeeded() ? plan.Value().rows : std::vector<PlanRow>{},
+                   plan.Succeeded() ? plan.Value().totals : PlanTotals{}, plan.Succeeded()),
+      terms(terms) {
 }
 
 std::string RepaymentPlanPrintout::PageHeader(int pageNumber) const {
@@ -28,21 +44,6 @@ void RepaymentPlanPrintout::PrintConditions() {
     Advance(2);
     DrawAtLeft(specials.front());
     PrintLines(std::vector<std::string>(specials.begin() + 1, specials.end()));
-}
-
-bool RepaymentPlanPrintout::NextStep() {
-    plan.NextRepayment();
-    return IsDue(plan.Month(), terms.calendar.planPeriod, Timing::InArrears);
-}
-
-PlanRow RepaymentPlanPrintout::TakeRow() {
-    return {plan.Year(),
-            plan.Month(),
-            {plan.PeriodInterest(), plan.PeriodRepayments(), plan.Balance()}};
-}
-
-PlanFigures RepaymentPlanPrintout::Totals() const {
-    return {plan.TotalInterest(), plan.TotalRepayments(), plan.Balance()};
 }
 
 } // namespace finvista

@@ -13,84 +13,104 @@ SavingsPlan::SavingsPlan(const SavingsPlanTerms& terms)
                         IsFigure(terms.oneOff) && IsFigure(terms.interestRate) &&
                         IsFigure(terms.rate);
     // Figures far beyond the fields' limits have no exact pfennigs.
-    const bool exact = usable && Pfennigs(terms.oneOff, balance) &&
-                       RateUnits(terms.interestRate, rateUnits) && Pfennigs(terms.rate, payment);
+    const bool exact = usable && Pfennigs(terms.oneOff, small.balance) &&
+                       RateUnits(terms.interestRate, small.rateUnits) &&
+                       Pfennigs(terms.rate, small.payment);
     if (!exact) {
-        balance = 0;
-        rateUnits = 0;
-        payment = 0;
+        small = {};
         fault = usable ? SavingsPlanFailure::OutOfRange : SavingsPlanFailure::InvalidInput;
         finished = true;
+        return;
+    }
+    narrowLimit = NarrowLimit(small.rateUnits);
+    if (Magnitude(small.payment) > narrowLimit) {
+        Widen();
     }
 }
 
-void SavingsPlan::CreditInterest(bool& ok) {
-    // Cut towards zero to whole pfennigs.
-    const Wide credited = accruedInterest / InterestDivisor;
-    balance = CheckedPlus(balance, credited, ok);
-    periodInterest = CheckedPlus(periodInterest, credited, ok);
-    totalInterest = CheckedPlus(totalInterest, credited, ok);
-    accruedInterest = 0;
+void SavingsPlan::Widen() {
+    large.rateUnits = small.rateUnits;
+    large.payment = small.payment;
+    large.balance = small.balance;
+    large.accruedInterest = small.accruedInterest;
+    large.periodInterest = small.periodInterest;
+    large.periodPayments = small.periodPayments;
+    large.totalInterest = small.totalInterest;
+    large.totalPayments = small.totalPayments;
+    wide = true;
 }
 
-bool SavingsPlan::ProcessMonth() {
+template <typename Int> void SavingsPlan::CreditInterest(Books<Int>& books) {
+    // Cut towards zero to whole pfennigs.
+    const Int credited = books.accruedInterest / InterestDivisor;
+    books.balance += credited;
+    books.periodInterest += credited;
+    books.totalInterest += credited;
+    books.accruedInterest = 0;
+}
+
+template <typename Int> void SavingsPlan::ProcessMonth(Books<Int>& books) {
     if (monthCount > 0) {
         date.Advance();
     }
     monthCount = static_cast<std::int16_t>(monthCount + 1);
 
-    bool ok = true;
+    const Int divisor = InterestDivisor;
     // Interest on the capital as it stands at the beginning of the month, in pfennigs times
     // InterestDivisor.
-    Wide interest = CheckedTimes(balance, rateUnits, ok);
-    Wide pay = 0;
-    Wide rateInterest = 0;
+    Int interest = books.balance * books.rateUnits;
+    Int pay = 0;
+    Int rateInterest = 0;
     if (IsDue(date.month, calendar.paymentPeriod, Timing::InAdvance)) {
         // The rate is booked at the beginning of its month and earns (or, withdrawn, loses)
         // that month's interest.
-        pay = payment;
-        rateInterest = CheckedTimes(payment, rateUnits, ok);
+        pay = books.payment;
+        rateInterest = books.payment * books.rateUnits;
         // Accrued interest, capital, the month's interest and the rate below 0.009 DM.
-        const Wide left = CheckedPlus(
-            CheckedPlus(accruedInterest,
-                        CheckedTimes(CheckedPlus(balance, pay, ok), InterestDivisor, ok), ok),
-            CheckedPlus(interest, rateInterest, ok), ok);
-        if (!saving && ok && CheckedTimes(left, 10, ok) < 9 * InterestDivisor) {
+        const Int left =
+            books.accruedInterest + (books.balance + pay) * divisor + (interest + rateInterest);
+        if (!saving && left * Int(10) < Int(9 * InterestDivisor)) {
             // The last withdrawal takes out exactly what is left.
             finished = true;
-            pay = -(accruedInterest / InterestDivisor + balance);
+            pay = -(books.accruedInterest / InterestDivisor + books.balance);
             interest = 0;
             rateInterest = 0;
         }
     }
-    accruedInterest = CheckedPlus(accruedInterest, CheckedPlus(interest, rateInterest, ok), ok);
+    books.accruedInterest += interest + rateInterest;
     if (monthCount >= calendar.termMonths) {
         finished = true;
     }
-    if (!saving && ok &&
-        CheckedPlus(CheckedTimes(CheckedPlus(balance, pay, ok), InterestDivisor, ok),
-                    accruedInterest, ok) < 95 * InterestDivisor) {
+    if (!saving &&
+        (books.balance + pay) * divisor + books.accruedInterest < Int(95 * InterestDivisor)) {
         // What is left after this withdrawal, below 0.95 DM, does not earn this month's
         // interest.
         finished = true;
-        accruedInterest = accruedInterest - interest - rateInterest;
+        books.accruedInterest = books.accruedInterest - interest - rateInterest;
     }
-    if (ok && (finished || IsDue(date.month, calendar.interestPeriod, Timing::InArrears))) {
-        CreditInterest(ok);
+    if (finished || IsDue(date.month, calendar.interestPeriod, Timing::InArrears)) {
+        CreditInterest(books);
     }
-    balance = CheckedPlus(balance, pay, ok);
-    periodPayments = CheckedPlus(periodPayments, pay, ok);
-    totalPayments = CheckedPlus(totalPayments, pay, ok);
-    return ok;
+    books.balance += pay;
+    books.periodPayments += pay;
+    books.totalPayments += pay;
 }
 
 void SavingsPlan::NextPeriod() {
     while (!finished) {
-        // A figure beyond Wide lies far outside the range of figures (IsFigure) as well.
-        if (!ProcessMonth() || !IsFigure(Dm(balance)) || !IsFigure(Dm(totalInterest))) {
-            finished = true;
-            fault = SavingsPlanFailure::OutOfRange;
-            return;
+        // One comparison tells whether this month's products stay within Wide.
+        if (!wide && Magnitude(small.balance) > narrowLimit) {
+            Widen();
+        }
+        if (wide) {
+            ProcessMonth(large);
+            if (!IsFigureCents(large.balance) || !IsFigureCents(large.totalInterest)) {
+                finished = true;
+                fault = SavingsPlanFailure::OutOfRange;
+                return;
+            }
+        } else {
+            ProcessMonth(small);
         }
         if (finished || IsDue(date.month, calendar.planPeriod, Timing::InArrears)) {
             return;

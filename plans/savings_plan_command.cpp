@@ -23,7 +23,6 @@ namespace {
 namespace id = ids::savings_plan;
 
 constexpr std::uint32_t HelpContext = id::TemplateId;
-constexpr int MostRows = 360;
 
 void BindSavingsPlanDialog(PlanDialog& dialog, SavingsPlanInput& input) {
     dialog.BindText(id::OneOff, &input.oneOff);
@@ -74,37 +73,23 @@ std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const SavingsPlanInput& i
     return SavingsPlanRequest{terms, input.print == 1};
 }
 
-std::optional<std::vector<std::string>> SavingsPlanTable(const SavingsPlanTerms& terms) {
-    SavingsPlan plan(terms);
-    if (!plan.Valid())
-        return std::nullopt;
-
+std::vector<std::string> SavingsPlanLines(const SavingsPlanTable& table) {
     std::vector<std::string> lines;
     lines.push_back("  ");
     lines.push_back("Sparplan / Auszahlplan ");
     lines.push_back("** Sparbedinungen ** ");
-    for (std::string& line : SavingsConditionLines(terms))
+    for (std::string& line : SavingsConditionLines(table.terms))
         lines.push_back(std::move(line));
     lines.push_back(" ");
     lines.push_back("Jahr Monat  Zins DM   Rate DM    Guthaben  ");
-
-    for (int row = 1;; ++row) {
-        plan.NextPeriod();
-        if (!AddPlanTableRow(lines, plan.Valid(), plan.Year(), plan.Month(), plan.PeriodInterest(),
-                             plan.PeriodPayments(), plan.Balance()))
-            return std::nullopt;
-        if (plan.Finished() || row == MostRows)
-            break;
-    }
-    if (!IsFigure(plan.TotalInterest()) || !IsFigure(plan.TotalPayments()))
-        return std::nullopt;
-
+    for (const PlanRow& row : table.rows)
+        lines.push_back(PlanTableLine(row));
     lines.push_back("  ");
-    lines.push_back("Summe Zinsen:" + FormatReal(plan.TotalInterest(), 12, 2));
-    if (terms.oneOff != 0)
-        lines.push_back("Einmalbetrag:" + FormatReal(terms.oneOff, 12, 2));
-    lines.push_back("Summe Raten:  " + FormatReal(plan.TotalPayments(), 12, 2));
-    lines.push_back("Endkapital:   " + FormatReal(plan.Balance(), 12, 2));
+    lines.push_back("Summe Zinsen:" + FormatReal(table.totals.interest, 12, 2));
+    if (table.terms.oneOff != 0)
+        lines.push_back("Einmalbetrag:" + FormatReal(table.terms.oneOff, 12, 2));
+    lines.push_back("Summe Raten:  " + FormatReal(table.totals.payments, 12, 2));
+    lines.push_back("Endkapital:   " + FormatReal(table.totals.balance, 12, 2));
     return lines;
 }
 
@@ -113,7 +98,7 @@ void SavingsPlanCommand::Run(MainWindow& mainWindow) {
     BindSavingsPlanDialog(dialog, input);
 
     std::optional<SavingsPlanRequest> request;
-    std::optional<std::vector<std::string>> table;
+    std::optional<SavingsPlanTable> table;
     for (;;) {
         if (dialog.RunModal() != platform::IdOk)
             return;
@@ -122,19 +107,21 @@ void SavingsPlanCommand::Run(MainWindow& mainWindow) {
             continue;
         // The plan is computed before anything is printed or written, so a plan without usable
         // figures leaves editor and printer alone and the dialog opens again.
-        table = SavingsPlanTable(request->terms);
-        if (table)
+        const Outcome<SavingsPlanTable, SavingsPlanFailure> plan = SavingsPlanRows(request->terms);
+        if (plan.Succeeded()) {
+            table = plan.Value();
             break;
+        }
         ShowUnusablePlan(mainWindow, "Sparplan");
     }
 
     if (request->print) {
         platform::Printer printer(mainWindow.GetBackend());
-        SavingsPlanPrintout printout("Sparplan", request->terms, mainWindow.CurrentLetterhead());
+        SavingsPlanPrintout printout("Sparplan", *table, mainWindow.CurrentLetterhead());
         printer.Print(&mainWindow, printout);
         return;
     }
-    WritePlanToEditor(mainWindow, *table);
+    WritePlanToEditor(mainWindow, SavingsPlanLines(*table));
 }
 
 } // namespace finvista

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/plan_inputs.h"
+#include "plans/plan_table.h"
 #include "plans/plan_terms.h"
 
 #include <optional>
@@ -29,9 +30,8 @@ struct SavingsPlanRequest {
 std::optional<SavingsPlanRequest> ReadSavingsPlanInput(const SavingsPlanInput& input,
                                                        platform::Window& owner);
 
-// The table as the editor shows it, one entry per line without line end; nothing when the plan
-// has no usable figures.
-std::optional<std::vector<std::string>> SavingsPlanTable(const SavingsPlanTerms& terms);
+// The table as the editor shows it, one entry per line without line end.
+std::vector<std::string> SavingsPlanLines(const SavingsPlanTable& table);
 
 // The whole command. It remembers the dialog's inputs from one run to the next for as long as
 // it lives; they start from their defaults.

@@ -7,9 +7,24 @@
 
 namespace finvista {
 
+SavingsPlanPrintout::SavingsPlanPrintout(std::string title, const SavingsPlanTable& table,
+                                         Letterhead letterhead)
+    : PlanPrintout(std::move(title), letterhead, "Guthaben", table.rows, table.totals, true),
+      terms(table.terms) {
+}
+
 SavingsPlanPrintout::SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms,
                                          Letterhead letterhead)
-    : PlanPrintout(std::move(title), letterhead, "Guthaben"), terms(terms), plan(terms) {
+    : SavingsPlanPrintout(std::move(title), terms, SavingsPlanRows(terms), std::move(letterhead)) {
+}
+
+SavingsPlanPrintout::SavingsPlanPrintout(std::string title, const SavingsPlanTerms& terms,
+                                         const Outcome<SavingsPlanTable, SavingsPlanFailure>& plan,
+                                         Letterhead letterhead)
+    : PlanPrintout(std::move(title), letterhead, "Guthaben",
+                   plan.Succeeded() ? plan.Value().rows : std::vector<PlanRow>{},
+                   plan.Succeeded() ? plan.Value().totals : PlanTotals{}, plan.Succeeded()),
+      terms(terms) {
 }
 
 std::string SavingsPlanPrintout::PageHeader(int pageNumber) const {
@@ -19,20 +34,6 @@ std::string SavingsPlanPrintout::PageHeader(int pageNumber) const {
 void SavingsPlanPrintout::PrintConditions() {
     PrintLine("** Sparbedingungen ** ");
     PrintLines(SavingsConditionLines(terms));
-}
-
-bool SavingsPlanPrintout::NextStep() {
-    plan.NextPeriod();
-    return true;
-}
-
-PlanRow SavingsPlanPrintout::TakeRow() {
-    return {
-        plan.Year(), plan.Month(), {plan.PeriodInterest(), plan.PeriodPayments(), plan.Balance()}};
-}
-
-PlanFigures SavingsPlanPrintout::Totals() const {
-    return {plan.TotalInterest(), plan.TotalPayments(), plan.Balance()};
 }
 
 } // namespace finvista

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <vector>
@@ -92,12 +93,21 @@ std::string ResolveLinks(std::string path) {
     return {};
 }
 
-// A temporary of our own making for path: its name, a dot and the six characters mkstemp puts in.
+// Our temporaries are hidden and carry a marker no one else picks: ".<name>.finvista-save-"
+// followed by the six characters mkstemp puts in.
+constexpr char TemporaryMarker[] = ".finvista-save-";
+constexpr std::size_t TemporarySuffixLength = 6;
+
+std::string TemporaryPrefix(const std::string& base) {
+    return "." + base + TemporaryMarker;
+}
+
 bool IsTemporaryName(const std::string& name, const std::string& base) {
-    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 ||
-        name[base.size()] != '.')
+    const std::string prefix = TemporaryPrefix(base);
+    if (name.size() != prefix.size() + TemporarySuffixLength ||
+        name.compare(0, prefix.size(), prefix) != 0)
         return false;
-    for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
         const char c = name[i];
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
             return false;
@@ -105,15 +115,19 @@ bool IsTemporaryName(const std::string& name, const std::string& base) {
     return true;
 }
 
-// A save that was killed before its rename leaves its temporary behind. Those of our own files
-// that no save can still be writing (older than a minute) are removed; a younger one may belong
-// to another running copy that is saving right now.
+std::string BaseName(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A save that was killed before its rename leaves its temporary behind. Only files that one of
+// our saves could have made are removed: our name, a regular file of ours, no larger than any
+// replacement we write, and older than a minute, since a younger one may belong to another
+// running copy that is saving right now.
 void RemoveStaleTemporaries(const std::string& path) {
     constexpr std::time_t StaleSeconds = 60;
-    const std::string folder = FolderOf(path);
-    const std::size_t slash = path.rfind('/');
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    DIR* directory = ::opendir(folder.c_str());
+    const std::string base = BaseName(path);
+    DIR* directory = ::opendir(FolderOf(path).c_str());
     if (!directory)
         return;
     const std::time_t now = std::time(nullptr);
@@ -123,7 +137,8 @@ void RemoveStaleTemporaries(const std::string& path) {
             continue;
         struct stat info {};
         if (::fstatat(::dirfd(directory), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || info.st_nlink != 1 ||
+            static_cast<std::uintmax_t>(info.st_size) > MaxReplacementBytes ||
             now - info.st_mtime < StaleSeconds)
             continue;
         ::unlinkat(::dirfd(directory), name.c_str(), 0);
@@ -149,17 +164,20 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t ma
 }
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
+    if (bytes.size() > MaxReplacementBytes)
+        return false;
     // A link is kept: the file it leads to is the one replaced, in its own folder.
     const std::string target = ResolveLinks(path);
     if (target.empty())
         return false;
-    // A new file is as readable as any other; an existing one keeps its mode, and one that is
-    // read-only is not replaced.
+    // A new file is as readable as any other; an existing one keeps its mode, its owner and its
+    // group, and one that is read-only is not replaced.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode_t mode = 0666 & ~mask;
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0) {
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists) {
         if (!S_ISREG(existing.st_mode) || (existing.st_mode & 0222) == 0 ||
             ::access(target.c_str(), W_OK) != 0)
             return false;
@@ -167,11 +185,21 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     }
 
     RemoveStaleTemporaries(target);
-    std::string temporary = target + ".XXXXXX";
+    std::string temporary = FolderOf(target) + "/" + TemporaryPrefix(BaseName(target)) + "XXXXXX";
     FileDescriptor file(::mkstemp(temporary.data()));
     if (file.Get() < 0)
         return false;
-    bool ok = ::fchmod(file.Get(), mode) == 0;
+    bool ok = true;
+    if (exists) {
+        // Root saving another user's file must not take it over; where the owner or the group
+        // cannot be kept, the file is not replaced at all.
+        struct stat made {};
+        ok = ::fstat(file.Get(), &made) == 0;
+        if (ok && (made.st_uid != existing.st_uid || made.st_gid != existing.st_gid))
+            ok = ::fchown(file.Get(), existing.st_uid, existing.st_gid) == 0;
+    }
+    // After fchown, which clears the set-id bits.
+    ok = ok && ::fchmod(file.Get(), mode) == 0;
     ok = ok && WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
     ok = file.Close() && ok;
     ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;

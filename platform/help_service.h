@@ -18,6 +18,9 @@ public:
     // owner may be nullptr. The program uses no result.
     virtual void WinHelp(Window* owner, const std::string& file, int command,
                          std::uint32_t data) = 0;
+    // The unit the help text names amounts in, for a program that shows them in another unit
+    // than the help file's DM.
+    virtual void SetUnitName(const std::string& unit) { (void)unit; }
 };
 
 } // namespace finvista::platform

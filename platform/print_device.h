@@ -7,12 +7,30 @@ namespace finvista::platform {
 
 class DeviceContext;
 
-// The reasons the old platform's printer reported (texts in printer.h).
-enum class PrintError { None, OutOfMemory, OutOfDisk, Cancelled, AbortedInManager, General };
+// The reasons a print fails (texts in printer.h). NoAnswer: the print server did not answer in
+// time; the document may then go into a file instead.
+enum class PrintError {
+    None,
+    OutOfMemory,
+    OutOfDisk,
+    Cancelled,
+    AbortedInManager,
+    General,
+    NoAnswer
+};
 
 class PrintDevice {
 public:
     virtual ~PrintDevice() = default;
+    // Finds the printer for a document of this title, before anything else is asked; the abort
+    // dialog may stand from here on.
+    virtual PrintError Open(const std::string& /*title*/) { return PrintError::None; }
+    // After Open answered NoAnswer: the document goes into a PDF file instead; false when that
+    // cannot be arranged.
+    virtual bool UseFileInstead() { return false; }
+    // What the last failure concerns, in a line for the user: the file or the printer and the
+    // system's reason; empty when there is nothing to add.
+    virtual std::string FailureDetail() const { return {}; }
     // nullptr when no device context for the default printer can be had.
     virtual DeviceContext* Context() = 0;
     virtual int PageWidth() const = 0;  // printable width in device units

@@ -12,36 +12,76 @@ namespace {
 const char* ReasonText(PrintError error) {
     switch (error) {
     case PrintError::OutOfMemory:
-        return "Out of memory";
+        return "Der Arbeitsspeicher reicht nicht aus.";
     case PrintError::OutOfDisk:
-        return "Out of disk space";
+        return "Auf dem Datenträger ist kein Platz mehr.";
     case PrintError::Cancelled:
-        return "Printing canceled.";
+        return "Der Druck wurde abgebrochen.";
     case PrintError::AbortedInManager:
-        return "Printing aborted in Print Manager.";
+        return "Der Auftrag wurde in der Druckverwaltung abgebrochen.";
+    case PrintError::NoAnswer:
+        return "Der Druckserver antwortet nicht.";
     case PrintError::None:
     case PrintError::General:
         break;
     }
-    return "Error encountered during print.";
+    return "Beim Drucken ist ein Fehler aufgetreten.";
+}
+
+std::string Quoted(const std::string& title) {
+    return "„" + title + "“";
 }
 
 constexpr int LastPage = 32767;
 
 } // namespace
 
-std::string PrintErrorText(const std::string& title, PrintError error) {
-    return "'" + title + "' not printed. " + ReasonText(error) + ".";
+std::string PrintErrorText(const std::string& title, PrintError error, const std::string& detail) {
+    std::string text = Quoted(title) + " wurde nicht gedruckt.\n" + ReasonText(error);
+    if (!detail.empty())
+        text += "\n" + detail;
+    return text;
+}
+
+std::string PrintFallbackText(const std::string& title, const std::string& detail) {
+    return PrintErrorText(title, PrintError::NoAnswer, detail) +
+           "\nSoll der Ausdruck stattdessen als PDF-Datei gespeichert werden?";
+}
+
+std::string PrintCutText(const std::string& title) {
+    return Quoted(title) + " wurde nur bis Seite 32767 gedruckt.\nDer Rest fehlt.";
+}
+
+std::string PrintNoRoomText(const std::string& title) {
+    return Quoted(title) +
+           " wurde nicht vollständig gedruckt.\nDie Ränder des Briefkopfs lassen auf der Seite "
+           "keinen Platz für eine Zeile.";
 }
 
 bool Printer::Print(Window* parent, Printout& printout) {
+    auto device = backend.CreatePrintDevice(parent);
     auto report = [&](PrintError error) {
-        backend.ShowMessageBox(parent, PrintErrorText(printout.Title(), error), PrintErrorCaption,
-                               MbOk | MbIconStop, false);
+        backend.ShowMessageBox(parent,
+                               PrintErrorText(printout.Title(), error,
+                                              device ? device->FailureDetail() : std::string()),
+                               PrintErrorCaption, MbOk | MbIconStop, false);
     };
 
-    auto device = backend.CreatePrintDevice(parent);
-    DeviceContext* context = device ? device->Context() : nullptr;
+    PrintError opened = device ? device->Open(printout.Title()) : PrintError::General;
+    if (opened == PrintError::NoAnswer) {
+        // The figures go into a file only when the user says so.
+        const int answer = backend.ShowMessageBox(
+            parent, PrintFallbackText(printout.Title(), device->FailureDetail()), PrintErrorCaption,
+            MbYesNo | MbIconStop, false);
+        if (answer != IdYes)
+            return false;
+        opened = device->UseFileInstead() ? PrintError::None : PrintError::General;
+    }
+    if (opened != PrintError::None) {
+        report(opened);
+        return false;
+    }
+    DeviceContext* context = device->Context();
     if (!context) {
         report(PrintError::General);
         return false;
@@ -95,11 +135,12 @@ bool Printer::Print(Window* parent, Printout& printout) {
                                MbOk | MbIconExclamation, false);
         return false;
     }
+    if (!printout.Complete()) {
+        backend.ShowMessageBox(parent, PrintNoRoomText(printout.Title()), PrintErrorCaption,
+                               MbOk | MbIconExclamation, false);
+        return false;
+    }
     return true;
-}
-
-std::string PrintCutText(const std::string& title) {
-    return "'" + title + "' printed only up to page 32767. The rest was not printed.";
 }
 
 } // namespace finvista::platform

@@ -19,6 +19,9 @@ public:
     // Whether the user is to look at the finished document at once (a page that is asked
     // about right after printing).
     virtual bool ShowWhenPrinted() const { return false; }
+    // false when the printout ended before its content did: a layout that leaves no room for a
+    // line of it.
+    virtual bool Complete() const { return true; }
 
     // The printer's device context and the printable page size in device units, before the
     // first page.

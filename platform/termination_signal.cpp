@@ -16,6 +16,16 @@ volatile int notifyWriteEnd = -1;
 
 struct sigaction previousTerm {};
 struct sigaction previousHangUp {};
+bool termCaught = false;
+bool hangUpCaught = false;
+
+// A signal that the starting process set to be ignored (nohup, a service manager) stays
+// ignored: whoever started the program asked it to live on through that signal.
+bool Catch(int signal, const struct sigaction& action, struct sigaction& previous) {
+    if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN)
+        return false;
+    return ::sigaction(signal, &action, nullptr) == 0;
+}
 
 extern "C" void OnTerminationSignal(int /*signal*/) {
     const int savedErrno = errno;
@@ -41,13 +51,15 @@ TerminationSignals::TerminationSignals() {
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, &previousTerm);
-    ::sigaction(SIGHUP, &action, &previousHangUp);
+    termCaught = Catch(SIGTERM, action, previousTerm);
+    hangUpCaught = Catch(SIGHUP, action, previousHangUp);
 }
 
 TerminationSignals::~TerminationSignals() {
-    ::sigaction(SIGTERM, &previousTerm, nullptr);
-    ::sigaction(SIGHUP, &previousHangUp, nullptr);
+    if (termCaught)
+        ::sigaction(SIGTERM, &previousTerm, nullptr);
+    if (hangUpCaught)
+        ::sigaction(SIGHUP, &previousHangUp, nullptr);
     if (notifyWriteEnd >= 0)
         ::close(notifyWriteEnd);
     notifyWriteEnd = -1;

@@ -6,7 +6,8 @@ namespace finvista::platform {
 
 // While an object lives, the two signals no longer kill the program: each is remembered, and
 // the descriptor becomes readable, so an event loop can watch it. The previous handlers come
-// back when it ends. One object at a time.
+// back when it ends. A signal that was ignored when the object was made stays ignored. One
+// object at a time.
 class TerminationSignals {
 public:
     TerminationSignals();

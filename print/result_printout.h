@@ -42,6 +42,10 @@ public:
     // after the letterhead when anything was drawn. Leaves cursorY where the body starts.
     virtual void PrintLetterhead(int pageNumber);
 
+    // Sets a multi-page printout back to its first page, so its pages can be laid out once to
+    // count them before they are printed.
+    virtual void Rewind() {}
+
     // Whether n more lines fit above the bottom limit (strictly).
     bool Fits(int n) const;
     // Moves cursorY down by n line steps.

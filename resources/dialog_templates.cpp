@@ -1,11 +1,13 @@
 #include "resources/resources.h"
 
+#include "core/presentation.h"
 #include "platform/message_box.h"
 #include "resources/dialog_ids.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,11 @@ using platform::DialogTemplate;
 // The control kinds as the templates use them. Edit fields, check boxes and push buttons are tab
 // stops; labels, notes and group boxes are not. The first radio button of a group starts the
 // group and is its tab stop.
+
+// A label that names the unit of amounts at its end.
+std::string InUnit(std::string_view text, std::string_view unit) {
+    return std::string(text) + std::string(unit);
+}
 
 ControlTemplate Label(std::string text, int x, int y, int width, int height) {
     return {ControlKind::Static, -1, std::move(text), x, y, width, height, false, false};
@@ -57,7 +64,7 @@ ControlTemplate Default(int id, std::string text, int x, int y, int width, int h
     return {ControlKind::DefaultButton, id, std::move(text), x, y, width, height, false, true};
 }
 
-DialogTemplate LoanEffectiveRate() {
+DialogTemplate LoanEffectiveRate(std::string_view unit) {
     using namespace ids::loan_effective_rate;
     return {TemplateId,
             "Effektivzins Darlehen",
@@ -66,9 +73,9 @@ DialogTemplate LoanEffectiveRate() {
             164,
             165,
             {
-                Label("&Auszahlung in DM", 8, 6, 91, 9),
+                Label(InUnit("&Auszahlung in ", unit), 8, 6, 91, 9),
                 Edit(Payout, "95", 105, 4, 56, 12),
-                Label("&Rückzahlung in DM", 7, 21, 91, 9),
+                Label(InUnit("&Rückzahlung in ", unit), 7, 21, 91, 9),
                 Edit(RepaymentAmount, "100", 105, 18, 56, 12),
                 Label("&Zinssatz in %", 7, 33, 91, 9),
                 Edit(NominalRate, "8.5", 105, 32, 56, 12),
@@ -79,7 +86,7 @@ DialogTemplate LoanEffectiveRate() {
                 Radio(InterestYearly, "j.", 116, 60, 32, 10),
                 Label("&Tilgung in %", 10, 81, 91, 8),
                 Edit(RepaymentPercent, "2", 106, 79, 56, 12),
-                Label("ODER Rate in DM", 10, 93, 91, 8),
+                Label(InUnit("ODER Rate in ", unit), 10, 93, 91, 8),
                 Edit(Instalment, "0.00", 106, 91, 56, 12),
                 Group("Tilgungsperiode", 10, 105, 140, 24),
                 FirstRadio(PaymentMonthly, "mtl.", 15, 117, 32, 10),
@@ -95,7 +102,7 @@ DialogTemplate LoanEffectiveRate() {
             }};
 }
 
-DialogTemplate RepaymentPlan() {
+DialogTemplate RepaymentPlan(std::string_view unit) {
     using namespace ids::repayment_plan;
     return {TemplateId,
             "Tilgungsplan",
@@ -104,7 +111,7 @@ DialogTemplate RepaymentPlan() {
             152,
             185,
             {
-                Label("&Auszahlung in DM", 7, 9, 77, 8),
+                Label(InUnit("&Auszahlung in ", unit), 7, 9, 77, 8),
                 Edit(LoanAmount, "", 91, 6, 56, 12),
                 Label("Datum Auszahlg. MMJJ", 7, 21, 77, 8),
                 Edit(PayoutMonth, "", 91, 18, 56, 12),
@@ -117,7 +124,7 @@ DialogTemplate RepaymentPlan() {
                 Radio(InterestYearly, "jährl.", 116, 57, 28, 10),
                 Label("&Tilgung in %", 10, 75, 77, 11),
                 Edit(RepaymentPercent, "", 92, 75, 56, 12),
-                Label("ODER Rate in DM", 14, 87, 70, 11),
+                Label(InUnit("ODER Rate in ", unit), 14, 87, 70, 11),
                 Edit(Instalment, "", 92, 87, 56, 12),
                 Group("Tilgungsperiode", 8, 103, 140, 24),
                 FirstRadio(PaymentMonthly, "mtl.", 14, 114, 32, 10),
@@ -138,7 +145,7 @@ DialogTemplate RepaymentPlan() {
             }};
 }
 
-DialogTemplate SpecialRepayments() {
+DialogTemplate SpecialRepayments(std::string_view unit) {
     using namespace ids::special_repayments;
     return {TemplateId,
             "Sondertilgungen für Tilgungsplan",
@@ -148,7 +155,7 @@ DialogTemplate SpecialRepayments() {
             128,
             {
                 Label("Datum MMJJ", 14, 3, 49, 9),
-                Label("Betrag in DM", 70, 3, 56, 9),
+                Label(InUnit("Betrag in ", unit), 70, 3, 56, 9),
                 Label("===============================", 14, 15, 112, 9),
                 Edit(FirstMonth, "", 15, 27, 42, 12),
                 Edit(FirstAmount, "", 68, 28, 56, 12),
@@ -164,7 +171,7 @@ DialogTemplate SpecialRepayments() {
             }};
 }
 
-DialogTemplate BuildingLoan() {
+DialogTemplate BuildingLoan(std::string_view unit) {
     using namespace ids::building_loan;
     return {TemplateId,
             "Bauspardarlehen",
@@ -173,9 +180,9 @@ DialogTemplate BuildingLoan() {
             151,
             139,
             {
-                Label("&Auszahlung in DM", 8, 8, 70, 9),
+                Label(InUnit("&Auszahlung in ", unit), 8, 8, 70, 9),
                 Edit(Payout, "50000", 84, 6, 56, 12),
-                Label("&Rückzahlung in DM", 7, 23, 70, 9),
+                Label(InUnit("&Rückzahlung in ", unit), 7, 23, 70, 9),
                 Edit(RepaymentAmount, "51500", 84, 20, 56, 12),
                 Label("&Zinssatz in %", 7, 35, 70, 9),
                 Edit(NominalRate, "6", 84, 34, 56, 12),
@@ -196,7 +203,7 @@ DialogTemplate BuildingLoan() {
 }
 
 // Templates 106 and 107 share their controls; 107 adds the repayment month and shifts the rows.
-DialogTemplate InstalmentCredit(bool rebate) {
+DialogTemplate InstalmentCredit(bool rebate, std::string_view unit) {
     using namespace ids::instalment_credit;
     const int shift = rebate ? 2 : 0;
     DialogTemplate result{rebate ? RebateTemplateId : TemplateId,
@@ -206,7 +213,7 @@ DialogTemplate InstalmentCredit(bool rebate) {
                           rebate ? 151 : 150,
                           rebate ? 142 : 130,
                           {
-                              Label("&Kreditbetrag in DM", 7, 6 + shift, 70, 9),
+                              Label(InUnit("&Kreditbetrag in ", unit), 7, 6 + shift, 70, 9),
                               Edit(CreditAmount, "2000", 84, 6 + shift, 56, 12),
                               Label("&Gebühr in %", 7, 21 + shift, 70, 9),
                               Edit(FeePercent, "2", 84, 20 + shift, 56, 12),
@@ -214,7 +221,7 @@ DialogTemplate InstalmentCredit(bool rebate) {
                               Edit(MonthlyRate, "0.4", 84, 34 + shift, 56, 12),
                               Label("&Anzahl Monatsraten", 7, 48 + shift, 70, 9),
                               Edit(InstalmentCount, "30", 84, 48 + shift, 56, 12),
-                              Label("ODER &Rate in DM", 7, 63 + shift, 70, 9),
+                              Label(InUnit("ODER &Rate in ", unit), 7, 63 + shift, 70, 9),
                               Edit(Instalment, "0", 84, 62 + shift, 56, 12),
                           }};
     auto& controls = result.controls;
@@ -299,7 +306,7 @@ DialogTemplate RateChange() {
     return result;
 }
 
-DialogTemplate InstalmentSaving() {
+DialogTemplate InstalmentSaving(std::string_view unit) {
     using namespace ids::instalment_saving;
     return {TemplateId,
             "Ratensparen",
@@ -308,7 +315,7 @@ DialogTemplate InstalmentSaving() {
             164,
             178,
             {
-                Label("&Rate in DM", 7, 8, 91, 9),
+                Label(InUnit("&Rate in ", unit), 7, 8, 91, 9),
                 Edit(Instalment, "100", 105, 6, 56, 12),
                 Group("Ratenperiode", 7, 22, 154, 26),
                 FirstRadio(InstalmentMonthly, "mtl.", 14, 34, 32, 10),
@@ -462,17 +469,17 @@ DialogTemplate Letterhead() {
     return result;
 }
 
-std::vector<DialogTemplate> AllTemplates() {
+std::vector<DialogTemplate> AllTemplates(std::string_view unit) {
     std::vector<DialogTemplate> all;
-    all.push_back(LoanEffectiveRate());
-    all.push_back(RepaymentPlan());
-    all.push_back(SpecialRepayments());
-    all.push_back(BuildingLoan());
-    all.push_back(InstalmentCredit(false));
-    all.push_back(InstalmentCredit(true));
+    all.push_back(LoanEffectiveRate(unit));
+    all.push_back(RepaymentPlan(unit));
+    all.push_back(SpecialRepayments(unit));
+    all.push_back(BuildingLoan(unit));
+    all.push_back(InstalmentCredit(false, unit));
+    all.push_back(InstalmentCredit(true, unit));
     all.push_back(SinglePayment());
     all.push_back(RateChange());
-    all.push_back(InstalmentSaving());
+    all.push_back(InstalmentSaving(unit));
     all.push_back(BonusSaving());
     all.push_back(SavingsPlan());
     all.push_back(BondYield());
@@ -483,7 +490,7 @@ std::vector<DialogTemplate> AllTemplates() {
 } // namespace
 
 const std::vector<platform::DialogTemplate>& DialogTemplates() {
-    static const std::vector<DialogTemplate> templates = AllTemplates();
+    static const std::vector<DialogTemplate> templates = AllTemplates(UnitName(Presentation{}));
     return templates;
 }
 
@@ -492,6 +499,15 @@ const platform::DialogTemplate* FindDialogTemplate(int id) {
         if (dialogTemplate.id == id)
             return &dialogTemplate;
     return nullptr;
+}
+
+platform::DialogTemplate DialogTemplateById(int id, const Presentation& presentation) {
+    if (presentation.currency == Presentation{}.currency)
+        return DialogTemplateById(id);
+    for (auto& dialogTemplate : AllTemplates(UnitName(presentation)))
+        if (dialogTemplate.id == id)
+            return std::move(dialogTemplate);
+    return DialogTemplateById(id);
 }
 
 const platform::DialogTemplate& DialogTemplateById(int id) {

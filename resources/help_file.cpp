@@ -459,4 +459,22 @@ std::filesystem::path FindHelpFile(const std::string& name) {
     return FindHelpFile(name, program.parent_path());
 }
 
+std::string WithUnit(std::string_view text, std::string_view unit) {
+    const auto isLetter = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    std::string result;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text.compare(i, 2, "DM") == 0 && (i == 0 || !isLetter(text[i - 1])) &&
+            (i + 2 == text.size() || !isLetter(text[i + 2]))) {
+            result += unit;
+            i += 2;
+            continue;
+        }
+        result += text[i++];
+    }
+    return result;
+}
+
 } // namespace finvista::resources

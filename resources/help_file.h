@@ -89,6 +89,9 @@ std::vector<int> LinkTargets(const HelpTopic& topic);
 
 // "topic:203" for 203; ContextFromUrl is its inverse and gives nothing for any other text.
 std::string TopicUrl(int context);
+
+// The help text with every word "DM" as the unit's name: the file names amounts in DM.
+std::string WithUnit(std::string_view text, std::string_view unit);
 std::optional<int> ContextFromUrl(std::string_view url);
 
 // The help file of that name beside the running program, else in ../share/finvista/ relative to

@@ -34,26 +34,34 @@ Finding RequiredInputs(BondYieldInputs& in, bool) {
 
 constexpr InputCheck<BondYieldInputs> Checks[] = {RequiredInputs};
 
-std::string Advice(BondYieldFailure) {
+std::string Advice(BondYieldFailure, const Presentation&) {
     return std::string("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.") + LineBreak +
            "Bitte Kaufkurs, Rückzahlungskurs und Laufzeit prüfen.";
 }
 
 // The lines of the result box, which the printed page repeats below its heading.
-std::vector<std::string> ResultLines(const BondYieldFigures& f) {
+std::vector<std::string> ResultLines(const BondYieldFigures& f, const Presentation& p) {
     const BondYieldInputs& in = f.inputs;
     return {
-        "Kaufkurs:    " + FormatReal(in.price, 9, 3) + " %",
-        "Zins:  " + FormatReal(in.nominalRate, 9, 3) + " % , " +
+        "Kaufkurs:    " + FormatNumber(p, in.price, 9, 3) + " %",
+        "Zins:  " + FormatNumber(p, in.nominalRate, 9, 3) + " % , " +
             InterestDueLongText(in.couponPeriod),
-        "Rückzahlung: " + FormatReal(in.redemptionPrice, 9, 3) + " % ",
+        "Rückzahlung: " + FormatNumber(p, in.redemptionPrice, 9, 3) + " % ",
         DurationText(in.termMonths),
-        "Rendite: " + FormatReal(f.result.yield, 8, 3) + " % ",
+        "Rendite: " + FormatNumber(p, f.result.yield, 8, 3) + " % ",
     };
 }
 
-std::string ResultText(const BondYieldFigures& f) {
-    return JoinLines(ResultLines(f));
+std::string ResultText(const BondYieldFigures& f, const Presentation& p) {
+    return JoinLines(ResultLines(f, p));
+}
+
+std::vector<PageLine> PageLines(const BondYieldFigures& figures, const Presentation& p) {
+    std::vector<PageLine> lines;
+    lines.emplace_back("** Wertpapierrendite ** ");
+    for (const std::string& line : ResultLines(figures, p))
+        lines.emplace_back(line);
+    return lines;
 }
 
 const BondYieldCalc Calculator{
@@ -67,23 +75,15 @@ const BondYieldCalc Calculator{
     .solve = SolveBondYield,
     .advice = Advice,
     .resultText = ResultText,
+    .printTitle = "Wertpapierrendite",
+    .pageLines = PageLines,
 };
 
 } // namespace
 
-BondYieldPrintout::BondYieldPrintout(const BondYieldFigures& figures, const Letterhead& letterhead)
-    : ResultPrintout("Wertpapierrendite", letterhead), figures(figures) {
-}
-
-void BondYieldPrintout::PrintPage(int pageNumber) {
-    PrintLetterhead(pageNumber);
-    PrintLine("** Wertpapierrendite ** ");
-    for (const std::string& line : ResultLines(figures))
-        PrintLine(line);
-}
-
-BondYieldDialog::BondYieldDialog(platform::Window& parent, const Letterhead& letterhead)
-    : DescribedDialog(parent, letterhead, Calculator) {
+BondYieldDialog::BondYieldDialog(platform::Window& parent, const Letterhead& letterhead,
+                                 const Presentation& presentation)
+    : DescribedDialog(parent, letterhead, presentation, Calculator) {
 }
 
 } // namespace finvista

@@ -4,6 +4,7 @@
 #include "resources/dialog_ids.h"
 
 #include <string>
+#include <vector>
 
 namespace finvista {
 
@@ -41,7 +42,7 @@ Finding RequiredInputs(In& in, bool) {
 constexpr InputCheck<In> Checks[] = {TermCoversTheInstalments, RequiredInputs};
 
 // The yield is the rate at which the savings without bonus reach the same total.
-std::string Advice(BonusSavingFailure failure) {
+std::string Advice(BonusSavingFailure failure, const Presentation&) {
     if (failure == BonusSavingFailure::NoYield)
         return std::string("Die Rendite läßt sich aus diesen Eingaben nicht ermitteln.") +
                LineBreak + "Bitte Zinssatz, Bonus und Laufzeit prüfen.";
@@ -49,13 +50,34 @@ std::string Advice(BonusSavingFailure failure) {
            "Bitte Zinssatz oder Laufzeit verkleinern.";
 }
 
-std::string ResultText(const BonusSavingFigures& f) {
+std::string ResultText(const BonusSavingFigures& f, const Presentation& p) {
     const BonusSavingResult& r = f.result;
-    return "Einzahlungen: " + FormatReal(r.deposits, 11, 2) + LineBreak +
-           "Zinsen:        " + FormatReal(r.interest, 11, 2) + LineBreak +
-           "Bonus:         " + FormatReal(r.bonus, 11, 2) + LineBreak +
-           "Gesamtbetrag:  " + FormatReal(r.Payout(), 11, 2) + LineBreak +
-           "Rendite:  " + FormatReal(r.yield, 7, 3) + " % ";
+    return "Einzahlungen: " + FormatAmount(p, r.deposits, 11, 2) + LineBreak +
+           "Zinsen:        " + FormatAmount(p, r.interest, 11, 2) + LineBreak +
+           "Bonus:         " + FormatAmount(p, r.bonus, 11, 2) + LineBreak +
+           "Gesamtbetrag:  " + FormatAmount(p, r.Payout(), 11, 2) + LineBreak +
+           "Rendite:  " + FormatNumber(p, r.yield, 7, 3) + " % ";
+}
+
+std::vector<PageLine> PageLines(const BonusSavingFigures& figures, const Presentation& p) {
+    const BonusSavingInputs& in = figures.inputs;
+    const BonusSavingResult& r = figures.result;
+    std::vector<PageLine> lines;
+    lines.emplace_back("** Sondersparen **");
+    lines.emplace_back("monatliche Rate:  " + FormatAmount(p, in.instalment, 11, 2));
+    lines.emplace_back("Anzahl Raten:  " + FormatInteger(in.instalmentCount, 3));
+    lines.emplace_back("Zins:  " + FormatNumber(p, in.interestRate, 7, 3) + " %, jährl. fällig ");
+    lines.emplace_back(DurationText(in.termMonths));
+    if (in.interestBonus > MissingThreshold)
+        lines.emplace_back("Zinsbonus:  " + FormatNumber(p, in.interestBonus, 7, 3) + " %  ");
+    if (in.depositBonus > MissingThreshold)
+        lines.emplace_back("Einzahlungsbonus:  " + FormatNumber(p, in.depositBonus, 7, 3) + " % ");
+    lines.emplace_back("Einzahlungen: " + FormatAmount(p, r.deposits, 11, 2));
+    lines.emplace_back("Zinsen:       " + FormatAmount(p, r.interest, 11, 2));
+    lines.emplace_back("Bonus:        " + FormatAmount(p, r.bonus, 11, 2));
+    lines.emplace_back("Gesamtbetrag: " + FormatAmount(p, r.Payout(), 11, 2));
+    lines.emplace_back("Rendite:  " + FormatNumber(p, r.yield, 7, 3) + " % ");
+    return lines;
 }
 
 const BonusSavingCalc Calculator{
@@ -67,37 +89,15 @@ const BonusSavingCalc Calculator{
     .solve = SolveBonusSaving,
     .advice = Advice,
     .resultText = ResultText,
+    .printTitle = "Sondersparen",
+    .pageLines = PageLines,
 };
 
 } // namespace
 
-BonusSavingPrintout::BonusSavingPrintout(const BonusSavingFigures& figures,
-                                         const Letterhead& letterhead)
-    : ResultPrintout("Sondersparen", letterhead), figures(figures) {
-}
-
-void BonusSavingPrintout::PrintPage(int pageNumber) {
-    const BonusSavingInputs& in = figures.inputs;
-    const BonusSavingResult& r = figures.result;
-    PrintLetterhead(pageNumber);
-    PrintLine("** Sondersparen **");
-    PrintLine("monatliche Rate:  " + FormatReal(in.instalment, 11, 2));
-    PrintLine("Anzahl Raten:  " + FormatInteger(in.instalmentCount, 3));
-    PrintLine("Zins:  " + FormatReal(in.interestRate, 7, 3) + " %, jährl. fällig ");
-    PrintLine(DurationText(in.termMonths));
-    if (in.interestBonus > MissingThreshold)
-        PrintLine("Zinsbonus:  " + FormatReal(in.interestBonus, 7, 3) + " %  ");
-    if (in.depositBonus > MissingThreshold)
-        PrintLine("Einzahlungsbonus:  " + FormatReal(in.depositBonus, 7, 3) + " % ");
-    PrintLine("Einzahlungen: " + FormatReal(r.deposits, 11, 2));
-    PrintLine("Zinsen:       " + FormatReal(r.interest, 11, 2));
-    PrintLine("Bonus:        " + FormatReal(r.bonus, 11, 2));
-    PrintLine("Gesamtbetrag: " + FormatReal(r.Payout(), 11, 2));
-    PrintLine("Rendite:  " + FormatReal(r.yield, 7, 3) + " % ");
-}
-
-BonusSavingDialog::BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead)
-    : DescribedDialog(parent, letterhead, Calculator) {
+BonusSavingDialog::BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead,
+                                     const Presentation& presentation)
+    : DescribedDialog(parent, letterhead, presentation, Calculator) {
 }
 
 } // namespace finvista

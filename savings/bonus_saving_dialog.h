@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/calc_dialog.h"
-#include "print/result_printout.h"
+#include "print/calculator_printout.h"
 #include "savings/bonus_saving_engine.h"
 
 namespace finvista {
@@ -10,19 +10,11 @@ namespace finvista {
 using BonusSavingCalc = CalcDescription<BonusSavingInputs, BonusSavingResult, BonusSavingFailure>;
 using BonusSavingFigures = BonusSavingCalc::Figures;
 
-class BonusSavingPrintout : public ResultPrintout {
-public:
-    BonusSavingPrintout(const BonusSavingFigures& figures, const Letterhead& letterhead);
-    void PrintPage(int pageNumber) override;
-
-private:
-    BonusSavingFigures figures;
-};
-
 // The first problem found stops the rest: one press shows at most one input message.
-class BonusSavingDialog : public DescribedDialog<BonusSavingCalc, BonusSavingPrintout> {
+class BonusSavingDialog : public DescribedDialog<BonusSavingCalc, CalculatorPrintout> {
 public:
-    BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead);
+    BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead,
+                      const Presentation& presentation);
 };
 
 } // namespace finvista

@@ -4,6 +4,7 @@
 #include "resources/dialog_ids.h"
 
 #include <string>
+#include <vector>
 
 namespace finvista {
 
@@ -50,7 +51,7 @@ Finding InterestPeriodNotShorter(Terms& in, bool) {
 
 constexpr InputCheck<Terms> Checks[] = {OneFigureMissing, InterestPeriodNotShorter};
 
-std::string Advice(InstalmentSavingFailure failure) {
+std::string Advice(InstalmentSavingFailure failure, const Presentation&) {
     switch (failure) {
     case InstalmentSavingFailure::TermTooLong:
         return std::string("Die Laufzeit wird zu lang: Anzahl Raten mal Ratenperiode ergibt mehr "
@@ -74,13 +75,29 @@ std::string Advice(InstalmentSavingFailure failure) {
            "Bitte Zinssatz oder Anzahl Raten verkleinern.";
 }
 
-std::string ResultText(const InstalmentSavingFigures& figures) {
+std::string ResultText(const InstalmentSavingFigures& figures, const Presentation& p) {
     const Terms& f = figures.result;
-    return FormatInteger(f.instalmentCount, 3) + " mal " + FormatReal(f.instalment, 8, 2) + " = " +
-           FormatReal(f.Deposits(), 11, 2) + LineBreak + FormatReal(f.rate, 7, 3) +
-           " %, Zins = " + FormatReal(f.Interest(), 11, 2) + LineBreak +
-           "Endkapital = " + FormatReal(f.endCapital, 11, 2) + LineBreak +
+    return FormatInteger(f.instalmentCount, 3) + " mal " + FormatAmount(p, f.instalment, 8, 2) +
+           " = " + FormatAmount(p, f.Deposits(), 11, 2) + LineBreak +
+           FormatNumber(p, f.rate, 7, 3) + " %, Zins = " + FormatAmount(p, f.Interest(), 11, 2) +
+           LineBreak + "Endkapital = " + FormatAmount(p, f.endCapital, 11, 2) + LineBreak +
            DurationText(f.TermMonths());
+}
+
+std::vector<PageLine> PageLines(const InstalmentSavingFigures& figures, const Presentation& p) {
+    const Terms& f = figures.result;
+    std::vector<PageLine> lines;
+    lines.emplace_back("** Ratensparen **");
+    lines.emplace_back("Rate:    " + FormatAmount(p, f.instalment, 11, 2) +
+                       InstalmentPayableText(f.instalmentPeriod));
+    lines.emplace_back("Anzahl Raten:  " + FormatInteger(f.instalmentCount, 3));
+    lines.emplace_back("Zins:  " + FormatNumber(p, f.rate, 7, 3) + " %, " +
+                       InterestDueShortText(f.interestPeriod));
+    lines.emplace_back("Einzahlungen:" + FormatAmount(p, f.Deposits(), 11, 2));
+    lines.emplace_back(InUnit(p, "Zinsen in ") + ":" + FormatAmount(p, f.Interest(), 11, 2));
+    lines.emplace_back("Endkapital:  " + FormatAmount(p, f.endCapital, 11, 2));
+    lines.emplace_back(DurationText(f.TermMonths()));
+    return lines;
 }
 
 const InstalmentSavingCalc Calculator{
@@ -93,33 +110,16 @@ const InstalmentSavingCalc Calculator{
     .solve = SolveInstalmentSaving,
     .advice = Advice,
     .resultText = ResultText,
+    .printTitle = "Ratensparen",
+    .pageLines = PageLines,
 };
 
 } // namespace
 
-InstalmentSavingPrintout::InstalmentSavingPrintout(const InstalmentSavingFigures& figures,
-                                                   const Letterhead& letterhead)
-    : ResultPrintout("Ratensparen", letterhead), figures(figures) {
-}
-
-void InstalmentSavingPrintout::PrintPage(int pageNumber) {
-    const Terms& f = figures.result;
-    PrintLetterhead(pageNumber);
-    PrintLine("** Ratensparen **");
-    PrintLine("Rate:    " + FormatReal(f.instalment, 11, 2) +
-              InstalmentPayableText(f.instalmentPeriod));
-    PrintLine("Anzahl Raten:  " + FormatInteger(f.instalmentCount, 3));
-    PrintLine("Zins:  " + FormatReal(f.rate, 7, 3) + " %, " +
-              InterestDueShortText(f.interestPeriod));
-    PrintLine("Einzahlungen:" + FormatReal(f.Deposits(), 11, 2));
-    PrintLine("Zinsen in DM:" + FormatReal(f.Interest(), 11, 2));
-    PrintLine("Endkapital:  " + FormatReal(f.endCapital, 11, 2));
-    PrintLine(DurationText(f.TermMonths()));
-}
-
 InstalmentSavingDialog::InstalmentSavingDialog(platform::Window& parent,
-                                               const Letterhead& letterhead)
-    : DescribedDialog(parent, letterhead, Calculator) {
+                                               const Letterhead& letterhead,
+                                               const Presentation& presentation)
+    : DescribedDialog(parent, letterhead, presentation, Calculator) {
 }
 
 } // namespace finvista

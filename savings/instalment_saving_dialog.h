@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/calc_dialog.h"
-#include "print/result_printout.h"
+#include "print/calculator_printout.h"
 #include "savings/instalment_saving_engine.h"
 
 namespace finvista {
@@ -11,20 +11,11 @@ using InstalmentSavingCalc =
     CalcDescription<InstalmentSavingTerms, InstalmentSavingTerms, InstalmentSavingFailure>;
 using InstalmentSavingFigures = InstalmentSavingCalc::Figures;
 
-class InstalmentSavingPrintout : public ResultPrintout {
-public:
-    InstalmentSavingPrintout(const InstalmentSavingFigures& figures, const Letterhead& letterhead);
-    void PrintPage(int pageNumber) override;
-
-private:
-    InstalmentSavingFigures figures;
-};
-
 // Every check runs whatever an earlier one found, so one press may show several boxes.
-class InstalmentSavingDialog
-    : public DescribedDialog<InstalmentSavingCalc, InstalmentSavingPrintout> {
+class InstalmentSavingDialog : public DescribedDialog<InstalmentSavingCalc, CalculatorPrintout> {
 public:
-    InstalmentSavingDialog(platform::Window& parent, const Letterhead& letterhead);
+    InstalmentSavingDialog(platform::Window& parent, const Letterhead& letterhead,
+                           const Presentation& presentation);
 };
 
 } // namespace finvista

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace finvista {
 
@@ -56,7 +57,7 @@ Finding FirstRateGiven(RateChangeInputs& in, bool readable) {
 
 constexpr InputCheck<RateChangeInputs> Checks[] = {CapitalAtLeastTheSmallest, FirstRateGiven};
 
-std::string Advice(RateChangeFailure failure) {
+std::string Advice(RateChangeFailure failure, const Presentation&) {
     if (failure == RateChangeFailure::EndCapitalTooLarge)
         return std::string("Das Endkapital wird zu groß für die Anzeige.") + LineBreak +
                "Bitte Anfangskapital oder Zinssätze verkleinern.";
@@ -64,16 +65,41 @@ std::string Advice(RateChangeFailure failure) {
            "Bitte die Zinssätze prüfen.";
 }
 
-std::string EndLine(const RateChangeFigures& f) {
-    return "Endkapital: " + FormatReal(f.result.endCapital, 11, 2);
+std::string EndLine(const RateChangeFigures& f, const Presentation& p) {
+    return "Endkapital: " + FormatAmount(p, f.result.endCapital, 11, 2);
 }
 
-std::string YieldLine(const RateChangeFigures& f) {
-    return "Rendite:    " + FormatReal(f.result.yieldPercent, 7, 3) + " % ";
+std::string YieldLine(const RateChangeFigures& f, const Presentation& p) {
+    return "Rendite:    " + FormatNumber(p, f.result.yieldPercent, 7, 3) + " % ";
 }
 
-std::string ResultText(const RateChangeFigures& f) {
-    return EndLine(f) + LineBreak + YieldLine(f);
+std::string ResultText(const RateChangeFigures& f, const Presentation& p) {
+    return EndLine(f, p) + LineBreak + YieldLine(f, p);
+}
+
+std::vector<PageLine> PageLines(const RateChangeFigures& figures, const Presentation& p) {
+    const RateChangeInputs& in = figures.inputs;
+    std::vector<PageLine> lines;
+    lines.emplace_back("** Zinssatzwechsel **");
+    lines.emplace_back("Anfangskapital:      " + FormatAmount(p, in.initialCapital, 11, 2));
+    lines.emplace_back(in.paidOut ? "Zinsverrechnung:  Auszahlung"
+                                  : "Zinsverrechnung:  Gutschrift");
+    lines.emplace_back("Laufzeit: " + FormatInteger(in.yearCount, 3) +
+                       (in.yearCount == 1 ? " Jahr" : " Jahre "));
+    lines.emplace_back("Zinsen in % (jährlich fällig):");
+    // Years 1 to 4 share the first line, years 5 to 7 the second.
+    std::string line = " 1-4: ";
+    for (int year = 1; year <= in.yearCount; ++year) {
+        if (year == 5) {
+            lines.emplace_back(line);
+            line = " 5-7: ";
+        }
+        line += FormatNumber(p, in.rates[static_cast<std::size_t>(year - 1)], 6, 3) + " ";
+    }
+    lines.emplace_back(line);
+    lines.emplace_back(EndLine(figures, p));
+    lines.emplace_back(YieldLine(figures, p));
+    return lines;
 }
 
 const RateChangeCalc Calculator{
@@ -87,40 +113,15 @@ const RateChangeCalc Calculator{
     .solve = SolveRateChange,
     .advice = Advice,
     .resultText = ResultText,
+    .printTitle = "Zinssatzwechsel",
+    .pageLines = PageLines,
 };
 
 } // namespace
 
-RateChangePrintout::RateChangePrintout(const RateChangeFigures& figures,
-                                       const Letterhead& letterhead)
-    : ResultPrintout("Zinssatzwechsel", letterhead), figures(figures) {
-}
-
-void RateChangePrintout::PrintPage(int pageNumber) {
-    const RateChangeInputs& in = figures.inputs;
-    PrintLetterhead(pageNumber);
-    PrintLine("** Zinssatzwechsel **");
-    PrintLine("Anfangskapital:      " + FormatReal(in.initialCapital, 11, 2));
-    PrintLine(in.paidOut ? "Zinsverrechnung:  Auszahlung" : "Zinsverrechnung:  Gutschrift");
-    PrintLine("Laufzeit: " + FormatInteger(in.yearCount, 3) +
-              (in.yearCount == 1 ? " Jahr" : " Jahre "));
-    PrintLine("Zinsen in % (jährlich fällig):");
-    // Years 1 to 4 share the first line, years 5 to 7 the second.
-    std::string line = " 1-4: ";
-    for (int year = 1; year <= in.yearCount; ++year) {
-        if (year == 5) {
-            PrintLine(line);
-            line = " 5-7: ";
-        }
-        line += FormatReal(in.rates[static_cast<std::size_t>(year - 1)], 6, 3) + " ";
-    }
-    PrintLine(line);
-    PrintLine(EndLine(figures));
-    PrintLine(YieldLine(figures));
-}
-
-RateChangeDialog::RateChangeDialog(platform::Window& parent, const Letterhead& letterhead)
-    : DescribedDialog(parent, letterhead, Calculator) {
+RateChangeDialog::RateChangeDialog(platform::Window& parent, const Letterhead& letterhead,
+                                   const Presentation& presentation)
+    : DescribedDialog(parent, letterhead, presentation, Calculator) {
 }
 
 } // namespace finvista

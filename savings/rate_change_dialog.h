@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/calc_dialog.h"
-#include "print/result_printout.h"
+#include "print/calculator_printout.h"
 #include "savings/rate_change_engine.h"
 
 namespace finvista {
@@ -10,20 +10,12 @@ namespace finvista {
 using RateChangeCalc = CalcDescription<RateChangeInputs, RateChangeResult, RateChangeFailure>;
 using RateChangeFigures = RateChangeCalc::Figures;
 
-class RateChangePrintout : public ResultPrintout {
-public:
-    RateChangePrintout(const RateChangeFigures& figures, const Letterhead& letterhead);
-    void PrintPage(int pageNumber) override;
-
-private:
-    RateChangeFigures figures;
-};
-
 // Every check runs on one press; after unreadable input neither the capital correction nor the
 // missing first rate is reported.
-class RateChangeDialog : public DescribedDialog<RateChangeCalc, RateChangePrintout> {
+class RateChangeDialog : public DescribedDialog<RateChangeCalc, CalculatorPrintout> {
 public:
-    RateChangeDialog(platform::Window& parent, const Letterhead& letterhead);
+    RateChangeDialog(platform::Window& parent, const Letterhead& letterhead,
+                     const Presentation& presentation);
 };
 
 } // namespace finvista

@@ -15,7 +15,8 @@ namespace {
 // The dialog lives for one run; its end code is not used and nothing of its input is kept.
 template <typename DialogType> void InstallCalculator(MainWindow& mainWindow, int command) {
     mainWindow.SetCommandHandler(command, [&mainWindow] {
-        DialogType dialog(mainWindow, mainWindow.CurrentLetterhead());
+        DialogType dialog(mainWindow, mainWindow.CurrentLetterhead(),
+                          mainWindow.CurrentPresentation());
         dialog.RunModal();
     });
 }

@@ -44,7 +44,7 @@ Finding EndAboveInitial(Terms& in, bool) {
 
 constexpr InputCheck<Terms> Checks[] = {OneFigureMissing, EndAboveInitial};
 
-std::string Advice(SinglePaymentFailure failure) {
+std::string Advice(SinglePaymentFailure failure, const Presentation&) {
     switch (failure) {
     case SinglePaymentFailure::NoRate:
         return std::string("Der Zinssatz läßt sich aus diesen Eingaben nicht ermitteln.") +
@@ -65,18 +65,26 @@ std::string Advice(SinglePaymentFailure failure) {
 }
 
 // The lines of the result box, which the printed page repeats below its heading.
-std::vector<std::string> ResultLines(const SinglePaymentFigures& figures) {
+std::vector<std::string> ResultLines(const SinglePaymentFigures& figures, const Presentation& p) {
     const Terms& f = figures.result;
     return {
-        "Anfangskapital:    " + FormatReal(f.initialCapital, 11, 2),
-        "Zins:  " + FormatReal(f.rate, 7, 3) + " %, " + InterestDueShortText(f.interestPeriod),
+        "Anfangskapital:    " + FormatAmount(p, f.initialCapital, 11, 2),
+        "Zins:  " + FormatNumber(p, f.rate, 7, 3) + " %, " + InterestDueShortText(f.interestPeriod),
         DurationText(f.termMonths),
-        "Endkapital:        " + FormatReal(f.endCapital, 11, 2),
+        "Endkapital:        " + FormatAmount(p, f.endCapital, 11, 2),
     };
 }
 
-std::string ResultText(const SinglePaymentFigures& figures) {
-    return JoinLines(ResultLines(figures));
+std::string ResultText(const SinglePaymentFigures& figures, const Presentation& p) {
+    return JoinLines(ResultLines(figures, p));
+}
+
+std::vector<PageLine> PageLines(const SinglePaymentFigures& figures, const Presentation& p) {
+    std::vector<PageLine> lines;
+    lines.emplace_back("** Einmalzahlung ** ");
+    for (const std::string& line : ResultLines(figures, p))
+        lines.emplace_back(line);
+    return lines;
 }
 
 const SinglePaymentCalc Calculator{
@@ -90,24 +98,15 @@ const SinglePaymentCalc Calculator{
     .solve = SolveSinglePayment,
     .advice = Advice,
     .resultText = ResultText,
+    .printTitle = "Einmalzahlung",
+    .pageLines = PageLines,
 };
 
 } // namespace
 
-SinglePaymentPrintout::SinglePaymentPrintout(const SinglePaymentFigures& figures,
-                                             const Letterhead& letterhead)
-    : ResultPrintout("Einmalzahlung", letterhead), figures(figures) {
-}
-
-void SinglePaymentPrintout::PrintPage(int pageNumber) {
-    PrintLetterhead(pageNumber);
-    PrintLine("** Einmalzahlung ** ");
-    for (const std::string& line : ResultLines(figures))
-        PrintLine(line);
-}
-
-SinglePaymentDialog::SinglePaymentDialog(platform::Window& parent, const Letterhead& letterhead)
-    : DescribedDialog(parent, letterhead, Calculator) {
+SinglePaymentDialog::SinglePaymentDialog(platform::Window& parent, const Letterhead& letterhead,
+                                         const Presentation& presentation)
+    : DescribedDialog(parent, letterhead, presentation, Calculator) {
 }
 
 } // namespace finvista

@@ -39,11 +39,13 @@ std::string TypedInEditor(const std::string& text) {
 // The document title inside the printer's report of a failed print, when the text is exactly
 // that report.
 std::optional<std::string> TitleOfPrintReport(const std::string& text) {
-    const std::string marker = "' not printed. ";
+    const std::string opening = "„";
+    const std::string marker = "“ wurde nicht gedruckt.\n";
     auto at = text.rfind(marker);
-    if (text.empty() || text[0] != '\'' || at == std::string::npos || at == 0)
+    if (text.compare(0, opening.size(), opening) != 0 || at == std::string::npos ||
+        at < opening.size())
         return std::nullopt;
-    std::string title = text.substr(1, at - 1);
+    std::string title = text.substr(opening.size(), at - opening.size());
     for (auto reason : {platform::PrintError::General, platform::PrintError::OutOfMemory,
                         platform::PrintError::OutOfDisk, platform::PrintError::Cancelled,
                         platform::PrintError::AbortedInManager})

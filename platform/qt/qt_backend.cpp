@@ -1,6 +1,8 @@
 #include "platform/qt/qt_backend.h"
 
 #include "platform/frame_window.h"
+#include "platform/message_box.h"
+#include "platform/qt/cups_client.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_frame_window.h"
 #include "platform/qt/qt_help_window.h"
@@ -16,6 +18,8 @@
 #include <QLibraryInfo>
 #include <QLockFile>
 #include <QMainWindow>
+#include <QMimeDatabase>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -63,6 +67,8 @@ void Backend::InstallGermanTexts() {
 }
 
 Backend::~Backend() {
+    terminationNotifier.reset();
+    termination.reset();
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
     if (waitCursor)
@@ -74,8 +80,10 @@ std::unique_ptr<platform::DialogPeer> Backend::CreateDialogPeer(platform::Dialog
 }
 
 std::unique_ptr<platform::FramePeer> Backend::CreateFramePeer(platform::FrameWindow& frame) {
-    if (!mainFrame)
+    if (!mainFrame) {
         mainFrame = &frame;
+        CatchTerminationSignals();
+    }
     return std::make_unique<FramePeer>(*this, frame);
 }
 
@@ -89,13 +97,31 @@ std::unique_ptr<platform::PrintDevice> Backend::CreatePrintDevice(platform::Wind
     return std::make_unique<PrintDevice>(
         WidgetOf(parent), [this](const std::string& path) { ShowFiledPrint(path); },
         [this](const QString& path) { OpenInViewer(path); },
-        [this](const std::string& text) { ShowStatus(text); });
+        [this](const std::string& text) { ShowStatus(text); }, [this] { return Cups(); });
+}
+
+const CupsLibrary* Backend::Cups() {
+    // Loaded at the first print, not at the start.
+    if (!cupsTried) {
+        cups = CupsLibrary::Load();
+        cupsTried = true;
+    }
+    return cups.get();
 }
 
 platform::HelpService& Backend::Help() {
     if (!help) {
         help = std::make_unique<HelpWindow>();
-        help->SetNeighbour([this] { return WidgetOf(mainFrame); });
+        // Beside the window that asks (a dialog's help button), else beside the dialog that is
+        // open, else beside the main window.
+        help->SetNeighbour([this](platform::Window* owner) -> QWidget* {
+            if (QWidget* asking = WidgetOf(owner);
+                asking && asking->isVisible() && !QApplication::activeModalWidget())
+                return asking;
+            if (QWidget* modal = QApplication::activeModalWidget())
+                return modal;
+            return WidgetOf(mainFrame);
+        });
     }
     return *help;
 }
@@ -146,21 +172,27 @@ bool Backend::AnotherCopyRunning() {
     return *otherCopy;
 }
 
+void Backend::CatchTerminationSignals() {
+    // A logout or shutdown sends SIGTERM, a closed terminal SIGHUP: the program ends as by its
+    // close box, so a confirmed letterhead is written. The signals are caught from the moment
+    // the main window exists, so a box that shows before the message loop (a second copy's
+    // warning) is cancelled like any other.
+    if (termination)
+        return;
+    termination = std::make_unique<platform::TerminationSignals>();
+    if (termination->NotifyDescriptor() < 0)
+        return;
+    terminationNotifier =
+        std::make_unique<QSocketNotifier>(termination->NotifyDescriptor(), QSocketNotifier::Read);
+    QObject::connect(terminationNotifier.get(), &QSocketNotifier::activated, [this] {
+        termination->Drain();
+        EndOnSignal();
+    });
+}
+
 int Backend::Run(platform::FrameWindow& /*mainWindow*/) {
     if (quitRequested)
         return quitCode;
-    // A logout or shutdown sends SIGTERM, a closed terminal SIGHUP: the program ends as by its
-    // close box, so a confirmed letterhead is written.
-    const platform::TerminationSignals termination;
-    std::unique_ptr<QSocketNotifier> notifier;
-    if (termination.NotifyDescriptor() >= 0) {
-        notifier = std::make_unique<QSocketNotifier>(termination.NotifyDescriptor(),
-                                                     QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this, &termination] {
-            termination.Drain();
-            EndOnSignal();
-        });
-    }
     return QApplication::exec();
 }
 
@@ -169,8 +201,9 @@ void Backend::EndOnSignal() {
         return;
     // Open dialogs and boxes are cancelled first, one at a time, each returning to the code
     // that opened it; the main window closes when none is left.
+    // The retry belongs to the notifier, so it goes with the backend.
     constexpr int RetryMilliseconds = 20;
-    QTimer::singleShot(RetryMilliseconds, qApp, [this] { EndOnSignal(); });
+    QTimer::singleShot(RetryMilliseconds, terminationNotifier.get(), [this] { EndOnSignal(); });
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
@@ -226,7 +259,38 @@ void Backend::ShowFiledPrint(const std::string& path) {
 }
 
 void Backend::OpenInViewer(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (LaunchViewer(QUrl::fromLocalFile(path)))
+        return;
+    const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const std::string text = "Für PDF-Dateien ist kein Anzeigeprogramm eingerichtet.\nDie Datei " +
+                             QFileInfo(path).fileName().toStdString() + " liegt im Ordner " +
+                             folder.toStdString() + ".\nSoll der Ordner geöffnet werden?";
+    if (ShowMessageBox(mainFrame, text, "PDF-Datei",
+                       platform::MbYesNo | platform::MbIconExclamation, false) != platform::IdYes)
+        return;
+    if (!LaunchViewer(QUrl::fromLocalFile(folder)))
+        ShowMessageBox(mainFrame,
+                       "Auch für Ordner ist kein Programm eingerichtet.\nDer Ordner ist " +
+                           folder.toStdString() + ".",
+                       "PDF-Datei", platform::MbIconExclamation, false);
+}
+
+bool Backend::LaunchViewer(const QUrl& url) {
+    // The desktop's opener starts even when no program is set up for the type, and fails only
+    // later; its registry of programs is asked first.
+    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!query.isEmpty() && url.isLocalFile()) {
+        const QFileInfo file(url.toLocalFile());
+        QProcess mime;
+        const QString type = file.isDir() ? QStringLiteral("inode/directory")
+                                          : QMimeDatabase().mimeTypeForFile(file).name();
+        constexpr int AnswerMilliseconds = 3000;
+        mime.start(query, {QStringLiteral("query"), QStringLiteral("default"), type});
+        if (mime.waitForFinished(AnswerMilliseconds) && mime.exitStatus() == QProcess::NormalExit &&
+            mime.readAllStandardOutput().trimmed().isEmpty())
+            return false;
+    }
+    return QDesktopServices::openUrl(url);
 }
 
 void Backend::ForgetFrame(const platform::FrameWindow& frame) {

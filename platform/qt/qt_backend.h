@@ -11,12 +11,19 @@
 #include <string>
 
 class QLockFile;
+class QSocketNotifier;
 class QString;
 class QTranslator;
+class QUrl;
 class QWidget;
+
+namespace finvista::platform {
+class TerminationSignals;
+}
 
 namespace finvista::qt {
 
+class CupsLibrary;
 class HelpWindow;
 
 class Backend : public platform::Backend {
@@ -50,13 +57,18 @@ public:
     void ShowPassingStatus(const std::string& text);
     // The status bar names a PDF file written instead of printing, as a link that opens it.
     void ShowFiledPrint(const std::string& path);
-    // Opens a file in the desktop's viewer for its type.
+    // Opens a file in the desktop's viewer for its type; where there is none, says so and offers
+    // to open the file's folder.
     virtual void OpenInViewer(const QString& path);
+    // Hands url to the desktop's program for its type; false when there is none.
+    virtual bool LaunchViewer(const QUrl& url);
     void ForgetFrame(const platform::FrameWindow& frame);
 
 private:
     // After SIGTERM or SIGHUP: cancels what is open and closes the main window.
     void EndOnSignal();
+    void CatchTerminationSignals();
+    const CupsLibrary* Cups();
     void InstallGermanTexts();
 
     std::map<const platform::Window*, QWidget*> widgets;
@@ -65,6 +77,10 @@ private:
     std::unique_ptr<HelpWindow> help;
     std::unique_ptr<QLockFile> instanceLock;
     std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<platform::TerminationSignals> termination;
+    std::unique_ptr<QSocketNotifier> terminationNotifier;
+    std::unique_ptr<CupsLibrary> cups;
+    bool cupsTried = false;
     std::optional<bool> otherCopy;
     bool waitCursor = false;
     bool quitRequested = false;

@@ -73,8 +73,9 @@ HelpWindow::Locator HelpWindow::DefaultLocator() {
     return [](const std::string& name) { return resources::FindHelpFile(name); };
 }
 
-void HelpWindow::WinHelp(platform::Window* /*owner*/, const std::string& file, int command,
+void HelpWindow::WinHelp(platform::Window* owner, const std::string& file, int command,
                          std::uint32_t data) {
+    asking = owner;
     switch (command) {
     case platform::HelpContext:
         Open(file);
@@ -155,16 +156,25 @@ void HelpWindow::Show(int context) {
     current = history.size() - 1;
     ShowPage(context);
     UpdateActions();
-    if (!window->isVisible())
-        PlaceBesideNeighbour();
+    // Placed once shown, when its frame is known.
+    const bool appearing = !window->isVisible();
     window->show();
+    PlaceBesideNeighbour(asking, appearing);
     window->raise();
     window->activateWindow();
 }
 
+void HelpWindow::SetUnitName(const std::string& unit) {
+    unitName = unit;
+    if (browser != nullptr && !history.empty())
+        ShowPage(history[current]);
+}
+
 void HelpWindow::ShowPage(int context) {
-    browser->setHtml(QString::fromStdString(context == IndexContext ? helpFile.IndexHtml()
-                                                                    : helpFile.TopicHtml(context)));
+    const std::string html =
+        context == IndexContext ? helpFile.IndexHtml() : helpFile.TopicHtml(context);
+    browser->setHtml(
+        QString::fromStdString(unitName.empty() ? html : resources::WithUnit(html, unitName)));
     KeepWordsWhole(*browser->document());
 }
 
@@ -173,31 +183,62 @@ void HelpWindow::UpdateActions() {
     forward->setEnabled(current + 1 < history.size());
 }
 
-void HelpWindow::PlaceBesideNeighbour() {
-    // Once, at the first showing: afterwards the window stays where the user put it.
-    if (placed || !neighbour)
+void HelpWindow::PlaceBesideNeighbour(platform::Window* owner, bool appearing) {
+    if (!neighbour)
         return;
-    QWidget* main = neighbour();
-    if (!main || !main->isVisible())
+    QWidget* target = neighbour(owner);
+    if (!target || !target->isVisible())
         return;
-    placed = true;
-    const QRect beside = main->frameGeometry();
-    const QScreen* screen = main->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    const QSize size = window->frameGeometry().size();
-    const int gap = 8;
-    QPoint place(beside.right() + gap, beside.top());
-    if (!room.isEmpty() && place.x() + size.width() > room.right()) {
-        // No room on the right: on the left, else as far right as the screen allows.
-        if (beside.left() - gap - size.width() >= room.left())
-            place.setX(beside.left() - gap - size.width());
-        else
-            place.setX(std::max(room.left(), room.right() - size.width()));
+    const QRect covered = target->frameGeometry();
+    // A viewer that the user put somewhere stays there, unless it covers the window that asks.
+    if (!appearing && !window->frameGeometry().intersects(covered))
+        return;
+    const QScreen* screen = target->screen();
+    if (!screen)
+        return;
+    constexpr QSize Preferred(560, 520);
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QRect place = HelpWindowGeometry(covered, screen->availableGeometry(), Preferred + frame);
+    window->resize(place.size() - frame);
+    window->move(place.topLeft());
+}
+
+QRect HelpWindowGeometry(const QRect& target, const QRect& available, const QSize& preferred) {
+    constexpr int Gap = 8;
+    // Narrower or lower than this the viewer is of little use; it then rather covers the target.
+    constexpr int MinimumWidth = 300;
+    constexpr int MinimumHeight = 240;
+    const QSize size = preferred.boundedTo(available.size());
+    const int right = available.right() - target.right() - Gap;
+    const int left = target.left() - available.left() - Gap;
+    const int below = available.bottom() - target.bottom() - Gap;
+    const int above = target.top() - available.top() - Gap;
+    const int top = std::clamp(target.top(), available.top(),
+                               std::max(available.top(), available.bottom() + 1 - size.height()));
+    const int startX = std::clamp(target.left(), available.left(),
+                                  std::max(available.left(), available.right() + 1 - size.width()));
+
+    auto onRight = [&](int width) {
+        return QRect(target.right() + 1 + Gap, top, width, size.height());
+    };
+    auto onLeft = [&](int width) {
+        return QRect(target.left() - Gap - width, top, width, size.height());
+    };
+    if (right >= size.width())
+        return onRight(size.width());
+    if (left >= size.width())
+        return onLeft(size.width());
+    if (std::max(right, left) >= MinimumWidth)
+        return right >= left ? onRight(right) : onLeft(left);
+    if (std::max(below, above) >= MinimumHeight) {
+        const int height = std::min(size.height(), std::max(below, above));
+        const int y = below >= above ? target.bottom() + 1 + Gap : target.top() - Gap - height;
+        return QRect(startX, y, size.width(), height);
     }
-    if (!room.isEmpty())
-        place.setY(
-            std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
-    window->move(place);
+    // No room beside the target: at the screen's edge on the side with the most room, so as
+    // little of it as possible is covered.
+    const int x = right >= left ? available.right() + 1 - size.width() : available.left();
+    return QRect(x, top, size.width(), size.height());
 }
 
 } // namespace finvista::qt

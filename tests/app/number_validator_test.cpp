@@ -91,5 +91,42 @@ TEST(NumberValidatorTest, EveryRefusalSaysWhyAndAnAcceptedTextSaysNothing) {
     }
 }
 
+// The German format, as a field sees it after every keystroke: the comma stays, points group the
+// whole digits in threes, and the width counts no thousands point. Each whole text stands for a
+// keystroke or a paste.
+TEST(NumberValidatorTest, GermanFormatKeepsTheCommaAndGroupsInThrees) {
+    struct GermanCase {
+        FieldKind kind;
+        const char* typed;
+        const char* reason; // empty: accepted as typed
+    };
+    const GermanCase cases[] = {
+        {FieldKind::Amount, "25.000,00", ""},
+        {FieldKind::Amount, "25.", ""},
+        {FieldKind::Amount, "25.0", ""},
+        {FieldKind::Amount, "99.999.999,99", ""}, // eleven characters without the points
+        {FieldKind::Rate, "8,5", ""},
+        {FieldKind::SignedAmount, "-1.000,5", ""},
+        {FieldKind::Amount, "25.0000", "Nach einem Tausenderpunkt stehen genau drei Ziffern"},
+        {FieldKind::Amount, "1.50,", "Nach einem Tausenderpunkt stehen genau drei Ziffern"},
+        {FieldKind::Amount, "1234.", "Tausenderpunkte trennen Gruppen von drei Ziffern"},
+        {FieldKind::Amount, ".", "Tausenderpunkte trennen Gruppen von drei Ziffern"},
+        {FieldKind::Amount, "1,5.", "Kein Tausenderpunkt nach dem Komma"},
+        {FieldKind::Amount, "1,0,", "Nur ein Dezimalkomma"},
+        {FieldKind::Amount, "1,555", "Höchstens 2 Nachkommastellen"},
+        {FieldKind::Amount, "999.999.999,99", "Höchstens 11 Zeichen"},
+        {FieldKind::Count, "1.000", "Nur ganze Zahlen, ohne Punkt und Komma"},
+        {FieldKind::Amount, "12a", "Nur Ziffern, Tausenderpunkte und ein Dezimalkomma"},
+    };
+    for (const GermanCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const NumberValidator validator = NumberValidator::ForKind(c.kind, NumberFormat::German);
+        std::string text = c.typed;
+        EXPECT_EQ(validator.Check(text), std::string(c.reason).empty());
+        EXPECT_EQ(text, c.typed);
+        EXPECT_EQ(validator.RefusalReason(c.typed), c.reason);
+    }
+}
+
 } // namespace
 } // namespace finvista

@@ -106,5 +106,23 @@ TEST_F(RunProgramTest, TerminationSignalEndsTheProgramNormallyAndKeepsTheLetterh
     }
 }
 
+TEST_F(RunProgramTest, IgnoredHangUpStaysIgnoredAndTheProgramGoesOn) {
+    // As nohup starts the program: a closed terminal must not end it.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGHUP, &ignore, &before), 0);
+    SignalledInput input({Menu(305), Type(201, "Bank AG"), Click(1), Menu(402)}, 3, SIGHUP);
+    Backend backend(input);
+    const ProgramRun run = RunProgram(backend);
+    struct sigaction after {};
+    ASSERT_EQ(::sigaction(SIGHUP, &before, &after), 0);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    EXPECT_EQ(run.exitCode, 0);
+    const auto boxes = backend.Boxes();
+    ASSERT_EQ(boxes.size(), 2u); // the test-page question and, after the signal, the about box
+    EXPECT_EQ(boxes[1].caption, " Programminfo ");
+}
+
 } // namespace
 } // namespace finvista

@@ -2,6 +2,7 @@
 #include "app/settings_file.h"
 
 #include "app/code_page.h"
+#include "platform/atomic_file.h"
 #include "tests/support/working_directory.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,14 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace finvista {
 namespace {
 
 namespace fs = std::filesystem;
 
+using platform::MaxReplacementBytes;
 using test::ReadBytes;
 
 void WriteBytes(const fs::path& path, const std::string& bytes) {
@@ -282,20 +285,58 @@ TEST_F(SettingsFileTest, LinkedFileIsReplacedInItsOwnFolderAndTheLinkStays) {
     EXPECT_FALSE(WriteSettingsFile(file.string(), DistinctSettings()));
 }
 
-TEST_F(SettingsFileTest, TemporariesOfAKilledSaveAreRemovedAtTheNextSave) {
-    const fs::path stale = WorkingDirectory() / (std::string(SettingsFileName) + ".aB3xYz");
-    const fs::path young = WorkingDirectory() / (std::string(SettingsFileName) + ".Qw12er");
-    const fs::path foreign = WorkingDirectory() / (std::string(SettingsFileName) + ".keep");
-    for (const fs::path& path : {stale, young, foreign})
-        WriteBytes(path, "partial");
+TEST_F(SettingsFileTest, OnlyTemporariesOfAKilledSaveAreRemovedAtTheNextSave) {
+    const std::string base = SettingsFileName;
+    const fs::path elsewhere = WorkingDirectory() / "elsewhere";
+    fs::create_directory(elsewhere);
     const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    fs::last_write_time(stale, hourAgo);
-    fs::last_write_time(foreign, hourAgo);
+    auto old = [&](const fs::path& path, const std::string& bytes) {
+        WriteBytes(path, bytes);
+        fs::last_write_time(path, hourAgo);
+        return path;
+    };
+    // Through a link the save happens beside the file it leads to: the user's files there are
+    // as safe as those beside the link.
+    old(elsewhere / "notes", "real");
+    fs::create_symlink(fs::path("elsewhere") / "notes", file);
+    const fs::path stale = old(elsewhere / ".notes.finvista-save-aB3xYz", "partial");
+    const fs::path young = elsewhere / ".notes.finvista-save-Qw12er";
+    WriteBytes(young, "partial");
+    const std::vector<fs::path> kept = {
+        old(WorkingDirectory() / (base + ".backup"), "the user's"),
+        old(WorkingDirectory() / (base + ".201501"), "the user's"),
+        old(elsewhere / "notes.backup", "the user's"),
+        old(elsewhere / "notes.aB3xYz", "the user's"),
+        old(elsewhere / ".notes.finvista-save-toolong", "the user's"),
+        old(elsewhere / ".notes.finvista-save-Big123", std::string(MaxReplacementBytes + 1, 'x')),
+    };
 
     ASSERT_TRUE(WriteSettingsFile(file.string(), DistinctSettings()));
     EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(young));   // another copy may be saving right now
-    EXPECT_TRUE(fs::exists(foreign)); // not a name our saves make
+    EXPECT_TRUE(fs::exists(young)); // another copy may be saving right now
+    for (const fs::path& path : kept) {
+        SCOPED_TRACE(path.filename().string());
+        EXPECT_TRUE(fs::exists(path));
+    }
+    EXPECT_EQ(ReadSettingsFile(file.string()), DistinctSettings());
+    EXPECT_TRUE(fs::is_symlink(file));
+}
+
+TEST_F(SettingsFileTest, SavingAnotherUsersFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can save a file that belongs to another user";
+    constexpr uid_t Owner = 4321;
+    constexpr gid_t Group = 8765;
+    WriteBytes(file, "old");
+    fs::permissions(file, fs::perms(0640));
+    ASSERT_EQ(::chown(file.c_str(), Owner, Group), 0);
+
+    ASSERT_TRUE(WriteSettingsFile(file.string(), DistinctSettings()));
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, Owner);
+    EXPECT_EQ(info.st_gid, Group);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(ReadSettingsFile(file.string()), DistinctSettings());
 }
 

@@ -260,7 +260,7 @@ TEST(SearchPropertyTest, EveryShownFigureIsARootOrThereIsNone) {
         }
 
         const Real interest = uniform(0.01, 25);
-        const auto term = [&](std::int16_t m) { return GrowthFactor(interest, m, p) - factor; };
+        const auto term = [&](int m) { return GrowthFactor(interest, m, p) - factor; };
         std::int16_t found = 0;
         if (Gives(SolveSingleMonths(interest, p, factor), found)) {
             EXPECT_TRUE(WholeRootLiesNear(term, found));
@@ -280,13 +280,14 @@ TEST(SearchPropertyTest, EveryShownFigureIsARootOrThereIsNone) {
             EXPECT_FALSE(BracketedRoot(instalments, 5, 10));
         }
 
-        const auto counts = [&](std::int16_t k) {
-            return InstalmentEndFactorForCount(k, interest, x, y, timing) - end;
+        const auto counts = [&](int k) {
+            return InstalmentEndFactorForAnyCount(k, interest, x, y, timing) - end;
         };
+        const auto largest = static_cast<std::int16_t>(LargestCount / Months(x));
         if (Gives(SolveInstalmentCount(interest, x, y, timing, end), found)) {
-            EXPECT_TRUE(WholeRootLiesNear(counts, found));
+            EXPECT_TRUE(WholeRootLiesNear(counts, found, largest));
         } else {
-            EXPECT_FALSE(FirstWholeRoot(counts));
+            EXPECT_FALSE(FirstWholeRoot(counts, largest));
         }
     }
 }

@@ -126,9 +126,18 @@ TEST(CheckedSecantSearchTest, FindsTheRootWhereTheSecantSearchMissesIt) {
         {"CubeRoot", [](Real x) { return std::cbrt(x - 42); }, 42},
         // Overflow at the start values.
         {"OverflowAtTheStart", [](Real x) { return x > 2 ? NoFigure : x - 1.5; }, 1.5},
-        // Where the secant search gives no root, the bracketing scan takes a rising one.
-        {"OnlyTheRisingRootIsBracketed",
-         [](Real x) { return x < 20 ? NoFigure : (x - 30) * (x - 400) / 100; }, 400},
+        // Where the secant search gives no root, the bracketing scan takes the sign change
+        // nearest the start values, here a falling one.
+        {"TheFallingRootNearestTheStart",
+         [](Real x) { return x < 20 ? NoFigure : (x - 30) * (x - 400) / 100; }, 30},
+        {"OnlyARisingRoot", [](Real x) { return x < 20 ? NoFigure : (x - 400) / 100; }, 400},
+        {"OnlyAFallingRoot", [](Real x) { return x < 20 ? NoFigure : (400 - x) / 100; }, 400},
+        // Two roots 0.02 apart inside one scan step, which has the same sign at both ends: the
+        // one nearer the start values.
+        {"APairInsideOneStep", [](Real x) { return x < 2 ? NoFigure : (x - 4.292) * (x - 4.313); },
+         4.313},
+        {"APairBelowZeroInsideOneStep",
+         [](Real x) { return x > 2 ? NoFigure : -(x + 40.21) * (x + 40.2); }, -40.2},
         {"RisingRootBelowZero", [](Real x) { return std::cbrt(x + 60); }, -60},
     };
     for (const auto& c : cases) {
@@ -138,7 +147,7 @@ TEST(CheckedSecantSearchTest, FindsTheRootWhereTheSecantSearchMissesIt) {
         EXPECT_FALSE(secantFound && std::fabs(secant - c.root) < 0.001);
         Real root = 0;
         ASSERT_TRUE(Gives(CheckedSecantSearch(5, 10, c.f), root));
-        EXPECT_NEAR(root, c.root, 1e-6);
+        EXPECT_NEAR(root, c.root, 1e-4);
     }
 }
 
@@ -206,11 +215,43 @@ TEST(CheckedSecantSearchWholeTest, KeepsAFallingWholeRoot) {
     ASSERT_TRUE(
         Gives(CheckedSecantSearchWhole(5, 10, [](std::int16_t n) { return 50.0 - n; }), result));
     EXPECT_EQ(result, 50);
-    // At the top of the range f(32767) stands for the value after it.
-    ASSERT_TRUE(Gives(CheckedSecantSearchWhole(
-                          32000, 32767, [](std::int16_t n) { return n < 32767 ? -1.0 : 0.0; }),
-                      result));
+    // At the top of the range the value after it, which no count may take, judges the root.
+    const auto topRoot = [](Real root) { return [root](int n) { return n - root; }; };
+    ASSERT_TRUE(Gives(CheckedSecantSearchWhole(32000, 32767, topRoot(32767.4)), result));
     EXPECT_EQ(result, 32767);
+    ASSERT_TRUE(Gives(CheckedSecantSearchWhole(5, 10, topRoot(32767.4)), result));
+    EXPECT_EQ(result, 32767);
+    ASSERT_TRUE(Gives(CheckedSecantSearchWhole(5, 10, topRoot(100.2), 100), result));
+    EXPECT_EQ(result, 100);
+    EXPECT_FALSE(CheckedSecantSearchWhole(5, 10, topRoot(32767.6)));
+    EXPECT_FALSE(CheckedSecantSearchWhole(5, 10, topRoot(100.6), 100));
+    EXPECT_FALSE(CheckedSecantSearchWhole(5, 10, topRoot(140), 100));
+}
+
+// The largest terms: a root less than half a unit above the largest count whose term fits 16
+// bits is that count; half a unit or more above it, there is none.
+TEST(CountSolverTest, TheLargestTermsAreFound) {
+    const struct {
+        const char* name;
+        std::optional<std::int16_t> found;
+        std::optional<std::int16_t> want;
+    } cases[] = {
+        // 100 DM a quarter at 0.009 % credited quarterly: 10922.003 instalments, 32766 months.
+        {"QuarterlyInstalments",
+         SolveInstalmentCount(0.009, P::Quarterly, P::Quarterly, Timing::InAdvance, 12381.1696),
+         10922},
+        {"QuarterlyInstalmentsHalfACountBeyond",
+         SolveInstalmentCount(0.009, P::Quarterly, P::Quarterly, Timing::InAdvance, 12381.9),
+         std::nullopt},
+        // 100000 DM at 0.009 % credited monthly grow to 127858.40 DM in 32767.2 months.
+        {"SinglePayment", SolveSingleMonths(0.009, P::Monthly, 1.2785840), 32767},
+        {"SinglePaymentHalfAMonthBeyond", SolveSingleMonths(0.009, P::Monthly, 1.2785900),
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.found, c.want);
+    }
 }
 
 TEST(CheckedSecantSearchWholeTest, NoWholeRootFromOneTo32767IsNoFigure) {

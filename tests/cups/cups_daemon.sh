@@ -7,7 +7,8 @@
 #   on a socket there, with the queue "Finvista-PDF" (cups-pdf) as the default printer; runs
 #   COMMAND with CUPS_SERVER pointing at the socket, HOME in the folder, FINVISTA_CUPS_QUEUE
 #   naming the queue, FINVISTA_CUPS_PDF the folder the queue writes its PDF files into and
-#   FINVISTA_CUPS_SPOOL the spool folder, which keeps each job's document (d<job>-001), then
+#   FINVISTA_CUPS_SPOOL the spool folder, which keeps each job's document (d<job>-001), and
+#   FINVISTA_CUPSD_PID the daemon's process (to stop and continue it), then
 #   stops the daemon and removes the folder (FINVISTA_KEEP_PDF=<folder> keeps the PDF files
 #   there). COMMAND's exit code is the script's; 77 with a message when this machine cannot
 #   run cupsd at all.
@@ -111,7 +112,9 @@ lpstat -r >/dev/null 2>&1 || { cat "$dir/log/error_log" >&2 2>/dev/null; echo "F
 lpadmin -p "$queue" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
     >"$dir/log/lpadmin.out" 2>&1 || { cat "$dir/log/lpadmin.out" >&2; exit 1; }
 lpadmin -d "$queue"
+# unshare and setpriv exec what they start, so the daemon keeps the background job's process.
 export FINVISTA_CUPS_QUEUE=$queue FINVISTA_CUPS_PDF=$dir/pdf FINVISTA_CUPS_SPOOL=$dir/spool
+export FINVISTA_CUPSD_PID=$daemon
 
 set +e
 "$@"

@@ -4,6 +4,7 @@
 #include "tools/program.h"
 
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_print_device.h"
 #include "tests/qt/qt_fixture.h"
 #include "tests/support/command_output.h"
 
@@ -18,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <signal.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -369,7 +372,14 @@ TEST_F(CupsPrintTest, EditorTextRunsOverSeveralPagesInItsOrder) {
 }
 
 TEST_F(CupsPrintTest, ScheduleOf360MonthsFillsPagesWithItsHeadersAndEndsWithTheTotals) {
-    PrintSchedule();
+    // While the pages are painted they have no name in the temporary folder, so a print that is
+    // killed leaves nothing there.
+    const QStringList ours = {"*finvista*"};
+    const QStringList before = QDir::temp().entryList(ours, QDir::AllEntries | QDir::Hidden);
+    QStringList during;
+    PrintSchedule(
+        [&](QWidget&) { during = QDir::temp().entryList(ours, QDir::AllEntries | QDir::Hidden); });
+    EXPECT_EQ(during, before);
     std::string sent;
     const std::string pdf = NewPdf(&sent);
     ASSERT_FALSE(pdf.empty());
@@ -404,14 +414,91 @@ TEST_F(CupsPrintTest, CancelDuringTheScheduleSendsNoHalfDocumentToTheQueue) {
         cancel->click();
     });
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(error.caption, "Print Error");
-    EXPECT_EQ(error.text, "'Tilgungsplan' not printed. Printing canceled..");
+    EXPECT_EQ(error.caption, "Druckfehler");
+    EXPECT_EQ(error.text.toStdString(),
+              "„Tilgungsplan“ wurde nicht gedruckt.\nDer Druck wurde abgebrochen.");
     EXPECT_EQ(error.icon, QMessageBox::Critical);
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(queue.WaitUntilDone(30s));
     EXPECT_EQ(queue.JobCount(), jobsBefore) << "the queue got a job";
     EXPECT_EQ(queue.Files(), before);
 }
+
+// A print server that takes the connection and then says nothing (stopped, stuck or overloaded)
+// holds nobody up: the abort dialog stands with its Cancel while the program waits, the box
+// comes after the time limit, and the figures go into a PDF file only when the user says so.
+struct AnswerCase {
+    const char* name;
+    QMessageBox::StandardButton button;
+    bool filed;
+};
+
+class CupsSilentServerTest : public CupsPrintTest,
+                             public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(CupsSilentServerTest, BoxComesInSecondsAndThePdfOnlyWhenAsked) {
+    const pid_t daemon = std::atoi(Queue::Environment("FINVISTA_CUPSD_PID").c_str());
+    ASSERT_GT(daemon, 0);
+    const AnswerCase& c = GetParam();
+    {
+        ASSERT_EQ(::kill(daemon, SIGSTOP), 0);
+        std::vector<Box> boxes;
+        bool cancelShown = false;
+        auto waited = std::chrono::steady_clock::duration::zero();
+        RunSession([&](QMainWindow&, QPlainTextEdit& editor) {
+            WhenModal([&](QWidget& dialog) {
+                SetField(dialog, 106, "60");
+                QTimer watch;
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    for (QWidget* widget : QApplication::topLevelWidgets())
+                        for (QPushButton* button : widget->findChildren<QPushButton*>())
+                            cancelShown =
+                                cancelShown || (widget->isVisible() && button->text() == "Cancel");
+                });
+                watch.start(50);
+                const auto start = std::chrono::steady_clock::now();
+                WhenBox([&](QMessageBox& box) {
+                    waited = std::chrono::steady_clock::now() - start;
+                    boxes.push_back({box.windowTitle(), box.text(), box.icon()});
+                    Answer(box, c.button);
+                });
+                ControlOf<QPushButton>(dialog, 110)->click();
+                ProcessEvents();
+                watch.stop();
+                EXPECT_EQ(ControlOf<QLineEdit>(dialog, 106)->text(), "60");
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            });
+            QTest::keyClick(&editor, Qt::Key_F9);
+        });
+        ASSERT_EQ(::kill(daemon, SIGCONT), 0);
+        EXPECT_TRUE(cancelShown) << "no abort dialog while the server was silent";
+        EXPECT_GE(waited, qt::PrintDevice::ServerTimeLimit);
+        EXPECT_LT(waited, 4 * qt::PrintDevice::ServerTimeLimit);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Druckfehler");
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(boxes[0].text.toStdString(),
+                  "„Wertpapierrendite“ wurde nicht gedruckt.\nDer Druckserver antwortet "
+                  "nicht.\nDruckserver: " +
+                      Queue::Environment("CUPS_SERVER") +
+                      "\nSoll der Ausdruck stattdessen als PDF-Datei gespeichert werden?");
+        const QStringList files = QDir::current().entryList({"*.pdf"}, QDir::Files);
+        if (c.filed) {
+            ASSERT_EQ(files, QStringList{"Wertpapierrendite.pdf"});
+            EXPECT_NE(Text("Wertpapierrendite.pdf").find("Laufzeit:   5 Jahr(e)"),
+                      std::string::npos);
+        } else {
+            EXPECT_TRUE(files.isEmpty());
+        }
+        EXPECT_TRUE(queue.WaitUntilDone(30s));
+        EXPECT_EQ(queue.JobCount(), jobsBefore) << "the queue got a job";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cups, CupsSilentServerTest,
+                         testing::Values(AnswerCase{"No", QMessageBox::No, false},
+                                         AnswerCase{"Yes", QMessageBox::Yes, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A queue that takes no jobs, or holds them, makes the print fail visibly; the dialog keeps
 // its figures, and once the queue works again the same page prints.
@@ -421,6 +508,7 @@ struct QueueStateCase {
     const char* name;
     const char* stop;
     const char* restart;
+    const char* reason; // what the box says of the queue
 };
 
 class CupsQueueStateTest : public CupsPrintTest,
@@ -459,9 +547,11 @@ TEST_P(CupsQueueStateTest, RefusingQueueGivesThePrintErrorBoxAndThePageLaterPrin
         });
         std::system((std::string(c.restart) + " " + queue.name + " 2>/dev/null").c_str());
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].caption, "Print Error");
-        EXPECT_EQ(boxes[0].text,
-                  "'Wertpapierrendite' not printed. Error encountered during print..");
+        EXPECT_EQ(boxes[0].caption, "Druckfehler");
+        EXPECT_EQ(boxes[0].text.toStdString(),
+                  "„Wertpapierrendite“ wurde nicht gedruckt.\nBeim Drucken ist ein Fehler "
+                  "aufgetreten.\nDrucker „" +
+                      queue.name + "“: " + c.reason);
         EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
         EXPECT_FALSE(refusedStatus.startsWith("Ausdruck")) << refusedStatus.toStdString();
         EXPECT_EQ(status.toStdString(), "Ausdruck an den Drucker gegeben: " + queue.name);
@@ -473,8 +563,10 @@ TEST_P(CupsQueueStateTest, RefusingQueueGivesThePrintErrorBoxAndThePageLaterPrin
 }
 
 INSTANTIATE_TEST_SUITE_P(Cups, CupsQueueStateTest,
-                         testing::Values(QueueStateCase{"Rejecting", "cupsreject", "cupsaccept"},
-                                         QueueStateCase{"Stopped", "cupsdisable", "cupsenable"}),
+                         testing::Values(QueueStateCase{"Rejecting", "cupsreject", "cupsaccept",
+                                                        "nimmt keine Aufträge an."},
+                                         QueueStateCase{"Stopped", "cupsdisable", "cupsenable",
+                                                        "ist angehalten."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

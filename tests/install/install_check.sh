@@ -195,7 +195,8 @@ check_deb() {
         "German financial calculator for private banking questions" ] || fail "short description"
     [ "$(wc -l <"$work/description")" -ge 3 ] || fail "no long description"
     ! awk 'length > 79' "$work/description" | grep -q . || fail "description lines too long"
-    # dpkg-shlibdeps read the programs' libraries: Qt's widgets, libcups and the C library.
+    # dpkg-shlibdeps read the programs' libraries (Qt's widgets, the C library); libcups, loaded
+    # at the first print to a queue, is named by the package.
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
     case $depends in *libqt6widgets6*) ;; *) fail "Depends lacks Qt: '$depends'" ;; esac

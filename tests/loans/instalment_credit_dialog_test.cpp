@@ -74,6 +74,19 @@ TEST_F(InstalmentCreditDialogTest, ErgebnisShowsWhatTheInputsGive) {
          107,
          Join({Set(106, "30"), {Click(1)}}),
          {Result(SetupResult)}},
+        // Far beyond the last instalment at a high rate, where the rebate would leave the range
+        // of figures: the box of the credit without rebate lines.
+        {"RepaymentFarBeyondTheLastInstalmentHasNoRebate",
+         107,
+         Join({Set(103, "9.999"), Set(106, "999"), {Click(1)}}),
+         {Result("Auszahlung in DM:          2000.00\n"
+                 "   2.00 % Gebühr = DM:          40.00\n"
+                 "  9.999 % Zins p.M. = DM:     5999.40\n"
+                 "Gesamtbetrag in DM:        8039.40\n"
+                 "Laufzeit:   2 Jahr(e) und   6 Monat(e) \n"
+                 "erste Rate in DM:    267.98\n"
+                 "Folgeraten in DM:    267.98\n"
+                 "effektiver Jahreszins:  584.810 % ")}},
         {"NoRepaymentMonthHasNoRebate",
          107,
          Join({Set(106, "0"), {Click(1)}}),

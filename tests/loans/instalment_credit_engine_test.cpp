@@ -238,8 +238,8 @@ TEST(InstalmentCreditEngineTest, ReportsNoEffectiveRateWhenNoneMatchesTheCredit)
     }
 }
 
-// The rebate is computed for any repayment month above 0; the count and the figures before it do
-// not depend on it.
+// The rebate is computed for a repayment month above 0 and before the last instalment; the count
+// and the figures before it do not depend on it.
 TEST(InstalmentCreditEngineTest, RepaymentMonthAddsOnlyTheRebate) {
     const auto plain = SolveInstalmentCredit({2000, 2, 0.4, 30, 0, 0});
     const auto rebate = SolveInstalmentCredit({2000, 2, 0.4, 30, 0, 15});
@@ -249,6 +249,31 @@ TEST(InstalmentCreditEngineTest, RepaymentMonthAddsOnlyTheRebate) {
     InstalmentCreditResult withoutRebate = rebate.Value();
     withoutRebate.rebate = 0;
     EXPECT_EQ(withoutRebate, plain.Value());
+}
+
+// A repayment at or after the last instalment is no early repayment: its rebate is neither shown
+// nor valued, so a month whose rebate would leave the range of figures still gives the credit.
+TEST(InstalmentCreditEngineTest, RepaymentMonthFromTheLastInstalmentOnValuesNoRebate) {
+    const struct {
+        const char* name;
+        InstalmentCreditInputs in;
+    } cases[] = {
+        {"AtTheLastInstalment", {2000, 2, 0.4, 30, 0, 30}},
+        {"FarBeyondAtAHighRate", {2000, 2, 9.999, 30, 0, 999}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstalmentCreditInputs plainInputs = c.in;
+        plainInputs.repaymentMonth = 0;
+        const auto plain = SolveInstalmentCredit(plainInputs);
+        const auto late = SolveInstalmentCredit(c.in);
+        ASSERT_TRUE(plain.Succeeded());
+        ASSERT_TRUE(late.Succeeded());
+        EXPECT_EQ(late.Value(), plain.Value());
+    }
+    const auto high = SolveInstalmentCredit({2000, 2, 9.999, 30, 0, 999});
+    ASSERT_TRUE(high.Succeeded());
+    EXPECT_EQ(FormatReal(high.Value().effectiveRate, 0, 3), "584.810");
 }
 
 } // namespace

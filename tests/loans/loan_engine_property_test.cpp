@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace finvista {
@@ -132,6 +134,90 @@ TEST(LoanSearchPropertyTest, EveryShownTermAndRateIsARootOrThereIsNone) {
     }
     // Most user-like loans have figures; the refusals are the exception.
     EXPECT_GT(shown, 1000);
+}
+
+// True when f changes sign between neighbours of a scan of LowestRate..HighestRate ten times
+// finer than the search's own, or reaches 0 or beyond at an extremum between three of them
+// where it turns back towards 0.
+template <typename Function> bool FineScanFindsARoot(Function&& f) {
+    const auto next = [](Real x) { return std::min(x < 100 ? x + 0.05 : x * 1.002, HighestRate); };
+    Real xBefore = LowestRate;
+    Real fBefore = NoFigure;
+    Real x0 = LowestRate;
+    Real f0 = f(x0);
+    while (x0 < HighestRate) {
+        const Real x1 = next(x0);
+        const Real f1 = f(x1);
+        if (SignsEnclose(f0, f1))
+            return true;
+        if (IsFigure(fBefore) && IsFigure(f0) && IsFigure(f1) &&
+            std::fabs(f0) < std::fabs(fBefore) && std::fabs(f0) <= std::fabs(f1)) {
+            // Ternary search for the extremum between xBefore and x1.
+            const Real sign = f0 > 0 ? 1 : -1;
+            Real low = xBefore;
+            Real high = x1;
+            for (int step = 0; step < 200; ++step) {
+                const Real left = low + (high - low) / 3;
+                const Real right = high - (high - low) / 3;
+                const Real fLeft = sign * f(left);
+                const Real fRight = sign * f(right);
+                if (fLeft <= 0 || fRight <= 0)
+                    return true;
+                (fLeft < fRight ? high : low) = fLeft < fRight ? right : left;
+            }
+        }
+        xBefore = x0;
+        fBefore = f0;
+        x0 = x1;
+        f0 = f1;
+    }
+    return false;
+}
+
+// Loans whose given term runs past their repayment: their debt is negative, the function of the
+// rate search falls at its root and can have two roots close together. Whatever rate is shown is
+// a root; every refusal is a function without one.
+TEST(LoanSearchPropertyTest, LoansPastTheirRepaymentHaveARateOrNoRoot) {
+    UserInputs user(20261231);
+    for (int run = 0; run < 1500; ++run) {
+        SCOPED_TRACE(run);
+        LoanRateInputs loan;
+        loan.repaymentAmount = user.Figure(100, 500000, user.OneIn(2) ? 0 : 2);
+        loan.payout = user.OneIn(3)
+                          ? loan.repaymentAmount
+                          : user.Figure(0.5 * loan.repaymentAmount, 1.2 * loan.repaymentAmount, 2);
+        loan.nominalRate = user.Figure(0.5, user.OneIn(5) ? 60 : 15, user.Whole(1, 3));
+        loan.repaymentPercent = user.Figure(0.5, 20, user.Whole(0, 3));
+        loan.paymentPeriod = user.Period();
+        loan.interestPeriod = user.Period();
+        if (Months(loan.paymentPeriod) > Months(loan.interestPeriod))
+            loan.interestPeriod = loan.paymentPeriod;
+        const std::optional<std::int16_t> repaid = LoanTerm(loan);
+        if (!repaid)
+            continue;
+        loan.termMonths = static_cast<std::int16_t>(
+            std::min(int{LargestCount}, *repaid + user.Whole(1, user.OneIn(4) ? 3000 : 120)));
+        const Real debt = NominalDebtAt(loan, loan.termMonths).debt;
+        const auto gap = [&](Real x) {
+            return DebtAfter(loan.payout, x, PeriodMonths::Yearly, loan.paymentPeriod,
+                             LoanPayment(loan), loan.termMonths) -
+                   debt;
+        };
+        const auto outcome = SolveLoanRate(loan);
+        if (!outcome.Succeeded()) {
+            if (outcome.Why() == LoanRateFailure::NoEffectiveRate) {
+                EXPECT_FALSE(FineScanFindsARoot(gap));
+            } else {
+                EXPECT_EQ(outcome.Why(), LoanRateFailure::NoDebt);
+                EXPECT_FALSE(IsFigure(debt));
+            }
+            continue;
+        }
+        const LoanRateResult& r = outcome.Value();
+        EXPECT_EQ(r.termMonths, loan.termMonths);
+        EXPECT_GE(r.effectiveRate, LowestRate);
+        EXPECT_TRUE(RootLiesNear(gap, r.effectiveRate, RatePrecision));
+    }
 }
 
 // The building-society loan always seeks the term, from a monthly instalment.

@@ -349,11 +349,36 @@ TEST(LoanRateEngineTest, ReportsNoEffectiveRateWhenNoneMatchesThePayout) {
     EXPECT_LT(EffectiveGap(loan, atTerm, HighestRate), 0);
 }
 
-TEST(LoanRateEngineTest, OverflowInTheRateSearchIsReported) {
-    // Over 9999 months the growth of the payout at the rates tried leaves the real range.
-    const auto outcome = SolveLoanRate({95, 100, 8.5, 2, P::Monthly, P::Monthly, 9999});
-    ASSERT_FALSE(outcome.Succeeded());
-    EXPECT_EQ(outcome.Why(), LoanRateFailure::NoEffectiveRate);
+// Loans whose term runs past their repayment: the debt is negative, and the function of the rate
+// search falls through 0 at its root; the roots the secant search misses are found by the scan,
+// also beside rates whose growth leaves the range of figures, and a pair of roots inside one
+// step of the scan.
+TEST(LoanRateEngineTest, RootsOfLoansPastTheirRepayment) {
+    const struct {
+        const char* name;
+        LoanRateInputs loan;
+        Real debt;
+        Real rate;
+    } cases[] = {
+        // Over 9999 months the growth of the payout leaves the range of figures above 30 %.
+        {"BesideOverflow", {95, 100, 8.5, 2, P::Monthly, P::Monthly, 9999}, -1.0535e32, 8.812},
+        // Equal payout and repayment make the nominal rate a root; the second root of the pair
+        // lies at 4.292 %.
+        {"PairInsideOneStep",
+         {100, 100, 4.313, 7.026, P::Yearly, P::Yearly, 312},
+         -225.4436,
+         4.313},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = SolveLoanRate(c.loan);
+        ASSERT_TRUE(outcome.Succeeded());
+        const LoanRateResult& r = outcome.Value();
+        EXPECT_NEAR(r.remainingDebt, c.debt, std::fabs(c.debt) * 1e-4);
+        EXPECT_NEAR(r.effectiveRate, c.rate, 0.0005);
+        EXPECT_TRUE(RootLiesNear([&](Real x) { return EffectiveGap(c.loan, r, x); },
+                                 r.effectiveRate, RatePrecision));
+    }
 }
 
 } // namespace

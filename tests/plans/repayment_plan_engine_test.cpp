@@ -335,5 +335,38 @@ TEST(RepaymentPlanEngine, ASpecialRepaymentThatIsNotAFigureFinishesThePlanAtOnce
     EXPECT_EQ(plan.Failure(), RepaymentPlanFailure::InvalidInput);
 }
 
+// Beyond the 128-bit range of pfennigs the schedule goes on exactly up to the range of figures:
+// 99999999.99 at 9999.999 % charged monthly against one instalment a year grows to 1.26e37 DM in
+// 30 months. Every row's exact pfennigs, from unbounded integer arithmetic on the decimal inputs.
+TEST(RepaymentPlanEngine, PfennigsStayExactBeyond128Bits) {
+    RepaymentPlan plan(Loan(99999999.99, 9999.999, 0, 0, Monthly, Yearly, 694, 30));
+    ASSERT_TRUE(plan.Valid());
+    EXPECT_EQ(plan.InstalmentCents().MagnitudeDigits(), "999999899900");
+    const struct {
+        const char* interest;
+        const char* balance;
+    } rows[] = {
+        {"6610278694002012", "6609288694102111"},
+        {"2887989277435280467419491477", "2887989277441888756113693688"},
+        {"1261933386877619858699682860463056643495", "1261933386880507847977124748219170437283"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.balance);
+        plan.NextRepayment();
+        ASSERT_TRUE(plan.Valid());
+        EXPECT_EQ(plan.Month(), 12);
+        EXPECT_EQ(plan.PeriodInterestCents().MagnitudeDigits(), row.interest);
+        EXPECT_EQ(plan.PeriodRepaymentsCents().MagnitudeDigits(), "999999899900");
+        EXPECT_EQ(plan.BalanceCents().MagnitudeDigits(), row.balance);
+    }
+    EXPECT_TRUE(plan.Finished());
+    EXPECT_TRUE(plan.Valid());
+    EXPECT_EQ(plan.TotalInterestCents().MagnitudeDigits(),
+              "1261933386880507847977124751209170136984");
+    EXPECT_EQ(plan.TotalRepaymentsCents().MagnitudeDigits(), "2999999699700");
+    EXPECT_EQ(FormatCents(plan.BalanceCents(), 0), "12619333868800000000000000000000000000.00");
+    EXPECT_DOUBLE_EQ(plan.Balance(), 1.2619333868805078e37);
+}
+
 } // namespace
 } // namespace finvista

@@ -292,7 +292,7 @@ TEST_F(SavingsPlanCommandTest, WithoutAPrinterTheFailureIsReportedAndTheCommandE
     options.printerAvailable = false;
     Run({Menu(Command), Click(Ok)});
     EXPECT_EQ(NextBox(),
-              MainBox("Print Error",
+              MainBox("Druckfehler",
                       platform::PrintErrorText("Sparplan", platform::PrintError::General), 16));
     EXPECT_EQ(DialogsOpened(205), 1);
     EXPECT_EQ(EditorTextAfterStart(), "");

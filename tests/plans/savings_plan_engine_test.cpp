@@ -295,5 +295,40 @@ TEST(SavingsPlanEngine, PfennigsAreExactAtLargeAmounts) {
     }
 }
 
+// Beyond the 128-bit range of pfennigs the plan goes on exactly up to the range of figures; the
+// figures below come from unbounded integer arithmetic on the decimal inputs.
+TEST(SavingsPlanEngine, PfennigsStayExactBeyond128Bits) {
+    const struct {
+        const char* name;
+        SavingsPlanTerms terms;
+        const char* totalInterest;
+        const char* totalPayments;
+        const char* balance;
+        Real balanceDm;
+    } cases[] = {
+        // 9999.999 % credited monthly multiplies the capital by 9.33 a month: 1.18e38 DM after
+        // 31 months.
+        {"Saving", Plan(99999999.99, 9999.999, 100, Monthly, Monthly, 1293, 31, Yearly),
+         "11779839129884934450997990800735044917332", "310000",
+         "11779839129884934450997990800745045227331", 1.1779839129884934e38},
+        {"Withdrawing", Plan(12345678.91, 9999.999, -1000, Monthly, Monthly, 1293, 32, Monthly),
+         "13572229276742682140217779507589026867591", "-3200000",
+         "13572229276742682140217779507590258235482", 1.3572229276742682e38},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SavingsPlan plan(c.terms);
+        while (!plan.Finished()) {
+            plan.NextPeriod();
+            ASSERT_TRUE(plan.Valid());
+        }
+        EXPECT_EQ(plan.TotalInterestCents().MagnitudeDigits(), c.totalInterest);
+        const Int256 payments = plan.TotalPaymentsCents();
+        EXPECT_EQ((payments.Negative() ? "-" : "") + payments.MagnitudeDigits(), c.totalPayments);
+        EXPECT_EQ(plan.BalanceCents().MagnitudeDigits(), c.balance);
+        EXPECT_DOUBLE_EQ(plan.Balance(), c.balanceDm);
+    }
+}
+
 } // namespace
 } // namespace finvista

@@ -82,11 +82,11 @@ TEST(HeadlessPrinter, CancelFailureAndMissingPrinterAreRecordedBeforeTheirReport
     };
     const Case cases[] = {
         {"CancelledAfterPageOne", true, 1, 0, PrintStatus::Cancelled, 1,
-         "'Darlehen' not printed. Printing canceled.."},
+         "„Darlehen“ wurde nicht gedruckt.\nDer Druck wurde abgebrochen."},
         {"PageTwoFails", true, 0, 2, PrintStatus::Failed, 1,
-         "'Darlehen' not printed. Out of disk space."},
+         "„Darlehen“ wurde nicht gedruckt.\nAuf dem Datenträger ist kein Platz mehr."},
         {"NoPrinter", false, 0, 0, PrintStatus::Failed, 0,
-         "'Darlehen' not printed. Error encountered during print.."},
+         "„Darlehen“ wurde nicht gedruckt.\nBeim Drucken ist ein Fehler aufgetreten."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,7 +110,7 @@ TEST(HeadlessPrinter, CancelFailureAndMissingPrinterAreRecordedBeforeTheirReport
         EXPECT_EQ(job->pages.size(), c.pages);
         const auto* box = std::get_if<BoxEvent>(&events[1]);
         ASSERT_TRUE(box);
-        EXPECT_EQ(*box, (BoxEvent{"dialog 101", "Print Error", c.text,
+        EXPECT_EQ(*box, (BoxEvent{"dialog 101", "Druckfehler", c.text,
                                   platform::MbOk | platform::MbIconStop, false, platform::IdOk}));
     }
 }
@@ -129,9 +129,9 @@ TEST(HeadlessPrinter, PrintoutBeyondTheLastPageKeepsItsPagesAndSaysItWasCut) {
     ASSERT_EQ(jobs[0].pages.size(), 32767u);
     EXPECT_EQ(jobs[0].pages.back().number, 32767);
     EXPECT_EQ(backend.Boxes(),
-              (std::vector<BoxEvent>{{"dialog 101", "Print Error",
-                                      "'Darlehen' printed only up to page 32767. The rest was "
-                                      "not printed.",
+              (std::vector<BoxEvent>{{"dialog 101", "Druckfehler",
+                                      "„Darlehen“ wurde nur bis Seite 32767 gedruckt.\nDer "
+                                      "Rest fehlt.",
                                       platform::MbOk | platform::MbIconExclamation, false,
                                       platform::IdOk}}));
 

@@ -1,11 +1,13 @@
 // Command 307 as a person uses it: the editor's text on the printer, or the printer's report.
 #include "print/editor_print_command.h"
 
+#include "app/settings_file.h"
 #include "platform/message_box.h"
 #include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,8 +55,10 @@ TEST_F(EditorPrintCommandTest, NoPrinterIsReportedInThePrintErrorBox) {
     const auto boxes = TakeBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, "main");
-    EXPECT_EQ(boxes[0].caption, "Print Error");
-    EXPECT_EQ(boxes[0].text, "'Editor ausdrucken' not printed. Error encountered during print..");
+    EXPECT_EQ(boxes[0].caption, "Druckfehler");
+    EXPECT_EQ(
+        boxes[0].text,
+        "„Editor ausdrucken“ wurde nicht gedruckt.\nBeim Drucken ist ein Fehler aufgetreten.");
     EXPECT_EQ(boxes[0].style, platform::MbOk | platform::MbIconStop);
     const auto jobs = Prints();
     ASSERT_EQ(jobs.size(), 1u);
@@ -62,19 +66,43 @@ TEST_F(EditorPrintCommandTest, NoPrinterIsReportedInThePrintErrorBox) {
     EXPECT_TRUE(jobs[0].pages.empty());
 }
 
-TEST_F(EditorPrintCommandTest, ALayoutWithoutRoomEndsAfterAFewPages) {
-    Run({Menu(305), Clear(209), Type(209, "3200"), Click(1), Menu(304),
-         EditorType("eins\nzwei\ndrei"), Menu(307)});
-    ExpectBox("Druckertest", "Probedruck?", platform::MbYesNoQuestion);
-    const auto jobs = Prints();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].status, PrintStatus::Printed);
-    // Page 1 takes one line; page 2's number leaves no room, so the printout ends there.
-    ASSERT_EQ(jobs[0].pages.size(), 2u);
-    ASSERT_EQ(jobs[0].pages[0].ops.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[0].ops[0].text, "eins");
-    ASSERT_EQ(jobs[0].pages[1].ops.size(), 1u);
-    EXPECT_EQ(jobs[0].pages[1].ops[0].text, "Seite:  2");
+// A layout that leaves no room for the text ends the printout; the pages printed are kept, and
+// the user is told that the rest is missing rather than seeing it reported as printed.
+TEST_F(EditorPrintCommandTest, ALayoutWithoutRoomEndsAfterAFewPagesAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::int16_t Letterhead::*margin;
+        std::int16_t value;
+        std::vector<std::vector<std::string>> pages; // the texts drawn on each page
+    };
+    const Case cases[] = {
+        // Page 1 takes one line; page 2's number leaves no room, so the printout ends there.
+        {"BottomMargin", &Letterhead::bottomMargin, 3200, {{"eins"}, {"Seite:  2"}}},
+        // The top margin of a crafted settings file fills the page: page 1 starts at the top,
+        // as a result page does, and the next page has no room.
+        {"TopMargin", &Letterhead::topMargin, 3000, {{"eins", "zwei"}, {"Seite:  2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LetterheadSettings settings;
+        settings.letterhead.*c.margin = c.value;
+        ASSERT_TRUE(WriteSettingsFile(SettingsFileName, settings));
+        Run({Menu(304), EditorType("eins\nzwei\ndrei"), Menu(307)});
+        ExpectBox("Druckfehler",
+                  "„Editor ausdrucken“ wurde nicht vollständig gedruckt.\nDie Ränder des "
+                  "Briefkopfs lassen auf der Seite keinen Platz für eine Zeile.",
+                  platform::MbIconExclamation);
+        const auto jobs = Prints();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_EQ(jobs[0].status, PrintStatus::Printed);
+        std::vector<std::vector<std::string>> pages;
+        for (const auto& page : jobs[0].pages) {
+            pages.emplace_back();
+            for (const auto& op : page.ops)
+                pages.back().push_back(op.text);
+        }
+        EXPECT_EQ(pages, c.pages);
+    }
 }
 
 } // namespace

@@ -157,7 +157,8 @@ TEST_F(LetterheadCommandTest, NoPrinterIsReportedAndTheCommandStillAsks) {
     Run({Menu(305), AnswerYes(), AnswerYes(), Click(1)});
     const std::vector<BoxEvent> wantBoxes = {
         Box("Druckertest", "Probedruck?", 36, platform::IdYes),
-        Box("Print Error", "'Probedruck' not printed. Error encountered during print..", 16,
+        Box("Druckfehler",
+            "„Probedruck“ wurde nicht gedruckt.\nBeim Drucken ist ein Fehler aufgetreten.", 16,
             platform::IdOk),
         Box("Probedruck", "Druck in Ordnung?", 36, platform::IdYes)};
     EXPECT_EQ(TakeBoxes(), wantBoxes);

@@ -166,10 +166,76 @@ TEST_F(HelpWindowTest, OpensBesideTheMainWindow) {
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     HelpWindow help;
-    help.SetNeighbour([&] { return &main; });
+    help.SetNeighbour([&](platform::Window*) { return &main; });
     help.WinHelp(nullptr, "FINVW.HLP", platform::HelpIndex, 0);
     EXPECT_FALSE(help.Window()->frameGeometry().intersects(main.frameGeometry()))
         << help.Window()->frameGeometry().x();
+}
+
+// The calculator dialog over the main window, and the letterhead dialog, on the screens of a
+// desk: the viewer never covers the dialog where the screen leaves room beside it, and never
+// reaches beyond the screen's available area.
+TEST(HelpWindowGeometryTest, BesideTheDialogWithinTheScreen) {
+    struct Case {
+        const char* name;
+        QRect available;
+        QRect dialog;
+        bool roomBeside; // whether the screen leaves room for the viewer beside the dialog
+    };
+    const QSize preferred(560, 520);
+    const Case cases[] = {
+        // 1280 × 900 with a panel: a calculator dialog in the middle, one at the right edge
+        // and the letterhead dialog at the left edge.
+        {"Desk1280Middle", QRect(0, 0, 1280, 870), QRect(410, 270, 460, 330), true},
+        {"Desk1280RightEdge", QRect(0, 0, 1280, 870), QRect(800, 100, 470, 360), true},
+        {"Desk1280LeftEdge", QRect(0, 0, 1280, 870), QRect(0, 100, 500, 400), true},
+        // 1024 × 768 at a scale of 1.5: 683 × 512 logical pixels, less a panel.
+        {"Scaled1024", QRect(0, 0, 683, 488), QRect(110, 80, 460, 330), false},
+        {"Scaled1024Small", QRect(0, 0, 683, 488), QRect(0, 0, 300, 200), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect place = HelpWindowGeometry(c.dialog, c.available, preferred);
+        EXPECT_TRUE(c.available.contains(place))
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+        EXPECT_EQ(!place.intersects(c.dialog), c.roomBeside);
+        EXPECT_GE(place.width(), 300);
+        EXPECT_GE(place.height(), 240);
+        if (!c.roomBeside) {
+            // Covering as little as the screen allows: at the edge with the most room.
+            EXPECT_TRUE(place.left() == c.available.left() || place.right() == c.available.right());
+        }
+    }
+}
+
+// The real viewer over a dialog that is open on whatever screen the platform has (the tests run
+// it on offscreen screens of 1024 × 768 and of 1280 × 900 as well).
+TEST_F(HelpWindowTest, StandsBesideTheOpenDialogAndInsideTheScreen) {
+    QWidget main;
+    const QRect room = main.screen()->availableGeometry();
+    main.setGeometry(room.left(), room.top(), room.width() * 2 / 3, room.height() * 2 / 3);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    QWidget dialog;
+    dialog.resize(room.width() / 3, room.height() / 3);
+    dialog.move(main.frameGeometry().center() - dialog.rect().center());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    HelpWindow help;
+    help.SetNeighbour([&](platform::Window*) { return &dialog; });
+    help.WinHelp(nullptr, "FINVW.HLP", platform::HelpContext, 101);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help.Window()));
+    const QRect place = help.Window()->frameGeometry();
+    EXPECT_TRUE(room.contains(place))
+        << place.x() << "," << place.y() << " " << place.width() << "x" << place.height() << " in "
+        << room.width() << "x" << room.height();
+    EXPECT_FALSE(place.intersects(dialog.frameGeometry()));
+
+    // Moved by the user over the dialog, it stands aside again at the next request; moved
+    // elsewhere, it stays.
+    help.Window()->move(dialog.frameGeometry().topLeft());
+    help.WinHelp(nullptr, "FINVW.HLP", platform::HelpIndex, 0);
+    EXPECT_FALSE(help.Window()->frameGeometry().intersects(dialog.frameGeometry()));
 }
 
 TEST_F(HelpWindowTest, LinesBreakAtBlanksOnly) {

@@ -159,6 +159,7 @@ TEST_F(PrintTest, TestPageOpensInTheViewerBeforeItsQuestion) {
 
 TEST_F(PrintTest, PageIsA4At300DotsPerInchWithTheFixedFont) {
     PrintDevice device(nullptr, {});
+    ASSERT_EQ(device.Open("Darlehen"), platform::PrintError::None);
     ASSERT_NE(device.Context(), nullptr);
     EXPECT_TRUE(device.PrintsToFile());
     // A4 is 2480 × 3508 dots at 300 dpi; the printable area lies inside a border.
@@ -179,9 +180,13 @@ TEST_F(PrintTest, FolderThatCannotBeWrittenGivesThePrintErrorBox) {
     TwoPages printout;
     EXPECT_FALSE(printer.Print(&frame, printout));
     ASSERT_EQ(backend.boxes.size(), 1u);
-    EXPECT_EQ(backend.boxes[0].caption, "Print Error");
-    EXPECT_EQ(backend.boxes[0].text,
-              platform::PrintErrorText("Darlehen", platform::PrintError::General));
+    EXPECT_EQ(backend.boxes[0].caption, "Druckfehler");
+    // German, with the folder it concerns.
+    EXPECT_EQ(backend.boxes[0].text.rfind("„Darlehen“ wurde nicht gedruckt.\nBeim Drucken ist ein "
+                                          "Fehler aufgetreten.\nOrdner „/proc“: ",
+                                          0),
+              0u)
+        << backend.boxes[0].text;
     EXPECT_EQ(backend.boxes[0].style, platform::MbIconStop);
 }
 
@@ -194,7 +199,8 @@ TEST_F(PrintTest, RemovedWorkingFolderGivesThePrintErrorBox) {
     EXPECT_FALSE(printer.Print(&frame, printout));
     ASSERT_EQ(backend.boxes.size(), 1u);
     EXPECT_EQ(backend.boxes[0].text,
-              platform::PrintErrorText("Darlehen", platform::PrintError::General));
+              platform::PrintErrorText("Darlehen", platform::PrintError::General,
+                                       "Der Arbeitsordner ist nicht mehr vorhanden."));
     EXPECT_EQ(QFileInfo::exists("/Darlehen.pdf"), atRootBefore);
     EXPECT_EQ(QDir(folder.path())
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
@@ -226,18 +232,42 @@ TEST_F(PrintTest, PagesGoIntoTheReservedFileEvenWhenItsNameIsReplaced) {
     victim.write("unberührt");
     victim.close();
     TwoPages printout;
-    // Between reserving the name and painting (the abort dialog lets events through), the
-    // reserved file is moved away and a link to the victim put in its place.
+    // Between reserving the name and the end of the document, the reserved file is moved away
+    // and a link to the victim put in its place.
     bool swapped = false;
-    QTimer::singleShot(0, [&] {
-        swapped = QFile::rename("Darlehen.pdf", "reserviert.pdf") &&
-                  QFile::link("fremd.txt", "Darlehen.pdf");
-    });
+    printout.onPage = [&](int page) {
+        if (page == 1)
+            swapped = QFile::rename("Darlehen.pdf", "reserviert.pdf") &&
+                      QFile::link("fremd.txt", "Darlehen.pdf");
+    };
     ASSERT_TRUE(printer.Print(&frame, printout));
     ASSERT_TRUE(swapped);
     ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
     EXPECT_EQ(victim.readAll(), "unberührt");
     EXPECT_EQ(PdfPages("reserviert.pdf"), 2);
+}
+
+// A print that is killed leaves no document under the printout's name: while the pages are
+// painted, the reserved name holds an empty file and the pages have no name at all; the name
+// gets the document only once it is complete.
+TEST_F(PrintTest, UnfinishedDocumentHasNoNameAndTheReservedFileStaysEmpty) {
+    TwoPages printout;
+    QStringList namesDuringPrint;
+    qint64 reservedSize = -1;
+    printout.onPage = [&](int page) {
+        if (page != 2)
+            return;
+        namesDuringPrint = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                     QDir::Hidden | QDir::System);
+        reservedSize = QFileInfo("Darlehen.pdf").size();
+    };
+    ASSERT_TRUE(printer.Print(&frame, printout));
+    EXPECT_EQ(namesDuringPrint, (QStringList{"Darlehen.pdf", "runtime"}));
+    EXPECT_EQ(reservedSize, 0);
+    EXPECT_EQ(PdfPages("Darlehen.pdf"), 2);
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                        QDir::System),
+              (QStringList{"Darlehen.pdf", "runtime"}));
 }
 
 TEST_F(PrintTest, CancelInTheAbortDialogStopsAndLeavesNoFile) {
@@ -262,6 +292,44 @@ TEST_F(PrintTest, CancelInTheAbortDialogStopsAndLeavesNoFile) {
     EXPECT_FALSE(QFileInfo::exists("Darlehen.pdf"));
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible() && widget->windowTitle() == "Darlehen");
+}
+
+// Without a program for PDF files the link does not fail silently: the box names the file and
+// its folder and offers to open the folder.
+TEST_F(QtFixture, MissingPdfViewerIsToldAndTheFolderOffered) {
+    struct Recording : TestBackend {
+        int ShowMessageBox(platform::Window*, const std::string& text, const std::string& caption,
+                           int style, bool) override {
+            boxes.push_back({text, caption, style});
+            return answer;
+        }
+        std::vector<Box> boxes;
+        int answer = platform::IdYes;
+    };
+    const QString file = QDir::current().filePath("Darlehen.pdf");
+    const std::string text = "Für PDF-Dateien ist kein Anzeigeprogramm eingerichtet.\nDie Datei "
+                             "Darlehen.pdf liegt im Ordner " +
+                             QDir::currentPath().toStdString() +
+                             ".\nSoll der Ordner geöffnet werden?";
+    for (const int answer : {platform::IdYes, platform::IdNo}) {
+        SCOPED_TRACE(answer);
+        Recording backend;
+        backend.viewerInstalled = false;
+        backend.answer = answer;
+        backend.OpenInViewer(file);
+        ASSERT_GE(backend.boxes.size(), 1u);
+        EXPECT_EQ(backend.boxes[0].caption, "PDF-Datei");
+        EXPECT_EQ(backend.boxes[0].text, text);
+        EXPECT_EQ(backend.boxes[0].style, platform::MbYesNo | platform::MbIconExclamation);
+        std::vector<QUrl> wanted = {QUrl::fromLocalFile(file)};
+        if (answer == platform::IdYes)
+            wanted.push_back(QUrl::fromLocalFile(QDir::currentPath()));
+        EXPECT_EQ(backend.launched, wanted);
+    }
+    Recording installed;
+    installed.OpenInViewer(file);
+    EXPECT_TRUE(installed.boxes.empty());
+    EXPECT_EQ(installed.launched, std::vector<QUrl>{QUrl::fromLocalFile(file)});
 }
 
 // The ink of an image: the smallest rectangle holding every dark pixel of a band of rows.

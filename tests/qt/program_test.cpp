@@ -123,6 +123,26 @@ TEST_F(ProgramTest, TerminationSignalCancelsTheOpenDialogAndEndsNormally) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(ProgramTest, TerminationSignalDuringTheSecondCopysWarningEndsNormally) {
+    QLockFile firstCopy(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+                        "/finvista.lock");
+    ASSERT_TRUE(firstCopy.tryLock(0));
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        bool warned = false;
+        WhenModal([&](QWidget& modal) {
+            warned = modal.windowTitle() == "Mehrfachstart";
+            std::raise(signal); // as a logout sends it, before the message loop runs
+        });
+        qt::TestBackend fresh;
+        const ProgramRun run = RunProgram(fresh);
+        EXPECT_TRUE(warned);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(VisibleMainWindow(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
 TEST_F(ProgramTest, FirstCopyIsNotWarned) {
     qt::Backend first;
     EXPECT_FALSE(first.AnotherCopyRunning());

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 // Fontconfig keeps caches for the life of the process; the leak checker is not to count them.
@@ -42,10 +43,17 @@ inline QApplication& TestApplication() {
 }
 
 // The Qt backend with the beeps recorded instead of sounded.
+// Beeps are recorded, and no file is handed to the desktop's programs.
 class TestBackend : public Backend {
 public:
     void Beep(int control) override { beeps.push_back(control); }
+    bool LaunchViewer(const QUrl& url) override {
+        launched.push_back(url);
+        return viewerInstalled;
+    }
     std::vector<int> beeps;
+    std::vector<QUrl> launched;
+    bool viewerInstalled = true;
 };
 
 class QtFixture : public testing::Test {

@@ -286,5 +286,14 @@ TEST(HelpFileLocation, TopicUrlsRoundTripAndOthersAreRefused) {
         EXPECT_FALSE(ContextFromUrl(url).has_value()) << url;
 }
 
+// In EUR the help names amounts as the dialogs do, and no other word changes.
+TEST_F(ShippedHelpFile, NamesAmountsInTheShownUnit) {
+    EXPECT_EQ(WithUnit("„Auszahlung in DM“: 95 DM, DMark, ADM, Zins DM ", "EUR"),
+              "„Auszahlung in EUR“: 95 EUR, DMark, ADM, Zins EUR ");
+    const std::string topic = WithUnit(file.TopicHtml(101), "EUR");
+    EXPECT_NE(topic.find("Auszahlung in EUR"), std::string::npos);
+    EXPECT_EQ(topic.find("in DM"), std::string::npos);
+}
+
 } // namespace
 } // namespace finvista::resources
