@@ -3,6 +3,7 @@
 #
 # Usage: tools/screenshot.sh [--binary PATH] [--keys "KEY ..."] [--output FILE.png]
 #                            [--size WxH] [--settle SECONDS] [--files FOLDER] [--wm]
+#                            [--options FILE]
 #   --binary  the program (default: build/bin/finvista beside this script's source tree)
 #   --keys    keys pressed one after the other once the main window shows, in xdotool's names
 #             ("F2", "alt+d", "Down", "Return", "F1"); needs xdotool
@@ -13,7 +14,9 @@
 #             finvw.000) to FOLDER after the shot
 #   --wm      runs the openbox window manager on the screen, for frames, stacking and focus
 #             as on a desktop
-# The program runs in a fresh temporary folder, so it finds no settings file and leaves none.
+#   --options the options file (finvista.conf) the program starts with
+# The program runs in a fresh temporary folder, with XDG_CONFIG_HOME in it, so it finds no
+# settings or options file but the one given and leaves none.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -24,6 +27,7 @@ size="1024x768"
 settle="0.7"
 files=""
 wm=""
+options=""
 
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -34,7 +38,8 @@ while [ $# -gt 0 ]; do
         --settle) settle=$2; shift 2 ;;
         --files) files=$2; shift 2 ;;
         --wm) wm=yes; shift ;;
-        -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        --options) options=$2; shift 2 ;;
+        -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "screenshot.sh: unknown argument $1" >&2; exit 2 ;;
     esac
 done
@@ -93,7 +98,12 @@ fi
 
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
-(cd "$work/home" && HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+if [ -n "$options" ]; then
+    mkdir -p "$work/home/.config/finvista"
+    cp "$options" "$work/home/.config/finvista/finvista.conf"
+fi
+(cd "$work/home" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
     exec "$binary" >"$work/program.log" 2>&1) &
 program_pid=$!
 

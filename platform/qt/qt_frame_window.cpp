@@ -100,11 +100,11 @@ void FrameWidget::PlaceOnScreen() {
         2 * editor->frameWidth() + 2 * static_cast<int>(editor->document()->documentMargin());
     QSize size(metrics.horizontalAdvance(QLatin1Char('0')) * StartColumns + frameWidth + 24,
                metrics.lineSpacing() * StartLines + frameWidth + 60);
-    // On a small screen the window takes at most nine tenths of the room beside the panels, and
-    // it opens in the middle of that room.
+    // On a small screen the window takes at most 85 % of the room beside the panels, which
+    // leaves room for the window manager's frame, and it opens in the middle of that room.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
-        size = size.boundedTo(room.size() * 9 / 10);
+        size = size.boundedTo(room.size() * 17 / 20);
         resize(size);
         move(room.center() - QPoint(size.width() / 2, size.height() / 2));
         return;

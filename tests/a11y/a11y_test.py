@@ -114,6 +114,8 @@ DIALOGS = [
      ["Absender beim Drucken 1", "Absender beim Drucken 2", "Absender beim Drucken 3",
       "Blattrand oben", "Abstand nach Briefkopf", "linker Blattrand",
       "Abstand zwischen Zeilen", "unterer Blattrand"]),
+    # "Einstellungen…" is the popup's last item: Up from its first reaches it.
+    ("Einstellungen", ["alt+e", "Up", "Return"], ["Hinweiszeile"]),
 ]
 
 

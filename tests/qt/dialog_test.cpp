@@ -2,6 +2,7 @@
 
 #include "app/field_table.h"
 #include "app/number_validator.h"
+#include "app/options_dialog.h"
 #include "platform/dialog.h"
 #include "platform/frame_window.h"
 #include "platform/message_box.h"
@@ -409,7 +410,10 @@ using TemplateTest = QtFixture;
 
 TEST_F(TemplateTest, EveryTemplateShowsItsTextsWhole) {
     TestBackend backend;
-    for (const platform::DialogTemplate& dialogTemplate : resources::DialogTemplates()) {
+    std::vector<platform::DialogTemplate> templates = resources::DialogTemplates();
+    // The options dialog's template is built from the option table when it opens.
+    templates.push_back(OptionsTemplate());
+    for (const platform::DialogTemplate& dialogTemplate : templates) {
         SCOPED_TRACE(dialogTemplate.id);
         PlainDialog dialog(backend, dialogTemplate);
         bool shown = false;

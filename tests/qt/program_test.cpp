@@ -359,6 +359,8 @@ TEST_F(ProgramTest, TheWindowOpensWhereTheLastRunLeftIt) {
     });
     ASSERT_EQ(RunProgram(backend).exitCode, 0);
     EXPECT_EQ(restored, kept);
+    // The window's place is an option, never a setting of finvw.000.
+    EXPECT_FALSE(QFileInfo::exists("finvw.000"));
 }
 
 TEST_F(ProgramTest, WithoutFensterMerkenNeitherIsTheGeometryUsedNorWritten) {
