@@ -51,7 +51,10 @@ void CalcDialog::ShowHelp() {
 }
 
 void CalcDialog::ShowResultBox(const std::string& text) {
-    MessageBox(text, layout.resultCaption, platform::MbOk);
+    if (layout.systemResultBox)
+        SystemMessageBox(text, layout.resultCaption, platform::MbOk);
+    else
+        MessageBox(text, layout.resultCaption, platform::MbOk);
 }
 
 std::string CalcDialog::FieldText(int id) const {

@@ -33,6 +33,8 @@ struct CalcDialogLayout {
     int helpButton = 0;
     std::uint32_t helpContext = 0;
     const char* resultCaption = ""; // caption of the result box
+    // The result box is the system's own message box in the place of the program's usual one.
+    bool systemResultBox = false;
 };
 
 // Every edit field holds at most 19 characters (20 bytes with the terminator).
@@ -78,8 +80,7 @@ protected:
     virtual std::unique_ptr<platform::Printout> CreatePrintout() const = 0;
     // The topic the help button shows.
     virtual std::uint32_t HelpTopic() const { return layout.helpContext; }
-    // The result box; the instalment credit uses the system's own message box instead.
-    virtual void ShowResultBox(const std::string& text);
+    void ShowResultBox(const std::string& text);
 
     // A numeric field: its text limit and input check now, its text at set-up.
     void AddField(const FieldEntry& field);
@@ -157,9 +158,13 @@ template <typename InputsT, typename ResultT, typename FailureT> struct CalcDesc
     using Failure = FailureT;
     using Figures = CalcFigures<Inputs, Result>;
 
-    // The template, the radios' states at set-up, the buttons, the help topic, the box caption;
+    // The template, the radios' states at set-up, the buttons, the help topic, the result box;
     // its numeric fields are those below.
     CalcDialogLayout layout;
+    // For a calculator whose help topic follows its input: the topic for the inputs of the last
+    // read, also of one that failed, and for the default inputs before the first. Without it the
+    // layout's topic counts.
+    std::uint32_t (*helpTopic)(const Inputs& lastRead) = nullptr;
     std::span<const InputField<Inputs>> fields;
     // The inputs that come from radio buttons (or from more fields than the table holds);
     // clears readable like the field reading does.
@@ -176,79 +181,6 @@ template <typename InputsT, typename ResultT, typename FailureT> struct CalcDesc
     const char* printTitle = "";
     std::vector<PageLine> (*pageLines)(const Figures& figures,
                                        const Presentation& presentation) = nullptr;
-};
-
-// A calculator dialog run from its description: read the fields, make the checks in the
-// description's order, solve, then show the result box or print the page of PrintoutType, which
-// is built from a title, the letterhead and the page's lines.
-template <typename Description, typename PrintoutType> class DescribedDialog : public CalcDialog {
-public:
-    // description: lives as long as the dialog (a constant of the calculator).
-    DescribedDialog(platform::Window& parent, const Letterhead& letterhead,
-                    const Presentation& presentation, const Description& description)
-        : CalcDialog(parent, letterhead, presentation, description.layout),
-          description(description) {
-        for (const auto& field : description.fields)
-            this->AddField(field.entry);
-    }
-
-    bool ReadInputs() override {
-        const bool stopAtFirst = description.order == CheckOrder::StopAtFirstProblem;
-        typename Description::Inputs inputs{};
-        bool readable = true;
-        for (const auto& field : description.fields) {
-            if (field.real != nullptr)
-                inputs.*field.real = this->ReadReal(field.entry.id, readable);
-            else if (field.whole != nullptr)
-                inputs.*field.whole = this->ReadInteger(field.entry.id, readable);
-            else
-                field.element(inputs) = this->ReadReal(field.entry.id, readable);
-        }
-        if (description.readChoices != nullptr)
-            description.readChoices(*this, inputs, readable);
-        InputsRead(inputs);
-
-        bool passed = readable;
-        if (!readable) {
-            Show(*this, description.unreadable);
-            if (stopAtFirst)
-                return false;
-        }
-        for (const auto check : description.checks) {
-            if (!Report(*this, check(inputs, readable))) {
-                passed = false;
-                if (stopAtFirst)
-                    return false;
-            }
-        }
-        if (!passed)
-            return false;
-
-        const auto outcome = description.solve(inputs);
-        if (!outcome.Succeeded()) {
-            ReportNoFigure(*this, description.advice(outcome.Why(), this->PresentationCopy()));
-            return false;
-        }
-        this->figures = {inputs, outcome.Value()};
-        return true;
-    }
-
-protected:
-    std::string ResultText() const override {
-        return description.resultText(figures, PresentationCopy());
-    }
-    std::unique_ptr<platform::Printout> CreatePrintout() const override {
-        return std::make_unique<PrintoutType>(description.printTitle, LetterheadCopy(),
-                                              description.pageLines(figures, PresentationCopy()));
-    }
-    // Sees the inputs of every read as the fields gave them, before any check, also of a read
-    // that fails: for a dialog whose state follows the last read.
-    virtual void InputsRead(const typename Description::Inputs&) {}
-
-    typename Description::Figures figures;
-
-private:
-    const Description& description;
 };
 
 } // namespace finvista

@@ -160,6 +160,23 @@ bool ParseFigure(const Presentation& presentation, std::string_view text, Real& 
     return ParseReal(pointText, value);
 }
 
+std::string ConvertFigureText(std::string_view text, NumberFormat from, NumberFormat to) {
+    if (from == to)
+        return std::string(text);
+    if (from == NumberFormat::Point)
+        return GermanText(text, false);
+    Presentation german;
+    german.numbers = NumberFormat::German;
+    Real value = 0;
+    if (!ParseFigure(german, text, value))
+        return std::string(text);
+    std::string point;
+    for (const char c : text)
+        if (c != '.')
+            point += c == ',' ? '.' : c;
+    return point;
+}
+
 std::string PresentFieldText(const Presentation& presentation, std::string_view pointText) {
     return PresentNumberText(presentation, pointText);
 }

@@ -93,6 +93,11 @@ bool ParseFigure(const Presentation& presentation, std::string_view text, Real& 
 // in the presentation's format: "5.5" gives "5,5" in the German format.
 std::string PresentFieldText(const Presentation& presentation, std::string_view pointText);
 
+// A figure field's text, written in one number format, in another: "1.234,5" in the German
+// format is "1234.5" in the point format and back "1234,5". A text that is no figure in its
+// format stays as it is.
+std::string ConvertFigureText(std::string_view text, NumberFormat from, NumberFormat to);
+
 // Why a text being typed into a figure field cannot become a figure in the German format, or
 // empty when it still can: a group of other than three digits after a point, a second comma, a
 // point after the comma.

@@ -76,7 +76,9 @@ std::vector<PageLine> PageLines(const BuildingLoanFigures& f, const Presentation
     return lines;
 }
 
-const BuildingLoanCalc Calculator{
+} // namespace
+
+const BuildingLoanCalc BuildingLoanCalculator{
     .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId,
                "Ergebnis Bauspardarlehen"},
     .fields = Fields,
@@ -90,12 +92,5 @@ const BuildingLoanCalc Calculator{
     .printTitle = "Bauspardarlehen",
     .pageLines = PageLines,
 };
-
-} // namespace
-
-BuildingLoanDialog::BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead,
-                                       const Presentation& presentation)
-    : DescribedDialog(parent, letterhead, presentation, Calculator) {
-}
 
 } // namespace finvista

@@ -3,7 +3,6 @@
 
 #include "app/calc_dialog.h"
 #include "loans/loan_rate_engine.h"
-#include "print/calculator_printout.h"
 
 namespace finvista {
 
@@ -11,10 +10,6 @@ using BuildingLoanCalc = CalcDescription<BuildingLoanInputs, LoanRateResult, Loa
 using BuildingLoanFigures = BuildingLoanCalc::Figures;
 
 // The first problem found stops the rest: one press shows at most one input message.
-class BuildingLoanDialog : public DescribedDialog<BuildingLoanCalc, CalculatorPrintout> {
-public:
-    BuildingLoanDialog(platform::Window& parent, const Letterhead& letterhead,
-                       const Presentation& presentation);
-};
+extern const BuildingLoanCalc BuildingLoanCalculator;
 
 } // namespace finvista

@@ -2,12 +2,13 @@
 
 #include "core/texts.h"
 #include "loans/loan_texts.h"
-#include "platform/message_box.h"
 #include "resources/dialog_ids.h"
 
+#include <cstdint>
 #include <iterator>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace finvista {
@@ -88,8 +89,9 @@ std::string ResultText(const InstalmentCreditFigures& f, const Presentation& p) 
         InUnit(p, "Gesamtbetrag in ") + ":    " + FormatAmount(p, r.totalAmount, 11, 2),
         DurationText(r.instalmentCount),
         InUnit(p, "erste Rate in ") + ": " + FormatAmount(p, r.firstInstalment, 9, 2),
-        InUnit(p, "Folgeraten in ") + ": " + FormatAmount(p, r.followingInstalment, 9, 2),
-        EffectiveRateLine(p, r.effectiveRate)};
+        InUnit(p, "Folgeraten in ") + ": " + FormatAmount(p, r.followingInstalment, 9, 2)};
+    for (std::string& line : EffectiveRateLines(p, r.effectiveRate, r.cashFlows))
+        lines.push_back(std::move(line));
     if (RepaidEarly(f)) {
         lines.push_back(RepaymentLine(f));
         lines.push_back(InUnit(p, "Rückvergütung in ") + ": " + FormatAmount(p, r.rebate, 8, 2));
@@ -109,13 +111,19 @@ std::vector<PageLine> PageLines(const InstalmentCreditFigures& f, const Presenta
         {InUnit(p, "Gesamtbetrag in ") + ":  ", FormatAmount(p, r.totalAmount, 11, 2)},
         {DurationText(r.instalmentCount)},
         {InUnit(p, "erste Rate in ") + ": ", FormatAmount(p, r.firstInstalment, 9, 2)},
-        {InUnit(p, "Folgeraten in ") + ": ", FormatAmount(p, r.followingInstalment, 9, 2)},
-        {EffectiveRateLine(p, r.effectiveRate)}};
+        {InUnit(p, "Folgeraten in ") + ": ", FormatAmount(p, r.followingInstalment, 9, 2)}};
+    for (std::string& line : EffectiveRateLines(p, r.effectiveRate, r.cashFlows))
+        lines.emplace_back(std::move(line));
     if (RepaidEarly(f)) {
         lines.emplace_back(RepaymentLine(f));
         lines.emplace_back(InUnit(p, "Rückvergütung in ") + ": ", FormatAmount(p, r.rebate, 8, 2));
     }
     return lines;
+}
+
+// The rebate's topic once a repayment month is read; the credit's before and without one.
+std::uint32_t HelpTopicFor(const Inputs& lastRead) {
+    return lastRead.repaymentMonth > 0 ? id::RebateTemplateId : id::TemplateId;
 }
 
 InstalmentCreditCalc Description(bool rebateVariant) {
@@ -125,7 +133,9 @@ InstalmentCreditCalc Description(bool rebateVariant) {
                    id::Print,
                    id::Help,
                    id::TemplateId,
-                   "Ergebnis Ratenkredit"},
+                   "Ergebnis Ratenkredit",
+                   true},
+        .helpTopic = HelpTopicFor,
         .fields = std::span(Fields).first(std::size(Fields) - (rebateVariant ? 0 : 1)),
         .unreadable = UnreadableInput,
         .order = CheckOrder::StopAtFirstProblem,
@@ -138,29 +148,9 @@ InstalmentCreditCalc Description(bool rebateVariant) {
     };
 }
 
-const InstalmentCreditCalc PlainCalculator = Description(false);
-const InstalmentCreditCalc RebateCalculator = Description(true);
-
 } // namespace
 
-InstalmentCreditDialog::InstalmentCreditDialog(platform::Window& parent, bool rebateVariant,
-                                               const Letterhead& letterhead,
-                                               const Presentation& presentation)
-    : DescribedDialog(parent, letterhead, presentation,
-                      rebateVariant ? RebateCalculator : PlainCalculator) {
-}
-
-void InstalmentCreditDialog::InputsRead(const InstalmentCreditInputs& inputs) {
-    repaymentMonth = inputs.repaymentMonth;
-}
-
-std::uint32_t InstalmentCreditDialog::HelpTopic() const {
-    return repaymentMonth > 0 ? ids::instalment_credit::RebateTemplateId
-                              : ids::instalment_credit::TemplateId;
-}
-
-void InstalmentCreditDialog::ShowResultBox(const std::string& text) {
-    SystemMessageBox(text, "Ergebnis Ratenkredit", platform::MbOk);
-}
+const InstalmentCreditCalc InstalmentCreditCalculator = Description(false);
+const InstalmentCreditCalc InterestRebateCalculator = Description(true);
 
 } // namespace finvista

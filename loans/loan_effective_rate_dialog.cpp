@@ -110,7 +110,9 @@ std::vector<PageLine> PageLines(const LoanEffectiveRateFigures& f, const Present
     return lines;
 }
 
-const LoanEffectiveRateCalc Calculator{
+} // namespace
+
+const LoanEffectiveRateCalc LoanEffectiveRateCalculator{
     .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId, "Ergebnis Darlehen"},
     .fields = Fields,
     .readChoices = ReadPeriods,
@@ -123,13 +125,5 @@ const LoanEffectiveRateCalc Calculator{
     .printTitle = "Darlehen",
     .pageLines = PageLines,
 };
-
-} // namespace
-
-LoanEffectiveRateDialog::LoanEffectiveRateDialog(platform::Window& parent,
-                                                 const Letterhead& letterhead,
-                                                 const Presentation& presentation)
-    : DescribedDialog(parent, letterhead, presentation, Calculator) {
-}
 
 } // namespace finvista

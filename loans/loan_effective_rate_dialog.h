@@ -3,7 +3,6 @@
 
 #include "app/calc_dialog.h"
 #include "loans/loan_rate_engine.h"
-#include "print/calculator_printout.h"
 
 namespace finvista {
 
@@ -13,10 +12,6 @@ using LoanEffectiveRateFigures = LoanEffectiveRateCalc::Figures;
 
 // Every check runs on one press: an unreadable input, the raised interest period and the cut
 // term are all announced before the first missing input.
-class LoanEffectiveRateDialog : public DescribedDialog<LoanEffectiveRateCalc, CalculatorPrintout> {
-public:
-    LoanEffectiveRateDialog(platform::Window& parent, const Letterhead& letterhead,
-                            const Presentation& presentation);
-};
+extern const LoanEffectiveRateCalc LoanEffectiveRateCalculator;
 
 } // namespace finvista

@@ -1,11 +1,32 @@
 #include "loans/loan_texts.h"
 
+#include "core/annual_percentage_rate.h"
 #include "core/texts.h"
+
+#include <optional>
+#include <utility>
 
 namespace finvista {
 
 std::string EffectiveRateLine(const Presentation& p, Real effectiveRate) {
     return "effektiver Jahreszins: " + FormatNumber(p, effectiveRate, 8, 3) + " % ";
+}
+
+std::string EuRateLine(const Presentation& p, const CashFlows& flows) {
+    const std::string label = "Effektiver Jahreszins (EU): ";
+    const std::optional<Real> rate = AnnualPercentageRate(flows);
+    if (!rate)
+        return label + "nicht berechenbar";
+    const Real shown = RoundedAsShown(*rate, AnnualPercentageRateDecimals);
+    return label + FormatNumber(p, shown, 8, AnnualPercentageRateDecimals) + " % ";
+}
+
+std::vector<std::string> EffectiveRateLines(const Presentation& p, Real effectiveRate,
+                                            const CashFlows& flows) {
+    std::vector<std::string> lines = {EffectiveRateLine(p, effectiveRate)};
+    if (p.euRate)
+        lines.push_back(EuRateLine(p, flows));
+    return lines;
 }
 
 std::array<std::string, 3> LoanTermsLines(const Presentation& p, Real payout, Real repaymentAmount,
@@ -16,10 +37,13 @@ std::array<std::string, 3> LoanTermsLines(const Presentation& p, Real payout, Re
                 InterestDueLongText(interestPeriod)};
 }
 
-std::array<std::string, 3> ResultLines(const Presentation& p, const LoanRateResult& result) {
-    return {DurationText(result.termMonths),
-            InUnit(p, "Restschuld in ") + ": " + FormatAmount(p, result.remainingDebt, 11, 2),
-            EffectiveRateLine(p, result.effectiveRate)};
+std::vector<std::string> ResultLines(const Presentation& p, const LoanRateResult& result) {
+    std::vector<std::string> lines = {DurationText(result.termMonths),
+                                      InUnit(p, "Restschuld in ") + ": " +
+                                          FormatAmount(p, result.remainingDebt, 11, 2)};
+    for (std::string& line : EffectiveRateLines(p, result.effectiveRate, result.cashFlows))
+        lines.push_back(std::move(line));
+    return lines;
 }
 
 std::string ResultText(const Presentation& p, const LoanRateResult& result) {

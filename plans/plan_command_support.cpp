@@ -80,27 +80,6 @@ void CorrectPeriods(platform::Window& owner, const char* paymentName, PeriodMont
 
 } // namespace
 
-void PresentFieldTexts(const Presentation& presentation, NumberFormat from,
-                       std::initializer_list<std::string*> texts) {
-    if (presentation.numbers == from)
-        return;
-    Presentation written;
-    written.numbers = from;
-    for (std::string* text : texts) {
-        Real value = 0;
-        if (!ParseFigure(written, *text, value))
-            continue;
-        std::string point;
-        // The text in the point format: grouping points dropped, the decimal comma a point.
-        for (const char c : *text) {
-            if (from == NumberFormat::German && c == '.')
-                continue;
-            point += from == NumberFormat::German && c == ',' ? '.' : c;
-        }
-        *text = PresentFieldText(presentation, point);
-    }
-}
-
 void ShowTransferFailure(platform::Window& owner) {
     owner.MessageBox("Bei Übernahme der Werte \n"
                      "aus dem Dialog ist ein \n"

@@ -9,7 +9,6 @@
 #include "plans/plan_terms.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,12 +20,6 @@ class MainWindow;
 namespace platform {
 class Window;
 }
-
-// The figures of a dialog's remembered texts, written in `from`, in the presentation's number
-// format: "8.5" becomes "8,5" in the German format and back, so that the texts the dialog shows
-// are read as the figures they were. A text that is no figure in `from` stays as it is.
-void PresentFieldTexts(const Presentation& presentation, NumberFormat from,
-                       std::initializer_list<std::string*> texts);
 
 // The text limit of the plan dialogs' edit fields in bytes.
 inline constexpr int PlanTextLimit = 18;

@@ -28,6 +28,7 @@ public:
     void Rewind() override;
 
     bool Stalled() const { return stalled; }
+    // A printout that stalled ends before its last line; the user is told so.
     bool Complete() const override { return !stalled; }
     bool TotalsPrinted() const { return totalsPrinted; }
     bool PlanValid() const { return valid; }

@@ -172,14 +172,17 @@ std::vector<std::string> RepaymentPlanLines(const Presentation& presentation,
 
 void RepaymentPlanCommand::Run(MainWindow& mainWindow) {
     const Presentation& presentation = mainWindow.CurrentPresentation();
-    PresentFieldTexts(presentation, inputFormat,
-                      {&loanInput.loanAmount, &loanInput.interestRate, &loanInput.repaymentPercent,
-                       &loanInput.rateAmount, &specialsInput.amount1, &specialsInput.amount2,
-                       &specialsInput.amount3});
+    // The remembered figures follow a change of the number format.
+    for (std::string* text :
+         {&loanInput.loanAmount, &loanInput.interestRate, &loanInput.repaymentPercent,
+          &loanInput.rateAmount, &specialsInput.amount1, &specialsInput.amount2,
+          &specialsInput.amount3})
+        *text = ConvertFigureText(*text, inputFormat, presentation.numbers);
     inputFormat = presentation.numbers;
-    PlanDialog loanDialog(mainWindow, loan::TemplateId, loan::Help, HelpContext);
+    PlanDialog loanDialog(mainWindow, loan::TemplateId, loan::Help, HelpContext, presentation);
     BindLoanDialog(loanDialog, loanInput);
-    PlanDialog specialsDialog(mainWindow, special::TemplateId, special::Help, HelpContext);
+    PlanDialog specialsDialog(mainWindow, special::TemplateId, special::Help, HelpContext,
+                              presentation);
     BindSpecialsDialog(specialsDialog, specialsInput);
 
     std::optional<RepaymentPlanRequest> request;

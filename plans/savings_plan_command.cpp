@@ -97,9 +97,11 @@ std::vector<std::string> SavingsPlanLines(const Presentation& presentation,
 
 void SavingsPlanCommand::Run(MainWindow& mainWindow) {
     const Presentation& presentation = mainWindow.CurrentPresentation();
-    PresentFieldTexts(presentation, inputFormat, {&input.oneOff, &input.rate, &input.interestRate});
+    // The remembered figures follow a change of the number format.
+    for (std::string* text : {&input.oneOff, &input.rate, &input.interestRate})
+        *text = ConvertFigureText(*text, inputFormat, presentation.numbers);
     inputFormat = presentation.numbers;
-    PlanDialog dialog(mainWindow, id::TemplateId, id::Help, HelpContext);
+    PlanDialog dialog(mainWindow, id::TemplateId, id::Help, HelpContext, presentation);
     BindSavingsPlanDialog(dialog, input);
 
     std::optional<SavingsPlanRequest> request;

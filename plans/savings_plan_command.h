@@ -52,10 +52,10 @@ public:
     void Run(MainWindow& mainWindow);
 
 private:
-    // The number format the remembered texts are written in; they follow the presentation.
-    NumberFormat inputFormat = NumberFormat::Point;
     std::function<void(const PlanTable&)> planMade;
     SavingsPlanInput input;
+    // The number format the remembered figures are written in.
+    NumberFormat inputFormat = NumberFormat::Point;
 };
 
 } // namespace finvista

@@ -128,12 +128,19 @@ Printer::Run Printer::PrintPages(PrintDevice& device, Printout& printout, bool w
 }
 
 bool Printer::Print(Window* parent, Printout& printout) {
+    auto reportFor = [&](PrintDevice* device, PrintError error) {
+        backend.ShowMessageBox(parent,
+                               PrintErrorText(printout.Title(), error,
+                                              device ? device->FailureDetail() : std::string()),
+                               PrintErrorCaption, MbOk | MbIconStop, false);
+    };
+
     if (printout.WantsPreview()) {
         if (auto preview = backend.CreatePreviewDevice(parent); preview && preview->Context()) {
             PrintError error = PrintError::None;
-            if (PrintPages(*preview, printout, false, error) == Run::Failed) {
-                backend.ShowMessageBox(parent, PrintErrorText(printout.Title(), error),
-                                       PrintErrorCaption, MbOk | MbIconStop, false);
+            const Run shown = PrintPages(*preview, printout, false, error);
+            if (shown == Run::Failed) {
+                reportFor(preview.get(), error);
                 return false;
             }
             if (!preview->PrintRequested())
@@ -143,13 +150,7 @@ bool Printer::Print(Window* parent, Printout& printout) {
     }
 
     auto device = backend.CreatePrintDevice(parent);
-    auto report = [&](PrintError error) {
-        backend.ShowMessageBox(parent,
-                               PrintErrorText(printout.Title(), error,
-                                              device ? device->FailureDetail() : std::string()),
-                               PrintErrorCaption, MbOk | MbIconStop, false);
-    };
-
+    auto report = [&](PrintError error) { reportFor(device.get(), error); };
     PrintError opened = device ? device->Open(printout.Title()) : PrintError::General;
     if (opened == PrintError::NoAnswer) {
         // The figures go into a file only when the user says so.

@@ -460,9 +460,7 @@ std::filesystem::path FindHelpFile(const std::string& name) {
 }
 
 std::string WithUnit(std::string_view text, std::string_view unit) {
-    const auto isLetter = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    };
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     std::string result;
     std::size_t i = 0;
     while (i < text.size()) {

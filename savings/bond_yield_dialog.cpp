@@ -64,7 +64,9 @@ std::vector<PageLine> PageLines(const BondYieldFigures& figures, const Presentat
     return lines;
 }
 
-const BondYieldCalc Calculator{
+} // namespace
+
+const BondYieldCalc BondYieldCalculator{
     .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId,
                "Ergebnis Wertpapierrendite"},
     .fields = Fields,
@@ -78,12 +80,5 @@ const BondYieldCalc Calculator{
     .printTitle = "Wertpapierrendite",
     .pageLines = PageLines,
 };
-
-} // namespace
-
-BondYieldDialog::BondYieldDialog(platform::Window& parent, const Letterhead& letterhead,
-                                 const Presentation& presentation)
-    : DescribedDialog(parent, letterhead, presentation, Calculator) {
-}
 
 } // namespace finvista

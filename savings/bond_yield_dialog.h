@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/calc_dialog.h"
-#include "print/calculator_printout.h"
 #include "savings/bond_yield_engine.h"
 
 namespace finvista {
@@ -11,10 +10,6 @@ using BondYieldCalc = CalcDescription<BondYieldInputs, BondYieldResult, BondYiel
 using BondYieldFigures = BondYieldCalc::Figures;
 
 // The first problem found stops the rest: one press shows at most one input message.
-class BondYieldDialog : public DescribedDialog<BondYieldCalc, CalculatorPrintout> {
-public:
-    BondYieldDialog(platform::Window& parent, const Letterhead& letterhead,
-                    const Presentation& presentation);
-};
+extern const BondYieldCalc BondYieldCalculator;
 
 } // namespace finvista

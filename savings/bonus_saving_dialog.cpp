@@ -80,7 +80,9 @@ std::vector<PageLine> PageLines(const BonusSavingFigures& figures, const Present
     return lines;
 }
 
-const BonusSavingCalc Calculator{
+} // namespace
+
+const BonusSavingCalc BonusSavingCalculator{
     .layout = {id::TemplateId, {}, id::Print, id::Help, id::TemplateId, "Ergebnis Sondersparen"},
     .fields = Fields,
     .unreadable = UnreadableInputStops,
@@ -92,12 +94,5 @@ const BonusSavingCalc Calculator{
     .printTitle = "Sondersparen",
     .pageLines = PageLines,
 };
-
-} // namespace
-
-BonusSavingDialog::BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead,
-                                     const Presentation& presentation)
-    : DescribedDialog(parent, letterhead, presentation, Calculator) {
-}
 
 } // namespace finvista

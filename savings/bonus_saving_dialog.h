@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/calc_dialog.h"
-#include "print/calculator_printout.h"
 #include "savings/bonus_saving_engine.h"
 
 namespace finvista {
@@ -11,10 +10,6 @@ using BonusSavingCalc = CalcDescription<BonusSavingInputs, BonusSavingResult, Bo
 using BonusSavingFigures = BonusSavingCalc::Figures;
 
 // The first problem found stops the rest: one press shows at most one input message.
-class BonusSavingDialog : public DescribedDialog<BonusSavingCalc, CalculatorPrintout> {
-public:
-    BonusSavingDialog(platform::Window& parent, const Letterhead& letterhead,
-                      const Presentation& presentation);
-};
+extern const BonusSavingCalc BonusSavingCalculator;
 
 } // namespace finvista

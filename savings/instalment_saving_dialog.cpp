@@ -100,7 +100,9 @@ std::vector<PageLine> PageLines(const InstalmentSavingFigures& figures, const Pr
     return lines;
 }
 
-const InstalmentSavingCalc Calculator{
+} // namespace
+
+const InstalmentSavingCalc InstalmentSavingCalculator{
     .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId, "Ergebnis Ratensparen"},
     .fields = Fields,
     .readChoices = ReadPeriods,
@@ -113,13 +115,5 @@ const InstalmentSavingCalc Calculator{
     .printTitle = "Ratensparen",
     .pageLines = PageLines,
 };
-
-} // namespace
-
-InstalmentSavingDialog::InstalmentSavingDialog(platform::Window& parent,
-                                               const Letterhead& letterhead,
-                                               const Presentation& presentation)
-    : DescribedDialog(parent, letterhead, presentation, Calculator) {
-}
 
 } // namespace finvista

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/calc_dialog.h"
-#include "print/calculator_printout.h"
 #include "savings/instalment_saving_engine.h"
 
 namespace finvista {
@@ -12,10 +11,6 @@ using InstalmentSavingCalc =
 using InstalmentSavingFigures = InstalmentSavingCalc::Figures;
 
 // Every check runs whatever an earlier one found, so one press may show several boxes.
-class InstalmentSavingDialog : public DescribedDialog<InstalmentSavingCalc, CalculatorPrintout> {
-public:
-    InstalmentSavingDialog(platform::Window& parent, const Letterhead& letterhead,
-                           const Presentation& presentation);
-};
+extern const InstalmentSavingCalc InstalmentSavingCalculator;
 
 } // namespace finvista

@@ -102,7 +102,9 @@ std::vector<PageLine> PageLines(const RateChangeFigures& figures, const Presenta
     return lines;
 }
 
-const RateChangeCalc Calculator{
+} // namespace
+
+const RateChangeCalc RateChangeCalculator{
     .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId,
                "Ergebnis Zinssatzwechsel"},
     .fields = Fields,
@@ -116,12 +118,5 @@ const RateChangeCalc Calculator{
     .printTitle = "Zinssatzwechsel",
     .pageLines = PageLines,
 };
-
-} // namespace
-
-RateChangeDialog::RateChangeDialog(platform::Window& parent, const Letterhead& letterhead,
-                                   const Presentation& presentation)
-    : DescribedDialog(parent, letterhead, presentation, Calculator) {
-}
 
 } // namespace finvista

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/calc_dialog.h"
-#include "print/calculator_printout.h"
 #include "savings/rate_change_engine.h"
 
 namespace finvista {
@@ -12,10 +11,6 @@ using RateChangeFigures = RateChangeCalc::Figures;
 
 // Every check runs on one press; after unreadable input neither the capital correction nor the
 // missing first rate is reported.
-class RateChangeDialog : public DescribedDialog<RateChangeCalc, CalculatorPrintout> {
-public:
-    RateChangeDialog(platform::Window& parent, const Letterhead& letterhead,
-                     const Presentation& presentation);
-};
+extern const RateChangeCalc RateChangeCalculator;
 
 } // namespace finvista

@@ -87,7 +87,9 @@ std::vector<PageLine> PageLines(const SinglePaymentFigures& figures, const Prese
     return lines;
 }
 
-const SinglePaymentCalc Calculator{
+} // namespace
+
+const SinglePaymentCalc SinglePaymentCalculator{
     .layout = {id::TemplateId, Radios, id::Print, id::Help, id::TemplateId,
                " Ergebnis Einmalzahlung "},
     .fields = Fields,
@@ -101,12 +103,5 @@ const SinglePaymentCalc Calculator{
     .printTitle = "Einmalzahlung",
     .pageLines = PageLines,
 };
-
-} // namespace
-
-SinglePaymentDialog::SinglePaymentDialog(platform::Window& parent, const Letterhead& letterhead,
-                                         const Presentation& presentation)
-    : DescribedDialog(parent, letterhead, presentation, Calculator) {
-}
 
 } // namespace finvista

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/calc_dialog.h"
-#include "print/calculator_printout.h"
 #include "savings/single_payment_engine.h"
 
 namespace finvista {
@@ -12,10 +11,6 @@ using SinglePaymentCalc =
 using SinglePaymentFigures = SinglePaymentCalc::Figures;
 
 // Every check runs whatever an earlier one found, so one press may show several boxes.
-class SinglePaymentDialog : public DescribedDialog<SinglePaymentCalc, CalculatorPrintout> {
-public:
-    SinglePaymentDialog(platform::Window& parent, const Letterhead& letterhead,
-                        const Presentation& presentation);
-};
+extern const SinglePaymentCalc SinglePaymentCalculator;
 
 } // namespace finvista

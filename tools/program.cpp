@@ -2,10 +2,9 @@
 
 #include "app/calc_application.h"
 #include "app/main_window.h"
-#include "loans/loan_commands.h"
+#include "calculators/calculator_list.h"
 #include "plans/plan_commands.h"
 #include "print/print_commands.h"
-#include "savings/savings_commands.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -28,8 +27,7 @@ ProgramRun RunProgram(platform::Backend& backend, StartContext context) {
     CalcApplication application(
         backend, "Finvista",
         [](MainWindow& mainWindow) {
-            InstallLoanCommands(mainWindow);
-            InstallSavingsCommands(mainWindow);
+            InstallCalculatorCommands(mainWindow);
             InstallPlanCommands(mainWindow);
             InstallPrintCommands(mainWindow);
         },

@@ -354,8 +354,12 @@ void Backend::PressKeyInMainWindow(const std::string& key) {
             return;
         }
     }
-    // Keys without an accelerator reach the editor.
-    if (key == "Enter")
+    // F1 with no menu open asks for the help index, as in the Qt program; other keys without an
+    // accelerator reach the editor.
+    constexpr int HelpIndexCommand = 401;
+    if (key == "F1")
+        mainFrame->OnCommand(HelpIndexCommand);
+    else if (key == "Enter")
         framePeer->editor.Insert("\r\n");
     else if (key == "Tab")
         framePeer->editor.Insert("\t");

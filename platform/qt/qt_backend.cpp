@@ -253,6 +253,12 @@ void Backend::ShowPassingStatus(const std::string& text) {
         frame->statusBar()->showMessage(QString::fromStdString(text), ShowMilliseconds);
 }
 
+void Backend::ClearPassingStatus(const std::string& text) {
+    if (auto* frame = qobject_cast<QMainWindow*>(WidgetOf(mainFrame));
+        frame && frame->statusBar()->currentMessage() == QString::fromStdString(text))
+        frame->statusBar()->clearMessage();
+}
+
 void Backend::ShowFiledPrint(const std::string& path) {
     const std::string text = "Kein Drucker eingerichtet, Ausdruck gespeichert: ";
     auto* frame = dynamic_cast<FrameWidget*>(WidgetOf(mainFrame));

@@ -58,6 +58,8 @@ public:
     void ShowStatus(const std::string& text);
     // A line in the status bar that goes after a few seconds.
     void ShowPassingStatus(const std::string& text);
+    // Takes the passing line away if it still says text.
+    void ClearPassingStatus(const std::string& text);
     // The status bar names a PDF file written instead of printing, as a link that opens it.
     void ShowFiledPrint(const std::string& path);
     // Opens a file in the desktop's viewer for its type; where there is none, says so and offers

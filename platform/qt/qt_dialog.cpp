@@ -200,6 +200,25 @@ void TabToCheckedRadio(QButtonGroup& group) {
 }
 
 // The field's background turns light red for a moment.
+// Alt with a letter that is no mnemonic is a command key that found no command, not typing: it
+// puts nothing into the field and so earns no refusal. AltGr, which types characters such as
+// "@" on a German keyboard, is not Alt.
+class AltIsNoTyping : public QObject {
+public:
+    explicit AltIsNoTyping(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->modifiers() & Qt::AltModifier) &&
+                !(key->modifiers() & Qt::GroupSwitchModifier) && !key->text().isEmpty())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void FlashField(QLineEdit& field) {
     constexpr int FlashMilliseconds = 350;
     constexpr const char* Flashing = "finvistaFlashing";
@@ -460,6 +479,7 @@ DialogPeer::Control DialogPeer::CreateControl(const platform::ControlTemplate& c
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
+        edit->installEventFilter(new AltIsNoTyping(edit));
         if (control.id >= 0) {
             entry.validator = new InputValidator(dialog, control.id, edit);
             edit->setValidator(entry.validator);
@@ -524,6 +544,10 @@ int DialogPeer::RunModal() {
         window->exec();
         running = false;
     }
+    // A refusal's reason belongs to this dialog's fields and goes with it.
+    if (!lastRefusal.empty())
+        backend.ClearPassingStatus(lastRefusal);
+    lastRefusal.clear();
     backend.UnregisterWidget(dialog);
     // A dialog that ends without End (the application quits under it) counts as cancelled.
     return endResult.value_or(platform::IdCancel);
@@ -543,8 +567,10 @@ void DialogPeer::ShowRefusals(InputValidator& validator, QLineEdit& edit) {
     validator.OnRefusal([this, field = QPointer<QLineEdit>(&edit)](const std::string& reason) {
         if (field)
             FlashField(*field);
-        if (!reason.empty())
+        if (!reason.empty()) {
             backend.ShowPassingStatus(reason);
+            lastRefusal = reason;
+        }
     });
 }
 

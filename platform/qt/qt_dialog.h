@@ -80,6 +80,7 @@ private:
     std::map<int, Control> controls;
     std::optional<int> endResult;
     bool running = false;
+    std::string lastRefusal; // the reason last shown in the status bar
 };
 
 // The dialog base units of a font, in pixels: the average width of the 52 letters, rounded as the

@@ -1,12 +1,14 @@
 // The calculator dialogs as a person meets them: each opens on its template with its set-up
 // texts and radio states, its fields filter keystrokes by their kind, "&Hilfe" opens its topic
 // and Escape or "Abbruch" closes it without a computation.
+#include "calculators/calculator_list.h"
 #include "platform/help_service.h"
 #include "platform/message_box.h"
 #include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,62 +22,55 @@ using Texts = std::vector<std::pair<int, std::string>>;
 
 class CalcDialogTest : public test::ProgramTest {};
 
-struct Calculator {
-    const char* name;
-    int command;
-    int templateId;
+// What a person sees of a calculator on opening its dialog.
+struct Opened {
+    const char* name; // as the list of calculators calls it
     const char* caption;
     Texts texts;              // every edit field, in template order, as set up
     std::vector<int> checked; // the checked radio buttons
     int helpButton;
-    std::uint32_t helpContext;
+    std::uint32_t helpContext; // the topic the help button shows before the first read
 };
 
-const std::vector<Calculator>& Calculators() {
-    static const std::vector<Calculator> calculators = {
-        {"EffectiveInterest",
-         101,
-         101,
+// A calculator of the list with what a person sees of it.
+struct Calculator : Opened {
+    int command = 0;
+    int templateId = 0;
+};
+
+const std::vector<Opened>& OpenedDialogs() {
+    static const std::vector<Opened> opened = {
+        {"LoanEffectiveRate",
          "Effektivzins Darlehen",
          {{101, "95"}, {102, "100"}, {103, "8.5"}, {108, "2"}, {109, "0"}, {114, "36"}},
          {105, 110},
          121,
          101},
         {"BuildingLoan",
-         105,
-         105,
          "Bauspardarlehen",
          {{101, "50000"}, {102, "51500"}, {103, "6"}, {109, "500"}, {108, "500"}},
          {105},
          121,
          105},
         {"InstalmentCredit",
-         106,
-         106,
          "Ratenkredit",
          {{101, "2000"}, {102, "2"}, {103, "0.4"}, {104, "30"}, {105, "0"}},
          {},
          121,
          106},
         {"InterestRebate",
-         107,
-         107,
          "Zinsrückvergütung Ratenkredit",
          {{101, "2000"}, {102, "2"}, {103, "0.4"}, {104, "30"}, {105, "0"}, {106, "15"}},
          {},
          121,
          106},
         {"SinglePayment",
-         201,
-         201,
          "Einmalzahlung",
          {{101, "100.00"}, {102, "5.500"}, {107, "36"}, {108, "0.00"}},
          {106},
          111,
          201},
         {"RateChange",
-         202,
-         202,
          "Zinswechsel",
          {{101, "1000.00"},
           {111, "5.500"},
@@ -89,30 +84,42 @@ const std::vector<Calculator>& Calculators() {
          123,
          202},
         {"InstalmentSaving",
-         203,
-         203,
          "Ratensparen",
          {{101, "100.00"}, {106, "0"}, {107, "5.5"}, {112, "3500.00"}},
          {102, 111},
          121,
          203},
         {"BonusSaving",
-         204,
-         204,
          "Sondersparen",
          {{101, "100"}, {102, "72"}, {103, "2.5"}, {104, "84"}, {105, "0"}, {106, "16"}},
          {},
          111,
          204},
         {"BondYield",
-         206,
-         206,
          "Wertpapierrendite",
          {{101, "95"}, {102, "5.5"}, {105, "100"}, {106, "50"}},
          {104},
          111,
          206},
     };
+    return opened;
+}
+
+// Every calculator of the list, each with what the table above says of it; a calculator the
+// table lacks fails the test.
+std::vector<Calculator> Calculators() {
+    std::vector<Calculator> calculators;
+    for (const CalculatorEntry& entry : finvista::Calculators()) {
+        const auto& opened = OpenedDialogs();
+        const auto found = std::find_if(opened.begin(), opened.end(), [&](const Opened& o) {
+            return std::string(o.name) == entry.name;
+        });
+        if (found == opened.end()) {
+            ADD_FAILURE() << "nothing known of calculator " << entry.name;
+            continue;
+        }
+        calculators.push_back({*found, entry.command, entry.templateId});
+    }
     return calculators;
 }
 

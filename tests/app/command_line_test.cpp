@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -36,6 +37,11 @@ struct CommandLineCase {
     std::optional<int> exitCode;
     std::string output;
 };
+
+// The case's name, so that the test's name and its failures show it rather than its bytes.
+void PrintTo(const CommandLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
 

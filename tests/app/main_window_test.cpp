@@ -212,20 +212,24 @@ TEST_F(MainWindowTest, AboutBox) {
 }
 
 TEST_F(MainWindowTest, HelpIndexShowsTheWaitCursorAroundTheRequest) {
-    RunWith({Menu(401)});
-    std::vector<Event> shown;
-    for (const Event& e : backend->Events())
-        if (std::holds_alternative<CursorEvent>(e) || std::holds_alternative<HelpEvent>(e))
-            shown.push_back(e);
-    ASSERT_EQ(shown.size(), 4u); // wait, index, arrow, and the close of the viewer at the end
-    EXPECT_EQ(std::get<CursorEvent>(shown[0]).shape, platform::CursorShape::Wait);
-    const auto& index = std::get<HelpEvent>(shown[1]);
-    EXPECT_EQ(index.owner, "main");
-    EXPECT_EQ(index.file, "FINVW.HLP");
-    EXPECT_EQ(index.command, platform::HelpIndex);
-    EXPECT_EQ(index.data, 0u);
-    EXPECT_EQ(std::get<CursorEvent>(shown[2]).shape, platform::CursorShape::Arrow);
-    EXPECT_EQ(std::get<HelpEvent>(shown[3]).command, platform::HelpQuit);
+    // The menu's "Hilfe&index", and F1 in the editor with no menu open, as in the Qt program.
+    for (const Action& request : {Menu(401), Key("F1")}) {
+        SCOPED_TRACE(request.kind == ActionKind::Key ? "F1" : "menu 401");
+        RunWith({request});
+        std::vector<Event> shown;
+        for (const Event& e : backend->Events())
+            if (std::holds_alternative<CursorEvent>(e) || std::holds_alternative<HelpEvent>(e))
+                shown.push_back(e);
+        ASSERT_EQ(shown.size(), 4u); // wait, index, arrow, and the close of the viewer at the end
+        EXPECT_EQ(std::get<CursorEvent>(shown[0]).shape, platform::CursorShape::Wait);
+        const auto& index = std::get<HelpEvent>(shown[1]);
+        EXPECT_EQ(index.owner, "main");
+        EXPECT_EQ(index.file, "FINVW.HLP");
+        EXPECT_EQ(index.command, platform::HelpIndex);
+        EXPECT_EQ(index.data, 0u);
+        EXPECT_EQ(std::get<CursorEvent>(shown[2]).shape, platform::CursorShape::Arrow);
+        EXPECT_EQ(std::get<HelpEvent>(shown[3]).command, platform::HelpQuit);
+    }
 }
 
 TEST_F(MainWindowTest, MenuHelpShowsTheTopicOfTheItemInsteadOfRunningIt) {

@@ -1,6 +1,7 @@
 // RunProgram wires every command of menu 100 into the main window.
 #include "tools/program.h"
 
+#include "calculators/calculator_list.h"
 #include "platform/help_service.h"
 #include "tests/support/program_test.h"
 
@@ -11,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -23,14 +25,18 @@ using namespace headless;
 class RunProgramTest : public test::ProgramTest {};
 
 TEST_F(RunProgramTest, EveryDialogCommandOpensItsDialog) {
-    // The amortisation schedule opens template 102 first, the letterhead command template 305.
-    for (int command : {101, 102, 105, 106, 107, 201, 202, 203, 204, 205, 206, 305}) {
+    // Each calculator opens its template; the plans open the template of their command first, the
+    // letterhead command template 305.
+    std::vector<std::pair<int, int>> commands = {{102, 102}, {205, 205}, {305, 305}};
+    for (const CalculatorEntry& calculator : Calculators())
+        commands.emplace_back(calculator.command, calculator.templateId);
+    for (const auto& [command, templateId] : commands) {
         SCOPED_TRACE(command);
         const ProgramRun run = Run({Menu(command)});
         const auto dialogs = Dialogs();
         ASSERT_FALSE(dialogs.empty());
         EXPECT_TRUE(dialogs[0].open);
-        EXPECT_EQ(dialogs[0].templateId, command);
+        EXPECT_EQ(dialogs[0].templateId, templateId);
         EXPECT_EQ(run.exitCode, 0);
         // Cancelled at the end of the input: nothing was confirmed, nothing is saved.
         EXPECT_FALSE(run.settingsWritten);

@@ -134,6 +134,14 @@ TEST(Presentation, ReadsGermanFiguresAndRefusesPointsThatDoNotGroupInThrees) {
     EXPECT_EQ(value, 100.0);
 }
 
+TEST(Presentation, RememberedFiguresFollowAChangeOfTheNumberFormat) {
+    EXPECT_EQ(ConvertFigureText("1234.5", NumberFormat::Point, NumberFormat::German), "1234,5");
+    EXPECT_EQ(ConvertFigureText("1.234,5", NumberFormat::German, NumberFormat::Point), "1234.5");
+    EXPECT_EQ(ConvertFigureText("8,5", NumberFormat::German, NumberFormat::Point), "8.5");
+    EXPECT_EQ(ConvertFigureText("1.5", NumberFormat::German, NumberFormat::Point), "1.5");
+    EXPECT_EQ(ConvertFigureText("8.5", NumberFormat::Point, NumberFormat::Point), "8.5");
+}
+
 TEST(Presentation, FieldTextsOfTheTemplatesTakeTheComma) {
     EXPECT_EQ(PresentFieldText(German(), "8.5"), "8,5");
     EXPECT_EQ(PresentFieldText(German(), "100"), "100");

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -476,6 +477,10 @@ struct AnswerCase {
     bool filed;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CupsSilentServerTest : public CupsPrintTest,
                              public testing::WithParamInterface<AnswerCase> {};
 
@@ -553,6 +558,10 @@ struct QueueStateCase {
     const char* restart;
     const char* reason; // what the box says of the queue
 };
+
+void PrintTo(const QueueStateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CupsQueueStateTest : public CupsPrintTest,
                            public testing::WithParamInterface<QueueStateCase> {};

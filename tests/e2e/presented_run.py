@@ -53,7 +53,9 @@ def strings(value, change):
     if isinstance(value, list):
         return [strings(item, change) for item in value]
     if isinstance(value, dict):
-        return {key: strings(item, change) for key, item in value.items()}
+        # The columns of a German table are wider, so a printed text may stand further right.
+        return {key: strings(item, change) for key, item in value.items()
+                if not (key == "x" and value.get("op") == "text")}
     return value
 
 

@@ -237,6 +237,32 @@ TEST_F(DialogRefusalTest, ARefusedKeystrokeFlashesTheFieldAndTheStatusBarSaysWhy
         QTest::keyClick(&window, Qt::Key_Escape);
     });
     dialog.RunModal();
+    // The reason goes with the dialog.
+    auto* main = qobject_cast<QMainWindow*>(backend.WidgetOf(&frame));
+    EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty())
+        << main->statusBar()->currentMessage().toStdString();
+}
+
+TEST_F(DialogRefusalTest, AltWithALetterThatIsNoMnemonicIsNoTypingAndShowsNoHint) {
+    frame.Show();
+    dialog.setup = [](TestDialog& d) { AttachNumberField(d, 101, FieldKind::Amount, 12); };
+    WhenModal([&](QWidget& window) {
+        QLineEdit* field = Field(window, 101);
+        field->setFocus();
+        field->setText("12");
+        QTest::keyClick(field, Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_Z, Qt::AltModifier);
+        EXPECT_EQ(field->text(), "12");
+        EXPECT_TRUE(backend.beeps.empty());
+        auto* main = qobject_cast<QMainWindow*>(backend.WidgetOf(&frame));
+        EXPECT_TRUE(main->statusBar()->currentMessage().isEmpty());
+        // Typing goes on as before.
+        QTest::keyClicks(field, "3x");
+        EXPECT_EQ(field->text(), "123");
+        EXPECT_EQ(backend.beeps, std::vector<int>{101});
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    dialog.RunModal();
 }
 
 TEST_F(DialogTest, TypedTextPassesTheInputCheckWhichMayRewriteIt) {

@@ -1,5 +1,7 @@
 #include "resources/help_file.h"
 
+#include "calculators/calculator_list.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,9 +40,15 @@ void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// Context numbers that menu 100 and the dialogs' help buttons ask for.
-const std::vector<int> RequiredContexts = {101, 102, 105, 106, 107, 108, 201, 202, 203, 204, 205,
-                                           206, 301, 302, 303, 304, 305, 306, 307, 310, 401, 402};
+// Context numbers that menu 100 and the dialogs' help buttons ask for: every calculator's topic,
+// and those of the plans, the program's end, the editor, the letterhead, the options, the index
+// and the info.
+std::vector<int> RequiredContexts() {
+    std::vector<int> contexts = {102, 108, 205, 301, 302, 303, 304, 305, 306, 307, 310, 401, 402};
+    for (const CalculatorEntry& calculator : Calculators())
+        contexts.push_back(static_cast<int>(calculator.helpTopic));
+    return contexts;
+}
 
 class ShippedHelpFile : public testing::Test {
 protected:
@@ -61,7 +69,7 @@ TEST_F(ShippedHelpFile, IsFoundBesideTheRunningProgram) {
 }
 
 TEST_F(ShippedHelpFile, EveryRequiredContextHasATopicWithText) {
-    for (int context : RequiredContexts) {
+    for (int context : RequiredContexts()) {
         SCOPED_TRACE(context);
         const HelpTopic* topic = file.FindTopic(context);
         ASSERT_NE(topic, nullptr);
@@ -121,6 +129,25 @@ TEST_F(ShippedHelpFile, CalculatorTopicsShowAWorkedExample) {
         EXPECT_TRUE(Contains(file.TopicHtml(context), "für die vierte eine 0")) << context;
     EXPECT_TRUE(
         Contains(file.TopicHtml(101), "Geben Sie 0 ein, berechnet das Programm die Laufzeit"));
+}
+
+// The loan calculators' topics tell the two rates apart, with the EU rate of their example.
+TEST_F(ShippedHelpFile, LoanTopicsExplainTheEffectiveRateAndTheEuRate) {
+    const std::vector<std::pair<int, std::string>> examples = {
+        {101, "10.97 % statt 10.977 %"},
+        {105, "6.93 % statt 6.938 %"},
+        {106, "10.92 % statt 10.973 %"},
+    };
+    for (const auto& [context, figures] : examples) {
+        SCOPED_TRACE(context);
+        const std::string html = file.TopicHtml(context);
+        EXPECT_TRUE(Contains(html, "Effektiver Jahreszins und EU-Effektivzins"));
+        EXPECT_TRUE(Contains(html, "mit einfachen Zinsen"));
+        EXPECT_TRUE(Contains(html, "Verbraucherkreditrichtlinie"));
+        EXPECT_TRUE(Contains(html, "„EU-Effektivzins zeigen“"));
+        EXPECT_TRUE(Contains(html, "„nicht berechenbar“"));
+        EXPECT_TRUE(Contains(html, figures));
+    }
 }
 
 const char* const Sample = "# comment\n"

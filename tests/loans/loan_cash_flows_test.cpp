@@ -1,12 +1,15 @@
 // The cash flows the three loan calculations return, and the annual percentage rate of them: the
 // worked examples as tables of flows, and seeded inputs drawn as a user would type them, whose
-// rate is checked against the equation evaluated apart, one power per flow.
+// rate, and the figure the result box shows of it, is checked against the equation evaluated
+// apart, one power per flow.
 #include "core/annual_percentage_rate.h"
 #include "core/figures.h"
+#include "core/presentation.h"
 #include "core/root_search.h"
 #include "core/texts.h"
 #include "loans/instalment_credit_engine.h"
 #include "loans/loan_rate_engine.h"
+#include "loans/loan_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,8 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace finvista {
 namespace {
@@ -142,23 +147,47 @@ bool ChangesSignAboveLowestRate(const CashFlows& flows) {
     return false;
 }
 
+// The figure of the EU line of a result box read back in the box's number format; none for the
+// line that says there is no rate, and a failure for a line of another form.
+std::optional<Real> FigureOfTheEuLine(const Presentation& p, const std::string& line) {
+    constexpr std::string_view label = "Effektiver Jahreszins (EU): ";
+    constexpr std::string_view unit = " % ";
+    if (line == std::string(label) + "nicht berechenbar") {
+        return std::nullopt;
+    }
+    EXPECT_TRUE(line.starts_with(label) && line.ends_with(unit)) << line;
+    const std::string figure = line.substr(label.size(), line.size() - label.size() - unit.size());
+    // Right-aligned in eight characters, wider only for a rate that needs more.
+    EXPECT_TRUE(figure.size() == 8 || !figure.starts_with(" ")) << line;
+    Real value = 0;
+    EXPECT_TRUE(ParseFigure(p, figure, value)) << line;
+    return value;
+}
+
 // The rate of the flows, unrounded, has a root of their equation within half a unit of its second
-// decimal, and the rate shown with two decimals lies within half a unit of a root; without a
-// rate, the equation has no root above -99 %.
-void ExpectTheRateSolvesTheEquation(const CashFlows& flows) {
+// decimal, and so has the figure the result box shows after the effective rate; without a rate,
+// the equation has no root above -99 % and the box says so.
+void ExpectTheRateSolvesTheEquation(const CashFlows& flows, Real effectiveRate,
+                                    const Presentation& p) {
     const auto value = [&flows](Real x) { return PresentValue(flows, x); };
     const std::optional<Real> rate = AnnualPercentageRate(flows);
+    const std::vector<std::string> lines = EffectiveRateLines(p, effectiveRate, flows);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], EffectiveRateLine(p, effectiveRate));
+    const std::optional<Real> shown = FigureOfTheEuLine(p, lines[1]);
     if (!rate) {
+        EXPECT_EQ(shown, std::nullopt) << lines[1];
         EXPECT_FALSE(ChangesSignAboveLowestRate(flows));
         return;
     }
+    ASSERT_TRUE(shown.has_value()) << lines[1];
     // A rate beyond some billion percent, of a payout far below its instalments, holds no second
     // decimal in a double: it is checked to the twelve significant digits a result shows.
     const Real within = std::max(HalfUnit, std::fabs(*rate) * ReferencePrecision);
     EXPECT_GT(*rate, LowestRate);
     EXPECT_TRUE(RootLiesNear(value, *rate, within)) << *rate;
-    const Real shown = RoundedAsShown(*rate, AnnualPercentageRateDecimals);
-    EXPECT_TRUE(RootLiesNear(value, shown, within)) << shown;
+    EXPECT_TRUE(RootLiesNear(value, *shown, within)) << lines[1];
+    EXPECT_EQ(*shown, RoundedAsShown(*rate, AnnualPercentageRateDecimals)) << lines[1];
 }
 
 class UserInputs {
@@ -172,6 +201,13 @@ public:
     }
     int Whole(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     bool OneIn(int n) { return Whole(1, n) == 1; }
+    // The EU rate shown, in either number format.
+    Presentation Shown() {
+        Presentation p;
+        p.euRate = true;
+        p.numbers = OneIn(2) ? NumberFormat::German : NumberFormat::Point;
+        return p;
+    }
     P Period() {
         constexpr P periods[] = {P::Monthly, P::Quarterly, P::HalfYearly, P::Yearly};
         return periods[Whole(0, 3)];
@@ -206,7 +242,8 @@ TEST(AnnualPercentageRatePropertyTest, EffectiveRateOfALoan) {
         const auto outcome = SolveLoanEffectiveRate(in);
         if (outcome.Succeeded()) {
             ++rated;
-            ExpectTheRateSolvesTheEquation(outcome.Value().cashFlows);
+            ExpectTheRateSolvesTheEquation(outcome.Value().cashFlows, outcome.Value().effectiveRate,
+                                           user.Shown());
         }
     }
     // Most user-like loans have figures; the refusals are the exception.
@@ -229,7 +266,8 @@ TEST(AnnualPercentageRatePropertyTest, BuildingLoan) {
         const auto outcome = SolveBuildingLoan(in);
         if (outcome.Succeeded()) {
             ++rated;
-            ExpectTheRateSolvesTheEquation(outcome.Value().cashFlows);
+            ExpectTheRateSolvesTheEquation(outcome.Value().cashFlows, outcome.Value().effectiveRate,
+                                           user.Shown());
         }
     }
     EXPECT_GT(rated, 1500);
@@ -252,7 +290,8 @@ TEST(AnnualPercentageRatePropertyTest, InstalmentCredit) {
         const auto outcome = SolveInstalmentCredit(in);
         if (outcome.Succeeded()) {
             ++rated;
-            ExpectTheRateSolvesTheEquation(outcome.Value().cashFlows);
+            ExpectTheRateSolvesTheEquation(outcome.Value().cashFlows, outcome.Value().effectiveRate,
+                                           user.Shown());
         }
     }
     EXPECT_GT(rated, 1500);
