@@ -1,10 +1,15 @@
-// The yardstick for the program's start: a bare Qt window with an editor in it, timed like the
-// program (from the start of main to the first exposure of the window, on standard error).
+// The yardstick for the program's start: a bare Qt main window with what every such window has, a
+// menu bar, an editor and a status bar, timed like the program (from the start of main to the
+// first exposure of the window, on standard error). With --no-menu the window has the editor
+// alone.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -39,6 +44,10 @@ int main(int argc, char* argv[]) {
     application.installEventFilter(&exposeTimer);
     QMainWindow window;
     window.setCentralWidget(new QPlainTextEdit(&window));
+    if (!application.arguments().contains(QStringLiteral("--no-menu"))) {
+        window.menuBar()->addMenu(QStringLiteral("&Datei"))->addAction(QStringLiteral("&Ende"));
+        window.statusBar();
+    }
     window.show();
     return QApplication::exec();
 }

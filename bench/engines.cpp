@@ -1,5 +1,6 @@
 // Timings of every calculator's computation on its dialog's set-up inputs and of the two plans
-// over 360 months with every row read.
+// over 360 months with every row read, and the floors they are measured against: 30 secant
+// steps, that is 30 evaluations of a search's function.
 //
 // The plan benchmarks also count the heap allocations made while the rows are read; the plan
 // engines are designed to make none.
@@ -13,7 +14,9 @@
 #include "plans/savings_plan.h"
 #include "savings/bond_yield_engine.h"
 #include "savings/bonus_saving_engine.h"
+#include "savings/instalment_saving_engine.h"
 #include "savings/rate_change_engine.h"
+#include "savings/single_payment_engine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,8 +68,8 @@ BENCHMARK(InstalmentCreditRebate);
 // Single payment: 100 at 5.5 % yearly for 36 months; the end capital is missing.
 void SinglePayment(benchmark::State& state) {
     for (auto _ : state) {
-        const Real endCapital = GrowthFactor(5.5, 36, Yearly) * 100;
-        benchmark::DoNotOptimize(endCapital);
+        const auto outcome = SolveSinglePayment({100, 5.5, 0, Yearly, 36});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 BENCHMARK(SinglePayment);
@@ -74,16 +77,49 @@ BENCHMARK(SinglePayment);
 // Instalment saving: 100 monthly at 5.5 % yearly towards 3500; the count is missing.
 void InstalmentSaving(benchmark::State& state) {
     for (auto _ : state) {
-        const std::optional<std::int16_t> count =
-            SolveInstalmentCount(5.5, Monthly, Yearly, Timing::InAdvance, 3500.0 / 100);
-        const Real endCapital = InstalmentEndFactorForCount(count.value_or(0), 5.5, Monthly, Yearly,
-                                                            Timing::InAdvance) *
-                                100;
-        benchmark::DoNotOptimize(count);
-        benchmark::DoNotOptimize(endCapital);
+        const auto outcome = SolveInstalmentSaving({100, 5.5, 3500, Monthly, Yearly, 0});
+        benchmark::DoNotOptimize(outcome);
     }
 }
 BENCHMARK(InstalmentSaving);
+
+// The floors: 30 evaluations of the functions the searches evaluate, at rates a search might
+// try. The effective rate of a loan over 36 months paid monthly.
+void SecantFloor30Loan(benchmark::State& state) {
+    for (auto _ : state) {
+        Real sum = 0;
+        for (int step = 0; step < 30; ++step) {
+            sum += DebtAfter(95, 5 + 0.1 * step, Yearly, Monthly, 0.875, 36);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(SecantFloor30Loan);
+
+// The yield of the special saving of the benchmark below.
+void SecantFloor30Bonus(benchmark::State& state) {
+    const SavingTime time = SplitSavingTime(72, 12);
+    for (auto _ : state) {
+        Real sum = 0;
+        for (int step = 0; step < 30; ++step) {
+            sum += AmountAtPayout(100, time, 2 + 0.1 * step, 0, 0).total;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(SecantFloor30Bonus);
+
+// The term of a single payment over whole months.
+void SecantFloor30Months(benchmark::State& state) {
+    for (auto _ : state) {
+        Real sum = 0;
+        for (int step = 0; step < 30; ++step) {
+            sum += GrowthFactor(5.5, 24 + step, Yearly);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(SecantFloor30Months);
 
 // Changing rates: 1000 with 5.5 % in the first year, interest credited.
 void RateChange(benchmark::State& state) {

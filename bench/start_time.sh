@@ -5,7 +5,7 @@
 #
 # Usage: bench/start_time.sh BUILD_DIR [RUNS]
 set -euo pipefail
-build=${1:?usage: start_time.sh BUILD_DIR [RUNS]}
+build=$(cd "${1:?usage: start_time.sh BUILD_DIR [RUNS]}" && pwd)
 runs=${2:-20}
 [ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)

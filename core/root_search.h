@@ -129,7 +129,7 @@ bool WholeRootLiesNear(Function&& f, std::int16_t n, std::int16_t largest = Larg
     return SignsEnclose(f(int{n} - 1), f(int{n} + 1));
 }
 
-// The points at which BracketedRoot looks for a rise through 0: every half percent up to 100 %,
+// The points at which BracketedRoot looks for a sign change: every half percent up to 100 %,
 // then 2 % of the rate further each, up to HighestRate.
 inline Real NextScanRate(Real x) {
     const Real next = x < 100 ? x + 0.5 : x * 1.02;

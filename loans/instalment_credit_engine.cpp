@@ -2,6 +2,7 @@
 
 #include "core/exact_amounts.h"
 #include "core/figures.h"
+#include "core/precise_formulas.h"
 #include "core/root_search.h"
 #include "loans/loan_rate_engine.h"
 
@@ -155,10 +156,18 @@ SolveInstalmentCredit(const InstalmentCreditInputs& in) {
     // A repayment at or after the last instalment is no early repayment: it has no rebate, and
     // none is valued.
     if (in.repaymentMonth > 0 && in.repaymentMonth < r.instalmentCount) {
-        const Real contractual = r.totalAmount - in.repaymentMonth * r.instalment;
-        const Real actuarial =
-            CreditDebtAfter(in, r.instalment, r.effectiveRate, in.repaymentMonth);
-        r.rebate = TruncateToCents(contractual - actuarial);
+        // From the decimal amounts and the rate found, with about 32 digits: the contractual
+        // remainder at the exact average instalment less the actuarial debt.
+        const Precise instalment = DecimalValue(r.totalAmount) / Precise(Real(r.instalmentCount));
+        const Precise contractual =
+            DecimalValue(r.totalAmount) - Precise(Real(in.repaymentMonth)) * instalment;
+        const TermSplit term = SplitTerm(in.repaymentMonth, PeriodMonths::Yearly);
+        const Precise actuarial =
+            DecimalValue(in.creditAmount) *
+                PreciseGrowthFactor(r.effectiveRate, term, PeriodMonths::Yearly) -
+            instalment * PreciseInstalmentEndFactor(r.effectiveRate, term, PeriodMonths::Monthly,
+                                                    PeriodMonths::Yearly, Timing::InArrears);
+        r.rebate = CutToCents(contractual - actuarial);
         if (!IsFigure(r.rebate)) {
             return Failure::NoRebate;
         }

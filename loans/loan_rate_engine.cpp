@@ -2,6 +2,7 @@
 
 #include "core/figures.h"
 #include "core/interest_formulas.h"
+#include "core/precise_formulas.h"
 #include "core/root_search.h"
 #include "core/timing.h"
 
@@ -76,6 +77,23 @@ std::optional<std::int16_t> RepaidTerm(const LoanRateInputs& loan) {
         }
     }
     return std::nullopt;
+}
+
+// The instalment per payment period from the decimal inputs with about 32 digits.
+Precise PrecisePayment(const LoanRateInputs& loan) {
+    return (DecimalValue(loan.repaymentPercent) + DecimalValue(loan.nominalRate)) *
+           DecimalValue(loan.repaymentAmount) * Precise(Months(loan.paymentPeriod)) / Precise(1200);
+}
+
+// The debt shown: the grown loan less the grown instalments of `payment`, from the decimal
+// inputs with about 32 digits, where the two large amounts cancel.
+Real PreciseNominalDebt(const LoanRateInputs& loan, const Precise& payment, int months) {
+    const Precise rate = DecimalValue(loan.nominalRate);
+    const TermSplit term = SplitTerm(months, loan.interestPeriod);
+    return Nearest(DecimalValue(loan.repaymentAmount) *
+                       PreciseGrowthFactor(rate, term, loan.interestPeriod) -
+                   payment * PreciseInstalmentEndFactor(rate, term, loan.paymentPeriod,
+                                                        loan.interestPeriod, Timing::InArrears));
 }
 
 // Why the loan has no term or no debt at its term, as the user is told.
@@ -159,7 +177,11 @@ std::optional<std::int16_t> LoanTerm(const LoanRateInputs& loan) {
     return RepaidTerm(loan);
 }
 
-Outcome<LoanRateResult, LoanRateFailure> SolveLoanRate(const LoanRateInputs& loan) {
+namespace {
+
+// SolveLoanRate with the instalment the debt shown is computed from.
+Outcome<LoanRateResult, LoanRateFailure> SolveLoanRate(const LoanRateInputs& loan,
+                                                       const Precise& precisePayment) {
     const Real payment = LoanPayment(loan);
     std::int16_t term = loan.termMonths;
     if (term < 1) {
@@ -186,23 +208,40 @@ Outcome<LoanRateResult, LoanRateFailure> SolveLoanRate(const LoanRateInputs& loa
     // binary digit.
     const Real instalment = (loan.repaymentPercent + loan.nominalRate) *
                             (loan.repaymentAmount / 100) * Months(loan.paymentPeriod) / 12;
-    return LoanRateResult{term, remainingDebt, *effectiveRate, instalment,
-                          LoanCashFlows(loan, instalment, term, remainingDebt)};
+    // The debt shown, and the flows that hold it.
+    const Real shownDebt = PreciseNominalDebt(loan, precisePayment, term);
+    return LoanRateResult{term, shownDebt, *effectiveRate, instalment,
+                          LoanCashFlows(loan, instalment, term, shownDebt)};
+}
+
+} // namespace
+
+Outcome<LoanRateResult, LoanRateFailure> SolveLoanRate(const LoanRateInputs& loan) {
+    return SolveLoanRate(loan, PrecisePayment(loan));
 }
 
 Outcome<LoanRateResult, LoanRateFailure> SolveLoanEffectiveRate(const LoanEffectiveRateInputs& in) {
     const Real implied =
         RepaymentPercentFor(in.instalment, in.paymentPeriod, in.repaymentAmount, in.nominalRate);
-    const Real used = in.repaymentPercent > implied ? in.repaymentPercent : implied;
-    return SolveLoanRate({in.payout, in.repaymentAmount, in.nominalRate, used, in.interestPeriod,
-                          in.paymentPeriod, in.termMonths});
+    const LoanRateInputs loan{
+        in.payout,         in.repaymentAmount,
+        in.nominalRate,    in.repaymentPercent > implied ? in.repaymentPercent : implied,
+        in.interestPeriod, in.paymentPeriod,
+        in.termMonths};
+    // The repayment the instalment implies makes the instalment per payment period exactly the
+    // one entered.
+    return SolveLoanRate(loan, in.repaymentPercent > implied ? PrecisePayment(loan)
+                                                             : DecimalValue(in.instalment));
 }
 
 Outcome<LoanRateResult, LoanRateFailure> SolveBuildingLoan(const BuildingLoanInputs& in) {
+    // The repayment is the one the instalment implies: the instalment per month is exactly the
+    // one entered.
     return SolveLoanRate({in.payout - in.closingFee, in.repaymentAmount, in.nominalRate,
                           RepaymentPercentFor(in.monthlyInstalment, PeriodMonths::Monthly,
                                               in.repaymentAmount, in.nominalRate),
-                          in.interestPeriod, PeriodMonths::Monthly, 0});
+                          in.interestPeriod, PeriodMonths::Monthly, 0},
+                         DecimalValue(in.monthlyInstalment));
 }
 
 } // namespace finvista

@@ -2,6 +2,7 @@
 
 #include "core/figures.h"
 #include "core/interest_formulas.h"
+#include "core/precise_formulas.h"
 #include "core/root_search.h"
 
 #include <optional>
@@ -58,6 +59,50 @@ PayoutAmount AmountAtPayout(Real instalment, const SavingTime& time, Real x, Rea
     return amount;
 }
 
+namespace {
+
+// The amounts shown, each cut to pfennigs, and the deposits.
+struct PrecisePayout {
+    Precise total = 0;
+    Precise bonus = 0;
+    Precise deposits = 0;
+};
+
+// AmountAtPayout from the decimal inputs with about 32 digits, for the amounts shown; the tests
+// of the bonus percentages against the tolerance are those of AmountAtPayout.
+PrecisePayout PreciseAmountAtPayout(Real instalment, const SavingTime& time, Real rate, Real zb,
+                                    Real eb) {
+    constexpr PeriodMonths Monthly = PeriodMonths::Monthly;
+    constexpr PeriodMonths Yearly = PeriodMonths::Yearly;
+    constexpr Timing InAdvance = Timing::InAdvance;
+    const Precise r = DecimalValue(instalment);
+    const Precise x = DecimalValue(rate);
+    const int m = time.lastYearMonths;
+    const int k = time.fillMonths;
+    const Precise d = Precise(Real(time.wholeYears * 12 + m)) * r;
+    const Precise w = r * PreciseInstalmentEndFactor(x, TermSplit{time.wholeYears, 0}, Monthly,
+                                                     Yearly, InAdvance);
+    const Precise p = m > 0 ? r * PreciseStubInstalmentValue(x, Monthly, m, InAdvance) : 0;
+    const Precise q = k > 0 ? (PreciseSimpleFactor(x, k) - 1) * Precise(Real(m)) * r : 0;
+    const Precise rest = m + k > 0 ? (PreciseSimpleFactor(x, m + k) - 1) * w : 0;
+    Precise a = w + q + rest + p;
+    if (time.holdYears > 0 || time.holdRestMonths > 0) {
+        a = a * (PreciseSimpleFactor(x, time.holdRestMonths) *
+                 PrecisePower(PreciseSimpleFactor(x, 12), time.holdYears));
+    }
+    const Precise b1 = ExceedsTolerance(zb) ? (a - d) * DecimalValue(zb) / 100 : 0;
+    const Precise b2 = ExceedsTolerance(eb) ? d * DecimalValue(eb) / 100 : 0;
+    PrecisePayout amount;
+    if (ExceedsTolerance(Nearest(b1 + b2))) {
+        amount.bonus = PreciseCutToCents(b1 + b2);
+    }
+    amount.total = PreciseCutToCents(a + b1 + b2);
+    amount.deposits = d;
+    return amount;
+}
+
+} // namespace
+
 Outcome<BonusSavingResult, BonusSavingFailure> SolveBonusSaving(const BonusSavingInputs& in) {
     if (in.instalmentCount < 1 || !IsFigure(in.instalment) || !IsFigure(in.interestRate) ||
         !IsFigure(in.interestBonus) || !IsFigure(in.depositBonus))
@@ -67,11 +112,12 @@ Outcome<BonusSavingResult, BonusSavingFailure> SolveBonusSaving(const BonusSavin
         in.instalmentCount, static_cast<std::int16_t>(in.termMonths - in.instalmentCount));
     BonusSavingResult result;
     result.deposits = Real(in.instalmentCount) * in.instalment;
-    const PayoutAmount payout =
-        AmountAtPayout(in.instalment, time, in.interestRate, in.interestBonus, in.depositBonus);
-    result.total = payout.total;
-    result.bonus = payout.bonus;
-    result.interest = result.total - result.bonus - result.deposits;
+    const PrecisePayout payout = PreciseAmountAtPayout(in.instalment, time, in.interestRate,
+                                                       in.interestBonus, in.depositBonus);
+    result.total = Nearest(payout.total);
+    result.bonus = Nearest(payout.bonus);
+    // The difference of two large amounts, taken before they are rounded to doubles.
+    result.interest = Nearest(payout.total - payout.bonus - payout.deposits);
     if (!IsFigure(result.total) || !IsFigure(result.interest) || !IsFigure(result.bonus))
         return BonusSavingFailure::OutOfRange;
     const std::optional<Real> yield = CheckedSecantSearch(5.0, 10.0, [&](Real x) {

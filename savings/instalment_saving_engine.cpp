@@ -2,6 +2,7 @@
 
 #include "core/figures.h"
 #include "core/interest_formulas.h"
+#include "core/precise_formulas.h"
 #include "core/root_search.h"
 
 #include <limits>
@@ -32,8 +33,16 @@ SolveInstalmentSaving(const InstalmentSavingTerms& in) {
     const auto endFactor = [&f](std::int16_t n, Real x) {
         return InstalmentEndFactorForCount(n, x, f.instalmentPeriod, f.interestPeriod, PaidWhen);
     };
+    // The same from the decimal inputs with about 32 digits, for the amounts shown.
+    const auto preciseEndFactor = [&f] {
+        const std::optional<TermSplit> term =
+            InstalmentTerm(f.instalmentCount, f.instalmentPeriod, f.interestPeriod);
+        return term ? PreciseInstalmentEndFactor(DecimalValue(f.rate), *term, f.instalmentPeriod,
+                                                 f.interestPeriod, PaidWhen)
+                    : Precise(NoFigure);
+    };
     if (instalmentMissing) {
-        f.instalment = TruncateToCents(f.endCapital / endFactor(f.instalmentCount, f.rate));
+        f.instalment = CutToCents(DecimalValue(f.endCapital) / preciseEndFactor());
     } else if (rateMissing) {
         const std::optional<Real> rate =
             SolveInstalmentRate(f.instalmentCount, f.instalmentPeriod, f.interestPeriod, PaidWhen,
@@ -50,7 +59,7 @@ SolveInstalmentSaving(const InstalmentSavingTerms& in) {
                 return InstalmentSavingFailure::NoCount;
             f.instalmentCount = *count;
         }
-        f.endCapital = endFactor(f.instalmentCount, f.rate) * f.instalment;
+        f.endCapital = Nearest(preciseEndFactor() * DecimalValue(f.instalment));
     }
     const Real factor = endFactor(f.instalmentCount, f.rate);
     if (!IsFigure(factor) || !IsFigure(f.instalment) || !IsFigure(f.endCapital) || factor <= 0)

@@ -2,6 +2,7 @@
 
 #include "core/figures.h"
 #include "core/interest_formulas.h"
+#include "core/precise_formulas.h"
 #include "core/root_search.h"
 
 #include <optional>
@@ -18,8 +19,12 @@ Outcome<SinglePaymentTerms, SinglePaymentFailure> SolveSinglePayment(const Singl
 
     SinglePaymentTerms f = in;
     const auto growth = [&f] { return GrowthFactor(f.rate, f.termMonths, f.interestPeriod); };
+    // The capitals shown, from the decimal inputs with about 32 digits.
+    const auto preciseGrowth = [&f] {
+        return PreciseGrowthFactor(DecimalValue(f.rate), f.termMonths, f.interestPeriod);
+    };
     if (initialMissing) {
-        f.initialCapital = f.endCapital / growth();
+        f.initialCapital = Nearest(DecimalValue(f.endCapital) / preciseGrowth());
     } else if (rateMissing) {
         const std::optional<Real> rate =
             SolveSingleRate(f.termMonths, f.interestPeriod, f.endCapital / f.initialCapital);
@@ -34,7 +39,7 @@ Outcome<SinglePaymentTerms, SinglePaymentFailure> SolveSinglePayment(const Singl
                 return SinglePaymentFailure::NoTerm;
             f.termMonths = *months;
         }
-        f.endCapital = growth() * f.initialCapital;
+        f.endCapital = Nearest(preciseGrowth() * DecimalValue(f.initialCapital));
     }
     // A growth beyond the range of figures leaves nothing to show, not even the capital it
     // discounts to almost 0.

@@ -381,5 +381,31 @@ TEST(LoanRateEngineTest, RootsOfLoansPastTheirRepayment) {
     }
 }
 
+// The debt is the difference of the grown loan and the grown instalments, which cancel where the
+// debt is small against them: computed from the decimal inputs with enough digits, it is the
+// exact value of the formula to the pfennig.
+TEST(LoanRateEngineTest, DebtsAreExactWhereTheGrownAmountsCancel) {
+    const struct {
+        const char* name;
+        LoanRateInputs loan;
+        const char* debt;
+    } cases[] = {
+        // Interest only, 99.999 % half-yearly for 30 years: the loan grows 3.6e10-fold, and the
+        // instalments take exactly the interest.
+        {"InterestOnly",
+         {99999999.99, 99999999.99, 99.999, 0, P::HalfYearly, P::HalfYearly, 360},
+         "99999999.99"},
+        {"InterestOnlyYearly",
+         {1000, 99999999.99, 0.009, 0, P::Yearly, P::Yearly, 360},
+         "99999999.99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = SolveLoanRate(c.loan);
+        ASSERT_TRUE(outcome.Succeeded());
+        EXPECT_EQ(FormatReal(outcome.Value().remainingDebt, 0, 2), c.debt);
+    }
+}
+
 } // namespace
 } // namespace finvista

@@ -364,5 +364,37 @@ TEST_F(ProgramTest, WithoutFensterMerkenNeitherIsTheGeometryUsedNorWritten) {
     EXPECT_EQ(FileBytes(OptionsFilePath()), before);
 }
 
+// With the EU rate among the options, the effective-interest calculator's box shows it too.
+TEST_F(ProgramTest, EuRateInTheLoanResultBox) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(OptionsFilePath()).path()));
+    {
+        QFile file(OptionsFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Anzeige]\nEUEffektivzins=true\n");
+    }
+    bool resultShown = false;
+    RunSession(backend, [&](QMainWindow&, QPlainTextEdit& editor) {
+        WhenModal([&](QWidget& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), "Effektivzins Darlehen");
+            WhenModal([&](QWidget& modal) {
+                auto* box = qobject_cast<QMessageBox*>(&modal);
+                ASSERT_NE(box, nullptr);
+                resultShown = true;
+                EXPECT_EQ(box->windowTitle(), "Ergebnis Darlehen");
+                EXPECT_EQ(box->text(),
+                          QString::fromUtf8("Laufzeit:   3 Jahr(e) \n"
+                                            "Restschuld in DM:       93.00\n"
+                                            "effektiver Jahreszins:   10.977 % \n"
+                                            "Effektiver Jahreszins (EU):    10.97 % "));
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QTest::keyClick(ControlOf<QLineEdit>(dialog, 101), Qt::Key_Return);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QTest::keyClick(&editor, Qt::Key_F2);
+    });
+    EXPECT_TRUE(resultShown);
+}
+
 } // namespace
 } // namespace finvista

@@ -101,7 +101,8 @@ TEST_F(BonusSavingTest, FiguresThatCannotBeFoundAreRefused) {
 }
 
 // The secant search ends after its last pass far from the yield; the whole range finds it:
-// 1200 DM grow by 3.927 % a year over 833 years to the total.
+// 1200 DM grow by 3.927 % a year over 833 years to the total. The interest is the difference of
+// two amounts of 10^17 DM, exactly 1023257065512.73 DM, of which twelve digits show.
 TEST_F(BonusSavingTest, YieldTheSecantSearchMissesIsFound) {
     ExpectBoxes(Command,
                 {
@@ -109,7 +110,7 @@ TEST_F(BonusSavingTest, YieldTheSecantSearchMissesIsFound) {
                      Join({Set(102, "12"), Set(104, "9999"), Set(105, "9999999"), Set(106, "0")}) +
                          Click(1),
                      {Result("Einzahlungen:     1200.00\n"
-                             "Zinsen:        1023257065520.00\n"
+                             "Zinsen:        1023257065510.00\n"
                              "Bonus:         102325696318000000.00\n"
                              "Gesamtbetrag:  102326719575000000.00\n"
                              "Rendite:    3.927 % ")}},

@@ -2,6 +2,7 @@
 
 #include "core/figures.h"
 #include "core/root_search.h"
+#include "core/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,33 @@ TEST(InstalmentSavingEngine, FailuresSayWhy) {
         const auto outcome = SolveInstalmentSaving(c.in);
         ASSERT_FALSE(outcome.Succeeded());
         EXPECT_EQ(outcome.Why(), c.failure);
+    }
+}
+
+// Amounts that pass through the power function are the exact cut of the formula's value at the
+// largest amounts the fields allow, where doubles lose the last pfennig to cancellation.
+TEST(InstalmentSavingEngine, LargeAmountsAreExactToThePfennig) {
+    const struct {
+        const char* name;
+        InstalmentSavingTerms in;
+        const char* instalment;
+        const char* endCapital;
+    } cases[] = {
+        // 99999999.99 / ((1 + i)(2 + i)) with i = 0.009 / 1200 is 49999437.49992...
+        {"TwoMonthlyInstalments",
+         {0, 0.009, 99999999.99, Monthly, Monthly, 2},
+         "49999437.49",
+         "99999999.99"},
+        {"EndOfTwoInstalments",
+         {49999437.49, 0.009, 0, Monthly, Monthly, 2},
+         "49999437.49",
+         "99999999.97"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const InstalmentSavingTerms r = Solved(c.in);
+        EXPECT_EQ(FormatReal(r.instalment, 0, 2), c.instalment);
+        EXPECT_EQ(FormatReal(r.endCapital, 0, 2), c.endCapital);
     }
 }
 
