@@ -71,7 +71,7 @@ private:
     std::unique_ptr<platform::Printout> CreatePrintout() const override {
         return std::make_unique<CalculatorPrintout>(
             description.printTitle, LetterheadCopy(),
-            description.pageLines(figures, PresentationCopy()));
+            description.pageLines(figures, PresentationCopy()), PresentationCopy());
     }
     std::uint32_t HelpTopic() const override {
         return description.helpTopic != nullptr ? description.helpTopic(lastRead)
