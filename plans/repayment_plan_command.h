@@ -60,8 +60,6 @@ public:
     void Run(MainWindow& mainWindow);
 
 private:
-    // The number format the remembered texts are written in; they follow the presentation.
-    NumberFormat inputFormat = NumberFormat::Point;
     std::function<void(const PlanTable&)> planMade;
     RepaymentPlanInput loanInput;
     SpecialRepaymentInput specialsInput;

@@ -7,9 +7,13 @@
 #include "platform/window.h"
 #include "print/editor_printout.h"
 #include "print/test_printout.h"
+#include "tests/support/program_test.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -200,6 +204,24 @@ TEST(PreviewTest, ThePreviewShowsThePagesAndPrintsThemOnlyWhenAsked) {
             EXPECT_EQ(jobs[1].pages, jobs[0].pages);
         }
     }
+}
+
+using CalculatorFrameTest = test::ProgramTest;
+
+// A calculator's page gets the frame the options file asks for, as every printout does.
+TEST_F(CalculatorFrameTest, TheResultPageHasTheNoteAndTheFooterOfTheOptions) {
+    std::filesystem::create_directories(OptionsFile().parent_path());
+    std::ofstream(OptionsFile()) << "[Druck]\nFusszeile=true\nHinweis=Beispiel\n";
+    Run({headless::Menu(206), headless::Click(110)});
+    const auto jobs = Prints();
+    ASSERT_EQ(jobs.size(), 1u);
+    ASSERT_EQ(jobs[0].pages.size(), 1u);
+    std::vector<std::string> texts;
+    for (const PrintOp& op : jobs[0].pages[0].ops)
+        texts.push_back(op.text);
+    EXPECT_EQ(texts.front(), "Beispiel");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Seite 1 von 1"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "** Wertpapierrendite ** "), texts.end());
 }
 
 } // namespace
