@@ -63,6 +63,8 @@ private:
     std::function<void(const PlanTable&)> planMade;
     RepaymentPlanInput loanInput;
     SpecialRepaymentInput specialsInput;
+    // The number format the remembered texts are written in; they follow the presentation.
+    NumberFormat inputFormat = NumberFormat::Point;
 };
 
 } // namespace finvista

@@ -54,6 +54,8 @@ public:
 private:
     std::function<void(const PlanTable&)> planMade;
     SavingsPlanInput input;
+    // The number format the remembered texts are written in; they follow the presentation.
+    NumberFormat inputFormat = NumberFormat::Point;
 };
 
 } // namespace finvista
