@@ -27,6 +27,14 @@ private:
     int year;
 };
 
+// The row's amounts in DM, from its exact pfennigs.
+void SetDmFromPfennigs(PlanRow& row) {
+    row.interest = Dm(row.interestCents);
+    row.payments = Dm(row.paymentsCents);
+    row.specialRepayments = Dm(row.specialRepaymentsCents);
+    row.balance = Dm(row.balanceCents);
+}
+
 bool RowIsFigure(const PlanRow& row) {
     return IsFigure(row.interest) && IsFigure(row.payments) && IsFigure(row.balance);
 }
@@ -87,9 +95,7 @@ Outcome<SavingsPlanTable, SavingsPlanFailure> SavingsPlanRows(const SavingsPlanT
         line.interestCents = plan.PeriodInterestCents();
         line.paymentsCents = plan.PeriodPaymentsCents();
         line.balanceCents = plan.BalanceCents();
-        line.interest = Dm(line.interestCents);
-        line.payments = Dm(line.paymentsCents);
-        line.balance = Dm(line.balanceCents);
+        SetDmFromPfennigs(line);
         if (!RowIsFigure(line))
             return SavingsPlanFailure::OutOfRange;
         table.rows.push_back(line);
@@ -135,10 +141,7 @@ Outcome<RepaymentPlanTable, RepaymentPlanFailure> RepaymentPlanRows(const LoanTe
         line.specialRepaymentsCents = specials;
         if (line.paymentsCents >= Int256() && line.specialRepaymentsCents > line.paymentsCents)
             line.specialRepaymentsCents = line.paymentsCents;
-        line.interest = Dm(line.interestCents);
-        line.payments = Dm(line.paymentsCents);
-        line.specialRepayments = Dm(line.specialRepaymentsCents);
-        line.balance = Dm(line.balanceCents);
+        SetDmFromPfennigs(line);
         if (!RowIsFigure(line))
             return RepaymentPlanFailure::OutOfRange;
         table.rows.push_back(line);

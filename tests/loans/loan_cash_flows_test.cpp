@@ -10,6 +10,7 @@
 #include "loans/instalment_credit_engine.h"
 #include "loans/loan_rate_engine.h"
 #include "loans/loan_texts.h"
+#include "tests/support/user_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -190,32 +191,15 @@ void ExpectTheRateSolvesTheEquation(const CashFlows& flows, Real effectiveRate,
     EXPECT_EQ(*shown, RoundedAsShown(*rate, AnnualPercentageRateDecimals)) << lines[1];
 }
 
-class UserInputs {
-public:
-    explicit UserInputs(unsigned seed) : random(seed) {}
+using test::UserInputs;
 
-    // A figure from low to high as a field holds it, with `decimals` decimals.
-    Real Figure(Real low, Real high, int decimals) {
-        const Real scale = std::pow(10.0, decimals);
-        return std::round(std::uniform_real_distribution<Real>(low, high)(random) * scale) / scale;
-    }
-    int Whole(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
-    bool OneIn(int n) { return Whole(1, n) == 1; }
-    // The EU rate shown, in either number format.
-    Presentation Shown() {
-        Presentation p;
-        p.euRate = true;
-        p.numbers = OneIn(2) ? NumberFormat::German : NumberFormat::Point;
-        return p;
-    }
-    P Period() {
-        constexpr P periods[] = {P::Monthly, P::Quarterly, P::HalfYearly, P::Yearly};
-        return periods[Whole(0, 3)];
-    }
-
-private:
-    std::mt19937 random;
-};
+// The EU rate shown, in either number format.
+Presentation Shown(UserInputs& user) {
+    Presentation p;
+    p.euRate = true;
+    p.numbers = user.OneIn(2) ? NumberFormat::German : NumberFormat::Point;
+    return p;
+}
 
 TEST(AnnualPercentageRatePropertyTest, EffectiveRateOfALoan) {
     UserInputs user(20261231);
@@ -243,7 +227,7 @@ TEST(AnnualPercentageRatePropertyTest, EffectiveRateOfALoan) {
         if (outcome.Succeeded()) {
             ++rated;
             ExpectTheRateSolvesTheEquation(outcome.Value().cashFlows, outcome.Value().effectiveRate,
-                                           user.Shown());
+                                           Shown(user));
         }
     }
     // Most user-like loans have figures; the refusals are the exception.
@@ -267,7 +251,7 @@ TEST(AnnualPercentageRatePropertyTest, BuildingLoan) {
         if (outcome.Succeeded()) {
             ++rated;
             ExpectTheRateSolvesTheEquation(outcome.Value().cashFlows, outcome.Value().effectiveRate,
-                                           user.Shown());
+                                           Shown(user));
         }
     }
     EXPECT_GT(rated, 1500);
@@ -291,7 +275,7 @@ TEST(AnnualPercentageRatePropertyTest, InstalmentCredit) {
         if (outcome.Succeeded()) {
             ++rated;
             ExpectTheRateSolvesTheEquation(outcome.Value().cashFlows, outcome.Value().effectiveRate,
-                                           user.Shown());
+                                           Shown(user));
         }
     }
     EXPECT_GT(rated, 1500);

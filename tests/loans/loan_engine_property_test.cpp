@@ -7,6 +7,7 @@
 #include "core/root_search.h"
 #include "loans/instalment_credit_engine.h"
 #include "loans/loan_rate_engine.h"
+#include "tests/support/user_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +20,7 @@
 namespace finvista {
 namespace {
 
-constexpr PeriodMonths AnyPeriod[] = {PeriodMonths::Monthly, PeriodMonths::Quarterly,
-                                      PeriodMonths::HalfYearly, PeriodMonths::Yearly};
-
-class UserInputs {
-public:
-    explicit UserInputs(unsigned seed) : random(seed) {}
-
-    // A figure from low to high as a field holds it, with `decimals` decimals.
-    Real Figure(Real low, Real high, int decimals) {
-        const Real scale = std::pow(10.0, decimals);
-        return std::round(std::uniform_real_distribution<Real>(low, high)(random) * scale) / scale;
-    }
-    int Whole(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
-    bool OneIn(int n) { return Whole(1, n) == 1; }
-    PeriodMonths Period() { return AnyPeriod[Whole(0, 3)]; }
-
-private:
-    std::mt19937 random;
-};
+using test::UserInputs;
 
 // The loan the effective-interest calculator hands on: the instalment counts where it implies a
 // larger repayment than the percent.
